@@ -1,0 +1,54 @@
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
+#include "engine/core/strings.h"
+#include "engine/core/world.h"
+#include "support/scratch_folder.h"
+#include "support/warnings.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace corvane {
+namespace {
+
+/// Ends each test with an empty world and no warning left over.
+class Tidier final : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        World::Clear();
+        const std::string warnings = TakeWarnings();
+        EXPECT_TRUE(warnings.empty()) << "unexpected warnings:\n" << warnings;
+    }
+};
+
+} // namespace
+
+std::string TakeWarnings() {
+    return Join(Log::TakeWarnings(), "\n");
+}
+
+const std::string& ScratchFolder() {
+    static const std::string folder = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "corvane-test-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            Log::Fatal("cannot make a scratch folder");
+        return pattern;
+    }();
+    return folder;
+}
+
+} // namespace corvane
+
+int main(int argc, char** argv) {
+    using namespace corvane;
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new Tidier);
+    Resources::AddRoot(std::filesystem::path{Resources::roots().front()}.replace_filename("fixtures"));
+    Settings::OverrideOrExit(std::array{"data_dir=" + ScratchFolder() + "/data"});
+    Random::Seed(1);
+    const int status = RUN_ALL_TESTS();
+    std::filesystem::remove_all(ScratchFolder());
+    return status;
+}
