@@ -17,8 +17,7 @@ using ByteView = std::span<const std::uint8_t>;
 /// The numbers that have one width on every platform. `size_t`, `double`, `char` and enumerations are left out on
 /// purpose: they travel only inside U8(), I32() and their kin, which say how wide they are.
 template <class T>
-concept WireNumber =
-    std::same_as<T, bool> || std::same_as<T, std::int8_t> || std::same_as<T, std::uint8_t> ||
+concept WireNumber = std::same_as<T, bool> || std::same_as<T, std::int8_t> || std::same_as<T, std::uint8_t> ||
     std::same_as<T, std::int16_t> || std::same_as<T, std::uint16_t> || std::same_as<T, std::int32_t> ||
     std::same_as<T, std::uint32_t> || std::same_as<T, std::int64_t> || std::same_as<T, float>;
 

@@ -48,7 +48,7 @@ TEST(Packet, AFieldThatDoesNotFitGivesItsDefaultAndDoesNotAdvance) {
 TEST(Packet, MalformedTextBecomesReplacementCharacters) {
     const std::pair<const char*, const char*> cases[] = {
         {"EAB080 F09F9880 00", "가😀"}, {"41 FF 42 00", "A\uFFFDB"},         {"EAB0 41 00", "\uFFFDA"},
-        {"C080 00", "\uFFFD\uFFFD"},    {"EDA080 00", "\uFFFD\uFFFD\uFFFD"}, {"F09F98 00", "\uFFFD"},
+        {"C080 00", "\uFFFD\uFFFD"},   {"EDA080 00", "\uFFFD\uFFFD\uFFFD"}, {"F09F98 00", "\uFFFD"},
     };
     for (const auto& [wire, text] : cases)
         EXPECT_EQ(HexPacket(wire).ReadText(), text) << wire;

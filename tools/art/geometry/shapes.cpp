@@ -133,7 +133,7 @@ Mesh Sphere(Vec3 radii, int sides) {
 
 Mesh Lathe(std::span<const Vec2> profile, int sides) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         for (Vec3& each : rings.emplace_back(Oval(Vec2(point.x), sides))) {
             each = {each.x, point.y, -each.y};
         }
