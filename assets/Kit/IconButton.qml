@@ -1,0 +1,5 @@
+// A square button that shows an icon alone.
+Button {
+    captionName: ""
+    implicitWidth: Theme.touch
+}

@@ -1,0 +1,6 @@
+import Engine
+
+// Shows what a camera sees.
+TextureItem {
+    Code.widget: "ModelView"
+}

@@ -1,0 +1,23 @@
+import QtQuick
+
+// A scrolling area whose children are placed freely, by the template or by code.
+Scroller {
+    id: pane
+
+    default property alias cells: content.data
+    property alias contentName: content.objectName
+    property alias contentWidth: content.width
+    property alias contentHeight: content.height
+    property alias contentPivot: content.transformOrigin
+
+    slot: content
+
+    readonly property Item content: Item {
+        id: content
+        objectName: "Content"
+        parent: pane.viewport
+        width: pane.horizontal ? childrenRect.width : pane.width
+        height: pane.horizontal ? pane.height : childrenRect.height
+        transformOrigin: Item.TopLeft
+    }
+}
