@@ -8,7 +8,6 @@ Control {
     property var options: []
     property int value: 0
     property bool open: false
-    property alias caption: caption.text
 
     Code.widget: "Dropdown"
     implicitWidth: 420
@@ -20,7 +19,7 @@ Control {
         color: dropdown.hovered || dropdown.pressed ? Theme.hover : Theme.raised
         border { width: Theme.stroke; color: dropdown.open ? Theme.accent : Theme.line }
     }
-    Label { id: caption; objectName: "Label"; anchors { fill: parent; leftMargin: Theme.padding; rightMargin: 68 } }
+    Label { objectName: "Label"; anchors { fill: parent; leftMargin: Theme.padding; rightMargin: 68 } }
     Icon {
         objectName: "Arrow"
         anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }

@@ -18,6 +18,10 @@ Control {
     property bool editing: false
     readonly property Item editor: editor
 
+    function placeCaret(x, y) {
+        editor.cursorPosition = editor.positionAt(x, y);
+    }
+
     Code.widget: "InputField"
     implicitWidth: 420
     implicitHeight: multiline ? 240 : Theme.touch

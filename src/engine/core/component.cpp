@@ -63,8 +63,10 @@ const Data& Component::fields() const {
 
 void Component::SetEnabled(bool enabled) {
     isEnabled_ = enabled;
-    if (object_)
-        FollowObject();
+    if (!object_)
+        return;
+    EnabledChanged();
+    FollowObject();
 }
 
 void Component::RemoveFromObject() {

@@ -84,6 +84,8 @@ protected:
     /// Once, before the first update, and only while live.
     virtual void Started() {}
     virtual void Disabled() {}
+    /// The component's own flag was set, even on a hidden object.
+    virtual void EnabledChanged() {}
     /// At the end of the frame, if the component was created. What is destroyed with it still exists.
     virtual void Destroyed() {}
 

@@ -257,7 +257,7 @@ void Object::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
     localScale_ = scale;
     MarkWorldStale();
     if (observer_)
-        observer_->LocalTransformChanged();
+        observer_->LocalTransformChanged(position);
 }
 
 void Object::MarkWorldStale() {

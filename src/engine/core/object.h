@@ -28,7 +28,9 @@ public:
     virtual void ActiveChanged() {}
     virtual void ParentChanged() {}
     virtual void SiblingIndexChanged() {}
-    virtual void LocalTransformChanged() {}
+    virtual void LocalTransformChanged(Vec3 /*position*/) {}
+    /// Lets an observer that has its own say in the position, as a layout does, correct the object's.
+    virtual void UpdateLocalPosition(Vec3&) {}
 
 protected:
     ~ObjectObserver() = default;
@@ -118,11 +120,17 @@ public:
     RoutineHandle StartRoutine(Routine routine, const Component* starter = nullptr);
     void StopAllRoutines();
 
-    const Vec3& localPosition() const { return localPosition_; }
+    const Vec3& localPosition() const {
+        AskObserverForPosition();
+        return localPosition_;
+    }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-    void SetLocalPosition(Vec3 position) { SetLocalTransform(position, localRotation_, localScale_); }
+    void SetLocalPosition(Vec3 position) {
+        AskObserverForPosition();
+        SetLocalTransform(position, localRotation_, localScale_);
+    }
     void SetLocalRotation(Quat rotation) { SetLocalTransform(localPosition_, rotation, localScale_); }
     void SetLocalScale(Vec3 scale) { SetLocalTransform(localPosition_, localRotation_, scale); }
     void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(FromEuler(angles)); }
@@ -173,11 +181,15 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkDoomed();
+    void AskObserverForPosition() const {
+        if (observer_)
+            observer_->UpdateLocalPosition(localPosition_);
+    }
     void MarkWorldStale();
     void RefreshWorldTransform() const;
     static bool IsFindable(const Component& component);
 
-    Vec3 localPosition_{0};
+    mutable Vec3 localPosition_{0};
     Quat localRotation_ = kNoRotation;
     Vec3 localScale_{1};
     mutable Mat4 worldMatrix_{1};

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/sprite.h"
+
+#include <QColor>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+// The types of the QML module "Engine", from which the kit is built.
+namespace corvane {
+
+void RegisterEngineTypes();
+
+/// The attached property `Code`: what an item is to the C++ side.
+class CodeAttached final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString widget MEMBER widget)
+    Q_PROPERTY(QString component MEMBER component)
+    Q_PROPERTY(QVariant fields MEMBER fields)
+    Q_PROPERTY(QVariant components MEMBER components)
+    Q_PROPERTY(QVariant extras MEMBER extras)
+    Q_PROPERTY(QString tag MEMBER tag)
+    Q_PROPERTY(bool blocksPointer MEMBER blocksPointer)
+    QML_ATTACHED(CodeAttached)
+
+public:
+    using QObject::QObject;
+
+    static CodeAttached* qmlAttachedProperties(QObject* item) { return new CodeAttached{item}; }
+    static const CodeAttached* Of(const QQuickItem& item);
+
+    QString widget;
+    QString component;
+    QVariant fields;
+    QVariant components;
+    /// The kit's own additions, left out where the program has no such class.
+    QVariant extras;
+    QString tag;
+    bool blocksPointer = false;
+};
+
+/// The singleton `Ui`: translation, and whether anybody watches the animations.
+class UiGlobal final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int language MEMBER language_ NOTIFY languageChanged)
+    Q_PROPERTY(bool animated MEMBER isAnimated_ CONSTANT)
+
+public:
+    UiGlobal();
+    ~UiGlobal() override;
+
+    /// `language` only makes the binding that calls this follow a change of language.
+    Q_INVOKABLE QString text(int id, bool capitals, bool colorTags, int language) const;
+
+signals:
+    void languageChanged();
+
+private:
+    int language_ = 0;
+    bool isAnimated_;
+    HandlerId handler_;
+};
+
+/// An item that is painted on the processor at the window's resolution, and shares the texture with its likes.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
+    Q_PROPERTY(bool drawn MEMBER isDrawn_ NOTIFY drawnChanged)
+
+public:
+    RasterItem();
+
+signals:
+    void colorChanged();
+    void drawnChanged();
+
+protected:
+    /// What to show. Equal keys mean equal pixels; without a key the target is filled with the colour.
+    struct Picture {
+        QRectF target;
+        QRectF shownShare{0, 0, 1, 1};
+        QSize pixels;
+        QString key;
+    };
+
+    virtual Picture Describe(qreal pixelsPerUnit) const = 0;
+    virtual QImage Paint(QSize pixels) const = 0;
+    /// The alpha is applied when drawing, so that fading paints nothing anew.
+    QColor opaqueColor() const { return QColor{color_.rgb()}; }
+
+private:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+    QColor color_ = Qt::white;
+    bool isDrawn_ = true;
+};
+
+/// A tinted, partly filled sprite.
+class SpriteItem : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QString sprite READ path WRITE SetPath NOTIFY spriteChanged)
+    Q_PROPERTY(bool solid MEMBER isSolid_ NOTIFY shapeChanged)
+    Q_PROPERTY(bool keepsAspect MEMBER keepsAspect_ NOTIFY shapeChanged)
+    Q_PROPERTY(bool crops MEMBER crops_ NOTIFY shapeChanged)
+    Q_PROPERTY(Fill fill MEMBER fill_ NOTIFY shapeChanged)
+    Q_PROPERTY(qreal fillAmount MEMBER fillAmount_ NOTIFY fillAmountChanged)
+
+public:
+    enum Fill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
+    Q_ENUM(Fill)
+
+    SpriteItem();
+
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite);
+    QString path() const;
+    void SetPath(const QString& path);
+
+signals:
+    void spriteChanged();
+    void shapeChanged();
+    void fillAmountChanged();
+
+private:
+    Picture Describe(qreal pixelsPerUnit) const override;
+    QImage Paint(QSize pixels) const override;
+    QRectF spriteBounds() const;
+    QRectF Filled(QRectF whole) const;
+    int sweptDegrees() const;
+
+    SpritePtr sprite_;
+    bool isSolid_ = false;
+    bool keepsAspect_ = true;
+    bool crops_ = false;
+    Fill fill_ = FromLeft;
+    qreal fillAmount_ = 1;
+};
+
+/// The plate of a button, with two corners cut off.
+class PlateItem : public RasterItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor edge MEMBER edge_ NOTIFY shapeChanged)
+    Q_PROPERTY(qreal cut MEMBER cut_ NOTIFY shapeChanged)
+
+public:
+    PlateItem();
+
+signals:
+    void shapeChanged();
+
+private:
+    Picture Describe(qreal pixelsPerUnit) const override;
+    QImage Paint(QSize pixels) const override;
+
+    QColor edge_ = Qt::transparent;
+    qreal cut_ = 0;
+};
+
+/// Shows an OpenGL texture that the renderer drew.
+class TextureItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(bool drawn MEMBER isDrawn_ NOTIFY changed)
+
+public:
+    TextureItem();
+    ~TextureItem() override;
+
+    static const QList<TextureItem*>& all();
+    /// Texture 0 shows nothing.
+    void Show(unsigned texture, QSize pixels);
+
+signals:
+    void changed();
+
+private:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+    QColor color_ = Qt::white;
+    bool isDrawn_ = true;
+    unsigned texture_ = 0;
+    QSize pixels_;
+};
+
+} // namespace corvane

@@ -1,0 +1,208 @@
+#include "engine/ui/detail/stage.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/ui/detail/game_window.h"
+#include "engine/ui/detail/items.h"
+#include "engine/ui/detail/qt_values.h"
+#include "engine/ui/detail/view.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/window.h"
+
+#include <QFont>
+#include <QOpenGLContext>
+#include <QQmlEngine>
+
+namespace corvane {
+namespace {
+
+constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
+constexpr QSize kSmallestWindow{640, 360};
+constexpr QRgb kClearColor = 0x0E141B;
+
+Stage* current = nullptr;
+QtMessageHandler otherMessages = nullptr;
+
+/// Binding loops, bad anchors and script errors name their file; what Qt says of the machine is not our mistake.
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && (message.contains(".qml") || message.startsWith("Qt Quick Layouts")))
+        Log::Warning("{}", message.toStdString());
+    else
+        otherMessages(type, context, message);
+}
+
+void ChooseGraphics(bool isWindowless) {
+    // One thread: the game draws from its own state while Qt draws the widgets.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QQuickWindow::setGraphicsApi(isWindowless ? QSGRendererInterface::Software : QSGRendererInterface::OpenGL);
+    if (isWindowless)
+        return;
+    QSurfaceFormat format;
+    format.setVersion(3, QOpenGLContext::openGLModuleType() == QOpenGLContext::LibGLES ? 0 : 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(kDepthBits);
+    format.setStencilBufferSize(kStencilBits);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+void ChooseFallbackFonts() {
+    for (const char* family : {"Inter", "Inter Display", "Bebas Neue"})
+        QFont::insertSubstitutions(family, {"NanumGothic", "Noto Sans Thai", "Inter"});
+}
+
+void RepaintTree(QQuickItem& item) {
+    if (qobject_cast<RasterItem*>(&item))
+        item.update();
+    for (QQuickItem* child : item.childItems())
+        RepaintTree(*child);
+}
+
+bool Covers(const QQuickItem& item, QPointF scenePoint) {
+    return QRectF{{}, item.size()}.contains(item.mapFromScene(scenePoint));
+}
+
+bool TakesPointer(const QQuickItem& item, QPointF scenePoint) {
+    const View* view = View::Of(&item);
+    const auto* events = view && view->object() ? view->object()->GetComponent<PointerEvents>() : nullptr;
+    if (events && events->enabled())
+        return Covers(item, scenePoint) && (!events->hitShape || events->hitShape(view->FromPivot(current->ToScreen(scenePoint))));
+    const CodeAttached* code = CodeAttached::Of(item);
+    return code && code->blocksPointer && Covers(item, scenePoint);
+}
+
+const QQuickItem* FrontTaker(const QQuickItem& item, QPointF scenePoint) {
+    if (!item.isVisible() || (item.clip() && !Covers(item, scenePoint)))
+        return nullptr;
+    QList<QQuickItem*> children = item.childItems();
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (const QQuickItem* taker = FrontTaker(**child, scenePoint))
+            return taker;
+    }
+    return TakesPointer(item, scenePoint) ? &item : nullptr;
+}
+
+} // namespace
+
+Stage::Stage(int pixelWidth, int pixelHeight) {
+    current = this;
+    otherMessages = qInstallMessageHandler(LogQtMessage);
+    ChooseGraphics(isWindowless());
+    ChooseFallbackFonts();
+    RegisterEngineTypes();
+    engine_ = std::make_unique<QQmlEngine>();
+    for (const std::string& folder : Resources::roots())
+        engine_->addImportPath(ToQt(folder));
+
+    window_ = std::make_unique<GameWindow>();
+    window_->setColor(kClearColor);
+    root_ = new QQuickItem{window_->contentItem()};
+    root_->setTransformOrigin(QQuickItem::TopLeft);
+    backstage_ = new QQuickItem{window_->contentItem()};
+    // Not hidden, because the items in it would then lose their own flags.
+    backstage_->setOpacity(0);
+    for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged})
+        QObject::connect(window_.get(), signal, root_, [this] { FitToWindow(); });
+    Resize(pixelWidth, pixelHeight);
+    if (!isWindowless()) {
+        window_->setMinimumSize(kSmallestWindow);
+        window_->Show();
+    }
+}
+
+Stage::~Stage() {
+    window_.reset();
+    engine_.reset();
+    qInstallMessageHandler(otherMessages);
+    current = nullptr;
+}
+
+bool Stage::exists() {
+    return current != nullptr;
+}
+
+Stage& Stage::instance() {
+    if (!current)
+        Log::Fatal("widgets need an Application and a Window");
+    return *current;
+}
+
+bool Stage::isWindowless() const {
+    return !Application::hasDisplay();
+}
+
+Vec2 Stage::size() const {
+    return {root_->width(), root_->height()};
+}
+
+Vec2 Stage::pixelSize() const {
+    const QSize pixels = window_->size() * window_->devicePixelRatio();
+    return {pixels.width(), pixels.height()};
+}
+
+void Stage::Resize(int pixelWidth, int pixelHeight) {
+    window_->resize(pixelWidth, pixelHeight);
+    FitToWindow();
+}
+
+void Stage::FitToWindow() {
+    const QSizeF window = window_->size().expandedTo({1, 1});
+    const qreal scale = window.height() / Window::kReferenceHeight;
+    const QSizeF reference{std::round(window.width() / scale), Window::kReferenceHeight};
+    window_->contentItem()->setSize(window);
+    root_->setScale(scale);
+    root_->setSize(reference);
+    backstage_->setSize(reference);
+    View::Unsettle();
+    RepaintTree(*root_);
+}
+
+Vec2 Stage::ToScreen(QPointF scenePoint) const {
+    return {scenePoint.x() / root_->scale(), Window::kReferenceHeight - scenePoint.y() / root_->scale()};
+}
+
+QPointF Stage::ToScene(Vec2 screenPosition) const {
+    return QPointF{screenPosition.x, Window::kReferenceHeight - screenPosition.y} * root_->scale();
+}
+
+double Stage::PixelsPerUnit(const QQuickItem& item) const {
+    // Only the scales that templates set count: those that code animates would paint the picture anew in every frame.
+    double scale = window_->devicePixelRatio();
+    for (const QQuickItem* step = &item; step; step = step->parentItem())
+        scale *= std::abs(step->scale());
+    return scale;
+}
+
+void Stage::Settle() {
+    if (std::exchange(settledRevision_, View::revision()) != View::revision())
+        SettleTree(*root_);
+}
+
+void Stage::Draw() {
+    if (!isWindowless())
+        window_->Draw();
+}
+
+bool Stage::SaveScreenshot(const std::string& pngFile) {
+    constexpr int kLightCompression = 80;
+    Settle();
+    return window_->grabWindow().convertedTo(QImage::Format_RGB32).save(ToQt(pngFile), "png", kLightCompression);
+}
+
+Object* Stage::Pick(Vec2 screenPosition) {
+    Settle();
+    for (const QQuickItem* item = FrontTaker(*root_, ToScene(screenPosition)); item; item = item->parentItem()) {
+        if (const View* view = View::Of(item))
+            return view->object();
+    }
+    return nullptr;
+}
+
+void Stage::SetEditor(QQuickItem* editor) {
+    window_->SetEditor(editor);
+}
+
+} // namespace corvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+#include <memory>
+#include <string>
+
+class QPointF;
+class QQmlEngine;
+class QQuickItem;
+
+namespace corvane {
+
+class GameWindow;
+class Object;
+
+/// The Qt side of the window: the QML engine, and the item, 1080 high, in which the canvases lie.
+class Stage {
+public:
+    Stage(int pixelWidth, int pixelHeight);
+    ~Stage();
+
+    static bool exists();
+    static Stage& instance();
+
+    QQmlEngine& engine() const { return *engine_; }
+    GameWindow& window() const { return *window_; }
+    QQuickItem& root() const { return *root_; }
+    /// Where an item that is on no canvas waits unseen.
+    QQuickItem& backstage() const { return *backstage_; }
+    bool isWindowless() const;
+
+    Vec2 size() const;
+    Vec2 pixelSize() const;
+    void Resize(int pixelWidth, int pixelHeight);
+    Vec2 ToScreen(QPointF scenePoint) const;
+    QPointF ToScene(Vec2 screenPosition) const;
+    /// How many of the display's pixels one unit of an item covers.
+    double PixelsPerUnit(const QQuickItem& item) const;
+
+    void Settle();
+    void Draw();
+    bool SaveScreenshot(const std::string& pngFile);
+    /// The front object there that takes or blocks the pointer.
+    Object* Pick(Vec2 screenPosition);
+    /// The text input that is handed the keys.
+    void SetEditor(QQuickItem* editor);
+
+private:
+    void FitToWindow();
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<GameWindow> window_;
+    QQuickItem* root_ = nullptr;
+    QQuickItem* backstage_ = nullptr;
+    std::uint64_t settledRevision_ = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,93 @@
+#include "engine/ui/sprite.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/detail/qt_values.h"
+#include "engine/ui/detail/sprite_source.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <map>
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kExtensions[] = {".svg", ".png", ".jpg"};
+constexpr int kLongestDownloadedSide = 4096;
+
+SpritePtr MakeSprite(Sprite::Source source) {
+    static quint64 lastId = 0;
+    source.id = ++lastId;
+    return std::make_shared<const Sprite>(std::make_unique<Sprite::Source>(std::move(source)));
+}
+
+} // namespace
+
+QSize Sprite::Source::size() const {
+    if (!knownSize.isValid())
+        knownSize = (isVector() ? QSvgRenderer{file}.defaultSize() : QImageReader{file}.size()).expandedTo({0, 0});
+    return knownSize;
+}
+
+QImage Sprite::Source::Render(QSize pixels) const {
+    QImage image{pixels, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    if (isVector()) {
+        QPainter painter{&image};
+        QSvgRenderer{file}.render(&painter);
+        return image;
+    }
+    const QImage whole = file.isEmpty() ? downloaded : QImage{file};
+    if (whole.isNull()) {
+        Log::Warning("the sprite \"{}\" cannot be read", path);
+        return image;
+    }
+    return whole.convertedTo(image.format()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+Sprite::Sprite(std::unique_ptr<Source> source) : source_{std::move(source)} {}
+
+Sprite::~Sprite() = default;
+
+SpritePtr Sprite::Load(std::string_view path, Need need) {
+    static std::map<std::string, SpritePtr, std::less<>> loaded;
+    if (const auto known = loaded.find(path); known != loaded.end())
+        return known->second;
+    for (const std::string_view extension : kExtensions) {
+        if (const auto file = Resources::Find(path, extension, Need::Optional))
+            return loaded[file->path] = MakeSprite({.path = file->path, .file = ToQt(file->location)});
+    }
+    Resources::ReportMissing("sprite", path, need);
+    return nullptr;
+}
+
+SpritePtr Sprite::FromBytes(std::string_view bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes.data(), static_cast<int>(bytes.size()));
+    buffer.open(QIODevice::ReadOnly);
+    // An SVG could name other files, so only plain pictures are taken from outside.
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (format != "png" && format != "jpeg" && format != "gif")
+        return nullptr;
+    QImageReader reader{&buffer, format};
+    if (std::max(reader.size().width(), reader.size().height()) > kLongestDownloadedSide)
+        return nullptr;
+    const QImage image = reader.read();
+    return image.isNull() ? nullptr : MakeSprite({.downloaded = image, .knownSize = image.size()});
+}
+
+const std::string& Sprite::path() const {
+    return source_->path;
+}
+
+std::string Sprite::name() const {
+    return path().substr(path().rfind('/') + 1);
+}
+
+Vec2 Sprite::size() const {
+    return {source_->size().width(), source_->size().height()};
+}
+
+} // namespace corvane
