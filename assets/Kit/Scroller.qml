@@ -9,8 +9,9 @@ Item {
     property bool elastic: true
     property bool inertia: true
     property alias barName: bar.objectName
-    property alias emptyTextId: empty.textId
-    property alias emptyIcon: empty.icon
+    property alias emptyTextId: emptyLine.textId
+    property alias emptyText: emptyLine.text
+    property alias emptyIcon: emptyLine.icon
     property bool empty: false
     property Item slot
     readonly property Item viewport: viewport
@@ -21,7 +22,7 @@ Item {
     implicitHeight: 240
 
     Item { id: viewport; anchors.fill: parent; clip: true; transformOrigin: Item.TopLeft }
-    EmptyLine { id: empty; anchors.fill: parent; visible: view.empty && textId > 0 }
+    EmptyLine { id: emptyLine; anchors.fill: parent; visible: view.empty && text !== "" }
     Item {
         id: bar
 

@@ -11,7 +11,9 @@ struct Area {
 
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) / 2.0f; }
-    bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
 };
 
 } // namespace corvane

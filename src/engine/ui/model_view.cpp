@@ -1,6 +1,5 @@
 #include "engine/ui/model_view.h"
 
-
 namespace corvane {
 
 REGISTER_COMPONENT(ModelView);

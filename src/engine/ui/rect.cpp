@@ -151,7 +151,8 @@ void Canvas::SetOrder(int order) {
 Object& CloneCell(const Object& cell, Object& parent) {
     const Rect* rect = cell.GetComponent<Rect>();
     if (!rect || !rect->view().source)
-        Log::Fatal(fmt::format("template \"{}\": \"{}\" is cloned but stands in no Prototype", cell.templatePath(), cell.name()));
+        Log::Fatal(fmt::format("template \"{}\": \"{}\" is cloned but stands in no Prototype", cell.templatePath(),
+                               cell.name()));
     return rect->view().source->Instantiate(&parent);
 }
 

@@ -21,7 +21,8 @@ void Text::SetText(std::string_view text) {
 
 void Text::SetTextId(int id, bool capitals) {
     SetText(Translator::Translate(id, capitals));
-    translation_ = Translator::refreshed().Add(this, [this, id, capitals] { Show(Translator::Translate(id, capitals)); });
+    translation_ =
+        Translator::refreshed().Add(this, [this, id, capitals] { Show(Translator::Translate(id, capitals)); });
 }
 
 void Text::Show(std::string text) {

@@ -1,6 +1,5 @@
 #include "engine/ui/widget_owner.h"
 
-
 namespace corvane {
 
 void WidgetOwner::BindClick(std::string_view name, std::function<void()> handler) {

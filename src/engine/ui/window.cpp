@@ -15,7 +15,6 @@ namespace corvane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<float>;
 
 const Vec2 kSizeWithoutWindow{1920, Window::kReferenceHeight};
 constexpr int kUsualFrameRate = 60;
@@ -33,7 +32,8 @@ std::string KindOf(const Object& object) {
 std::string ShownText(Object& object) {
     if (const auto* field = object.GetComponent<InputField>())
         return field->masked() ? std::string(Utf16Length(field->text()), '*') : field->text();
-    const Text* text = object.GetComponent<Control>() ? object.GetComponentInChildren<Text>() : object.GetComponent<Text>();
+    const Text* text =
+        object.GetComponent<Control>() ? object.GetComponentInChildren<Text>() : object.GetComponent<Text>();
     return text && text->enabled() ? text->text() : "";
 }
 
@@ -42,8 +42,8 @@ WidgetInfo Describe(Rect& rect) {
     const auto* control = object.GetComponent<Control>();
     return {.object = object,
             .path = object.path(),
-            .kind = KindOf<Button, Toggle, Slider, Dropdown, InputField, ScrollView, Scrollbar, ToggleGroup, Text, Image,
-                           ModelView, Layout>(object),
+            .kind = KindOf<Button, Toggle, Slider, Dropdown, InputField, ScrollView, Scrollbar, ToggleGroup, Text,
+                           Image, ModelView, Layout>(object),
             .text = ShownText(object),
             .area = rect.view().screenArea(),
             .enabled = !control || control->isOperable()};
@@ -74,7 +74,7 @@ void Window::Resize(int pixelWidth, int pixelHeight) {
 void Window::RunFrame() {
     Application::ProcessEvents();
     const Clock::time_point start = Clock::now();
-    World::Step(Seconds{start - lastFrame.value_or(start)}.count());
+    World::Step(std::chrono::duration<float>{start - lastFrame.value_or(start)}.count());
     lastFrame = start;
     Draw();
     if (frameRate > 0)

@@ -18,8 +18,8 @@ class Stage;
 struct WidgetInfo {
     Ref<Object> object;
     std::string path;
-    /// "Text", "Image", "Button", "Toggle", "Slider", "Dropdown", "InputField", "ScrollView", "Layout", "ModelView", ...
-    /// or "Rect" for an object that only holds others.
+    /// "Text", "Image", "Button", "Toggle", "Slider", "Dropdown", "InputField", "ScrollView", "Layout", "ModelView",
+    /// ... or "Rect" for an object that only holds others.
     std::string kind;
     /// A text's or input's contents (stars for a masked one), or a control's caption.
     std::string text;

@@ -74,7 +74,8 @@ int QtKeyOf(const QKeyEvent& event) {
 
 Key FromQt(int qtKey) {
     for (const KeyRun& run : kKeyRuns) {
-        if (const int key = static_cast<int>(run.first) + qtKey - run.qtFirst; qtKey >= run.qtFirst && Key{key} <= run.last)
+        if (const int key = static_cast<int>(run.first) + qtKey - run.qtFirst;
+            qtKey >= run.qtFirst && Key{key} <= run.last)
             return Key{key};
     }
     return Key::None;
@@ -217,7 +218,8 @@ void GameWindow::NoteTouches(const QTouchEvent& event) {
     if (isCancelled && event.points().isEmpty())
         Defer([this] { ReleaseEverything(); });
     for (const QEventPoint& point : event.points()) {
-        const auto known = std::ranges::find(kTouchPhases, point.state(), &std::pair<TouchPhase, QEventPoint::State>::second);
+        const auto known =
+            std::ranges::find(kTouchPhases, point.state(), &std::pair<TouchPhase, QEventPoint::State>::second);
         if (!isCancelled && known == std::end(kTouchPhases))
             continue;
         Defer([this, id = point.id(), phase = isCancelled ? TouchPhase::Cancelled : known->first,
@@ -333,9 +335,12 @@ void Window::SendKey(Key key, bool isDown) {
 void Window::SendTouch(int id, TouchPhase phase, Vec2 position) {
     const auto known = std::ranges::find(kTouchPhases, phase, &std::pair<TouchPhase, QEventPoint::State>::first);
     const QPointF point = Stage::instance().ToScene(position);
-    const QEventPoint finger{id, known == std::end(kTouchPhases) ? QEventPoint::Stationary : known->second, point, point};
+    const QEventPoint finger{id, known == std::end(kTouchPhases) ? QEventPoint::Stationary : known->second, point,
+                             point};
     Send(QTouchEvent{phase == TouchPhase::Cancelled ? QEvent::TouchCancel : QEvent::TouchUpdate,
-                     QPointingDevice::primaryPointingDevice(), Qt::NoModifier, {finger}});
+                     QPointingDevice::primaryPointingDevice(),
+                     Qt::NoModifier,
+                     {finger}});
 }
 
 void Window::SendText(std::string_view text) {

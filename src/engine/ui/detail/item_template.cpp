@@ -42,7 +42,8 @@ QQuickItem* CreateItem(QQmlComponent& component, QQuickItem& holder) {
         component.completeCreate();
     if (!item) {
         delete made;
-        Log::Warning("{} makes no item: {}", component.url().toString().toStdString(), component.errorString().toStdString());
+        Log::Warning("{} makes no item: {}", component.url().toString().toStdString(),
+                     component.errorString().toStdString());
     }
     return item;
 }
@@ -58,7 +59,8 @@ std::string WidgetClass(const QQuickItem& item, const CodeAttached* code) {
 
 void AddComponents(Object& object, const QQuickItem& item) {
     const CodeAttached* code = CodeAttached::Of(item);
-    const SharedData fields = code && code->fields.isValid() ? std::make_shared<const Data>(ToData(code->fields)) : nullptr;
+    const SharedData fields =
+        code && code->fields.isValid() ? std::make_shared<const Data>(ToData(code->fields)) : nullptr;
     if (const std::string widget = WidgetClass(item, code); !widget.empty())
         object.AddComponent(widget, fields);
     if (!code)
@@ -113,7 +115,8 @@ private:
         if (!item.objectName().isEmpty())
             Adopt(Object::Create(item.objectName().toStdString(), &owner), item, [] {});
         else if (code && (!code->component.isEmpty() || code->components.isValid()))
-            Log::Warning("template \"{}\": an item in \"{}\" has a component but no objectName", owner.templatePath(), owner.name());
+            Log::Warning("template \"{}\": an item in \"{}\" has a component but no objectName", owner.templatePath(),
+                         owner.name());
         else if (!item.isVisible() && item.property("prototype").isValid())
             prototypes_.push_back(&item);
         else

@@ -157,7 +157,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (picture.key.isEmpty()) {
         node->ShowColor(*window(), opaqueColor(), picture.target);
     } else {
-        const QString key = QString::asprintf("%dx%d %x ", picture.pixels.width(), picture.pixels.height(), color_.rgb());
+        const QString key =
+            QString::asprintf("%dx%d %x ", picture.pixels.width(), picture.pixels.height(), color_.rgb());
         TexturePtr texture = SharedTexture(*window(), key + picture.key, [&] { return Paint(picture.pixels); });
         node->ShowImage(*window(), std::move(texture), picture.target, picture.shownShare);
     }
@@ -206,7 +207,8 @@ QRectF SpriteItem::Filled(QRectF whole) const {
 }
 
 int SpriteItem::sweptDegrees() const {
-    return fill_ == Clockwise || fill_ == Anticlockwise ? qRound(std::clamp(fillAmount_, 0.0, 1.0) * kFullTurn) : kFullTurn;
+    return fill_ == Clockwise || fill_ == Anticlockwise ? qRound(std::clamp(fillAmount_, 0.0, 1.0) * kFullTurn)
+                                                        : kFullTurn;
 }
 
 RasterItem::Picture SpriteItem::Describe(qreal pixelsPerUnit) const {
@@ -222,7 +224,8 @@ RasterItem::Picture SpriteItem::Describe(qreal pixelsPerUnit) const {
     picture.pixels = PixelsOf(bounds.size(), pixelsPerUnit);
     if (sprite_ && !sprite_->source().isVector())
         picture.pixels = picture.pixels.boundedTo(sprite_->source().size());
-    picture.key = QString::asprintf("sprite %llu %d %d", sprite_ ? sprite_->source().id : 0, int{fill_}, sweptDegrees());
+    picture.key =
+        QString::asprintf("sprite %llu %d %d", sprite_ ? sprite_->source().id : 0, int{fill_}, sweptDegrees());
     return picture;
 }
 
@@ -303,4 +306,4 @@ QSGNode* TextureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 } // namespace corvane
 
-#include "moc_items.cpp"
+#include <moc_items.cpp>

@@ -67,7 +67,8 @@ bool TakesPointer(const QQuickItem& item, QPointF scenePoint) {
     const View* view = View::Of(&item);
     const auto* events = view && view->object() ? view->object()->GetComponent<PointerEvents>() : nullptr;
     if (events && events->enabled())
-        return Covers(item, scenePoint) && (!events->hitShape || events->hitShape(view->FromPivot(current->ToScreen(scenePoint))));
+        return Covers(item, scenePoint) &&
+               (!events->hitShape || events->hitShape(view->FromPivot(current->ToScreen(scenePoint))));
     const CodeAttached* code = CodeAttached::Of(item);
     return code && code->blocksPointer && Covers(item, scenePoint);
 }

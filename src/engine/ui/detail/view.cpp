@@ -386,7 +386,8 @@ Vec2 View::FromPivot(Vec2 screenPosition) const {
 
 void View::SetArea(const char* property, Area area) {
     const Stage& stage = Stage::instance();
-    Write(*item_, property, item_->mapRectFromScene(QRectF{stage.ToScene(area.min), stage.ToScene(area.max)}.normalized()));
+    Write(*item_, property,
+          item_->mapRectFromScene(QRectF{stage.ToScene(area.min), stage.ToScene(area.max)}.normalized()));
 }
 
 void View::SetEditorFocus(bool focused) {
