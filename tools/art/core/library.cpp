@@ -161,29 +161,36 @@ private:
         return head;
     }
 
-    /// Works from the right, so that the inner variable of `${$theme.cloth}` is resolved first.
-    std::string Substitute(std::string text, const Statement& line, const Scope& scope) const {
-        for (std::size_t at = text.rfind('$'); at != std::string::npos; at = text.rfind('$', at)) {
-            const bool braced = text[at + 1] == '{';
-            const std::size_t start = at + (braced ? 2 : 1);
-            const std::size_t end = braced ? text.find('}', start) : NameEnd(text, start, scope);
-            if (end == std::string::npos) {
-                line.Fail("a '${' is not closed");
-            }
-            text.replace(at, end - at + (braced ? 1 : 0), Value(text.substr(start, end - start), line, scope));
+    std::string Substitute(std::string_view text, const Statement& line, const Scope& scope) const {
+        std::string result;
+        for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$')) {
+            result += text.substr(0, at);
+            text.remove_prefix(at + 1);
+            const bool braced = text.starts_with('{');
+            const std::size_t length = braced ? BracedLength(text, line) : NameLength(text, scope);
+            const std::string_view name = braced ? text.substr(1, length - 2) : text.substr(0, length);
+            result += Value(Substitute(name, line, scope), line, scope);
+            text.remove_prefix(length);
         }
-        return text;
+        return result += text;
     }
 
-    /// A dot is part of the name, except in `${$theme.cloth}`, where a variable chooses the palette.
-    static std::size_t NameEnd(const std::string& text, std::size_t start, const Scope& scope) {
-        std::size_t end = start;
-        while (end < text.size() && IsNameLetter(text[end])) {
-            ++end;
+    static std::size_t BracedLength(std::string_view text, const Statement& line) {
+        int depth = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            depth += (text[at] == '{' ? 1 : 0) - (text[at] == '}' ? 1 : 0);
+            if (depth == 0) {
+                return at + 1;
+            }
         }
-        const std::size_t dot = std::min(text.find('.', start), end);
-        const bool afterBrace = start >= 2 && text[start - 2] == '{';
-        return afterBrace && scope.variables.contains(text.substr(start, dot - start)) ? dot : end;
+        line.Fail("a '${' is not closed");
+    }
+
+    /// A dot is part of the name if that names a palette's entry; in `${$theme.cloth}` it ends a variable.
+    std::size_t NameLength(std::string_view text, const Scope& scope) const {
+        const std::string_view name(text.begin(), std::ranges::find_if_not(text, IsNameLetter));
+        const std::string_view first = name.substr(0, name.find('.'));
+        return !palettes_.contains(name) && scope.variables.contains(first) ? first.size() : name.size();
     }
 
     std::string Value(const std::string& name, const Statement& line, const Scope& scope) const {
