@@ -20,7 +20,7 @@ Text {
     textFormat: colorTags ? Text.StyledText : Text.PlainText
     color: Theme.text
     font.family: face
-    font.pixelSize: size
+    font.pixelSize: textId > 0 ? size + Ui.extraFontSize : size
     font.weight: bold ? Font.DemiBold : Font.Medium
     fontSizeMode: bestFit ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Math.ceil(size * 0.6)

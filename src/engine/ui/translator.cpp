@@ -4,16 +4,22 @@ namespace corvane::Translator {
 namespace {
 
 Lookup connected;
+int extraSize = 0;
 
 } // namespace
 
 void Connect(Lookup lookup) {
     connected = std::move(lookup);
-    Refresh();
+    refreshed().Raise();
 }
 
-void Refresh() {
+void Refresh(int extraFontSize) {
+    extraSize = extraFontSize;
     refreshed().Raise();
+}
+
+int extraFontSize() {
+    return extraSize;
 }
 
 std::string Translate(int id, bool capitals) {

@@ -10,8 +10,10 @@ namespace corvane::Translator {
 using Lookup = std::function<std::string(int id, bool capitals)>;
 
 void Connect(Lookup lookup);
-/// Call after a change of language: every caption that is given by id is looked up again.
-void Refresh();
+/// Call after a change of language: every caption that is given by id is looked up again, and drawn
+/// `extraFontSize` larger than designed.
+void Refresh(int extraFontSize = 0);
+int extraFontSize();
 std::string Translate(int id, bool capitals = false);
 Event<>& refreshed();
 

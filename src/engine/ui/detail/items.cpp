@@ -133,6 +133,10 @@ QString UiGlobal::text(int id, bool capitals, bool colorTags, int) const {
     return ToQt(colorTags ? ColorTagsToMarkup(text) : text);
 }
 
+int UiGlobal::extraFontSize() const {
+    return Translator::extraFontSize();
+}
+
 RasterItem::RasterItem() {
     setFlag(ItemHasContents);
     for (const auto signal : {&RasterItem::colorChanged, &RasterItem::drawnChanged})

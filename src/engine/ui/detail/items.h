@@ -44,6 +44,7 @@ public:
 class UiGlobal final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int language MEMBER language_ NOTIFY languageChanged)
+    Q_PROPERTY(int extraFontSize READ extraFontSize NOTIFY languageChanged)
     Q_PROPERTY(bool animated MEMBER isAnimated_ CONSTANT)
 
 public:
@@ -52,6 +53,7 @@ public:
 
     /// `language` only makes the binding that calls this follow a change of language.
     Q_INVOKABLE QString text(int id, bool capitals, bool colorTags, int language) const;
+    int extraFontSize() const;
 
 signals:
     void languageChanged();

@@ -1,0 +1,94 @@
+#include "foundation/options/stored_table.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/platform/application.h"
+#include "foundation/options/csv_file_writer.h"
+#include "foundation/tables/csv_reader.h"
+
+namespace corvane {
+
+std::string StoredTable::path() const {
+    return fmt::format("{}/Option/{}.csv", Application::persistentFolder(), NameOf(table_));
+}
+
+void StoredTable::MakeIfMissing() const {
+    if (!Read())
+        MadeCSVinMobile();
+}
+
+void StoredTable::MadeCSVinMobile() const {
+    if (const std::span<const CsvRow> shipped = CSVManager::Rows(table_); !shipped.empty())
+        WriteCSV(shipped.first(1));
+}
+
+std::string StoredTable::GetStringItemByPath(int row, std::string_view column) const {
+    const CsvTable* shipped = CSVManager::GetCSV(table_);
+    const std::string fallback = CSVManager::GetStringItem(table_, row, column);
+    const std::optional<CsvTable> stored = Read();
+    if (!stored)
+        return fallback;
+    if (!stored->HasColumn(column))
+        WriteCSV(stored->rows);
+
+    const std::string* value = stored->Row(row) ? stored->Row(row)->Find(column) : nullptr;
+    if (!value)
+        return fallback;
+    if (Trim(*value).empty() && shipped) {
+        MadeCSVinMobile();
+        return fallback;
+    }
+    return *value;
+}
+
+std::string StoredTable::GetStringItemByPath(std::string_view keyColumn, const CsvKey& key,
+                                             std::string_view column) const {
+    const std::optional<CsvTable> stored = Read();
+    const CsvRow* row = stored ? stored->FindRow(keyColumn, key.text) : nullptr;
+    return row ? row->Text(column) : std::string{};
+}
+
+void StoredTable::changeValue(int row, std::string_view column, std::string value) const {
+    std::optional<CsvTable> stored = Read();
+    if (!stored || !stored->Row(row))
+        return;
+    stored->rows[static_cast<std::size_t>(row)].Set(column, std::move(value));
+    WriteCSV(stored->rows);
+}
+
+void StoredTable::changeValue(std::string_view keyColumn, const CsvKey& key, std::string_view column,
+                              std::string value) const {
+    const CsvTable* shipped = CSVManager::GetCSV(table_);
+    const CsvRow* row = shipped ? shipped->FindRow(keyColumn, key.text) : nullptr;
+    if (!row)
+        return;
+    std::vector<CsvRow> rows = shipped->rows;
+    rows[static_cast<std::size_t>(row - shipped->rows.data())].Set(column, std::move(value));
+    WriteCSV(rows);
+}
+
+std::optional<CsvTable> StoredTable::Read() const {
+    std::optional<CsvTable> stored = CSVReader::ReadFile(path());
+    if (!stored || stored->rows.empty() || stored->header.front().empty())
+        return std::nullopt;
+    // What follows the header's line break is a row to the reader, even when it is nothing.
+    return stored->rows.front().isEmptyLine() ? std::nullopt : stored;
+}
+
+void StoredTable::WriteCSV(std::span<const CsvRow> rows) const {
+    const CsvTable* shipped = CSVManager::GetCSV(table_);
+    if (!shipped)
+        return;
+    CsvFileWriter writer{path()};
+    writer.WriteRow(shipped->header, false);
+    for (int number = 0; const CsvRow& row : rows) {
+        std::vector<std::string> fields;
+        for (const std::string& column : shipped->header)
+            fields.push_back(row.Find(column) ? row.Text(column) : CSVManager::GetStringItem(table_, number, column));
+        writer.WriteRow(fields, ++number == std::ssize(rows));
+    }
+    if (!writer.Commit())
+        Log::Info("could not write {}", path());
+}
+
+} // namespace corvane

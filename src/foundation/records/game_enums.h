@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+namespace corvane {
+
+/// The rules that a room plays by.
+enum class EGameModeType {
+    INVALID_MODE_TYPE = -1,
+    MODETYPE_SINGLE = 0,
+    MODETYPE_TEAM = 1,
+    MODETYPE_CLAN = 2,
+    MODETYPE_SINGLE_SNIPERX = 3,
+    MODETYPE_TEAM_SNIPERX = 4,
+    MODETYPE_CLAN_SNIPERX = 5,
+    MODETYPE_GUNBBANG_TEAM = 6,
+    MODETYPE_TRAINING = 7,
+    MODETYPE_CTC = 8,
+    MODETYPE_TEAMSLAYER = 9,
+    MODETYPE_OCCUPY = 10,
+    MODETYPE_MANTOMAN = 11,
+    MODETYPE_CLAN_LADDER = 12,
+    MODETYPE_SINGLE_LADDER = 13,
+    MODETYPE_SNIPER = 14,
+    MODETYPE_SNIPER_SECONDARY = 15,
+    MODETYPE_CTC2 = 16,
+    MODETYPE_ZOMBIE = 17,
+    MODETYPE_PISTOL = 18,
+    MODETYPE_ZOMBIE2 = 19,
+    MODETYPE_OLYMPIC = 20,
+    MODETYPE_PIRATE = 21,
+    MODETYPE_SHOTGUN = 22,
+    MODETYPE_WATERBOMB = 23,
+    MODETYPE_SINGLE_SNIPER = 24,
+    MODETYPE_TANK = 25,
+    MODETYPE_ROBOT = 26,
+    MODETYPE_KNIFE_TEAM = 27,
+    MODETYPE_KNIFE_SINGLE = 28,
+    MODETYPE_TUTORIAL = 29,
+    MODETYPE_EVENT = 30,
+    MODETYPE_NUMBER = 31,
+};
+
+/// The servers' map numbers; they know more maps than this client has.
+enum class MAP_INDEX : uint8_t {
+    MAP_MISSILE = 2,
+    MAP_HOSPITAL = 3,
+    MAP_DESERTCAMP = 4,
+    MAP_SHANGHAI = 5,
+    MAP_SATELLITE = 6,
+    MAP_NERVEGAS = 18,
+    MAP_TOY = 27,
+    MAP_WAREHOUSE = 49,
+    MAP_REPAIRCENTER = 57,
+    MAP_CARGOSHIP = 58,
+    MAP_CLASSICDESERTCAMP = 59,
+    MAP_CLASSICSHANGHAI = 60,
+    MAP_SNIPER_VALLEY = 61,
+};
+
+} // namespace corvane

@@ -1,0 +1,126 @@
+#include "foundation/tables/csv_manager.h"
+
+#include "engine/core/object.h"
+#include "engine/core/strings.h"
+#include "engine/ui/sprite.h"
+#include "foundation/helpers/enum_names.h"
+#include "foundation/tables/csv_reader.h"
+
+#include <fmt/format.h>
+
+namespace corvane {
+namespace {
+
+constexpr auto kTables = std::span{kEnumerators<CSVList>}.subspan(1, kEnumerators<CSVList>.size() - 2);
+
+Routine ReadNextFrame(CSVList table) {
+    co_await NextFrame();
+    CSVManager::GetCSV(table);
+}
+
+std::string_view Stem(std::string_view fileName) {
+    return fileName.substr(0, fileName.find('.'));
+}
+
+} // namespace
+
+std::string_view NameOf(CSVList table) {
+    return EnumName(table);
+}
+
+void CSVManager::ReadAllCsv() {
+    for (const auto& table : kTables)
+        GetCSV(table.value);
+}
+
+void CSVManager::ReadAllCsv(Object& owner) {
+    for (const auto& table : kTables)
+        owner.StartRoutine(ReadNextFrame(table.value));
+}
+
+const CsvTable* CSVManager::GetCSV(CSVList table) {
+    if (!Loaded(table)) {
+        if (std::optional<CsvTable> read = CSVReader::ReadResource(fmt::format("CSV/{}", NameOf(table))))
+            instance().tables_[table].table = std::move(*read);
+    }
+    return GetCsVList(table);
+}
+
+const CsvTable* CSVManager::GetCsVList(CSVList table) {
+    const LoadedTable* loaded = Loaded(table);
+    return loaded ? &loaded->table : nullptr;
+}
+
+std::span<const CsvRow> CSVManager::Rows(CSVList table) {
+    const CsvTable* loaded = GetCSV(table);
+    return loaded ? loaded->rows : std::span<const CsvRow>{};
+}
+
+const CsvRow* CSVManager::FindRow(CSVList table, std::string_view keyColumn, const CsvKey& key) {
+    LoadedTable* loaded = Loaded(table);
+    if (!loaded)
+        return nullptr;
+    std::pair<std::string, std::string> lookup{keyColumn, key.text};
+    if (const auto known = loaded->foundRows.find(lookup); known != loaded->foundRows.end())
+        return known->second;
+    const CsvRow* row = loaded->table.FindRow(keyColumn, key.text);
+    if (row)
+        loaded->foundRows.emplace(std::move(lookup), row);
+    return row;
+}
+
+std::string CSVManager::GetStringItem(CSVList table, std::string_view keyColumn, const CsvKey& key,
+                                      std::string_view column) {
+    const CsvRow* row = FindRow(table, keyColumn, key);
+    return row ? row->Text(column) : std::string{};
+}
+
+int CSVManager::GetIntItem(CSVList table, std::string_view keyColumn, const CsvKey& key, std::string_view column) {
+    return ParseInt(GetStringItem(table, keyColumn, key, column)).value_or(kNoInt);
+}
+
+float CSVManager::GetFloatItem(CSVList table, std::string_view keyColumn, const CsvKey& key, std::string_view column) {
+    return ParseFloat(GetStringItem(table, keyColumn, key, column)).value_or(kNoFloat);
+}
+
+std::string CSVManager::GetStringItem(CSVList table, int row, std::string_view column) {
+    const CsvTable* loaded = GetCsVList(table);
+    const CsvRow* found = loaded ? loaded->Row(row) : nullptr;
+    return found ? found->Text(column) : std::string{};
+}
+
+int CSVManager::GetIntItem(CSVList table, int row, std::string_view column) {
+    return ParseInt(GetStringItem(table, row, column)).value_or(kNoInt);
+}
+
+float CSVManager::GetFoatItem(CSVList table, int row, std::string_view column) {
+    return ParseFloat(GetStringItem(table, row, column)).value_or(kNoFloat);
+}
+
+std::string CSVManager::GetStringItem(CSVList table, int row, std::string_view column, const NullReferenceToDo& convert,
+                                      const SetReferneceCSV& supplier) {
+    if (const CsvTable* loaded = GetCsVList(table); loaded && loaded->HasColumn(column))
+        return GetStringItem(table, row, column);
+    if (!convert)
+        return {};
+    return convert(table, column, GetStringItem(supplier ? supplier(table) : table, row, column));
+}
+
+SpritePtr CSVManager::returnImage(std::string_view fileName) {
+    return Sprite::Load(fmt::format("weaponImage/qv_a_{0}/menu/inf/weapon/{0}", Stem(fileName)), Need::Optional);
+}
+
+SpritePtr CSVManager::returnEmblemImage(std::string_view fileName) {
+    return Sprite::Load(fmt::format("UI/Lobby/Image/EmblemImage/{}", Stem(fileName)), Need::Optional);
+}
+
+SpritePtr CSVManager::returnTitleImage(std::string_view fileName) {
+    return Sprite::Load(fmt::format("UI/Lobby/Image/TitleImage/{}", Stem(fileName)), Need::Optional);
+}
+
+CSVManager::LoadedTable* CSVManager::Loaded(CSVList table) {
+    const auto found = instance().tables_.find(table);
+    return found == instance().tables_.end() ? nullptr : &found->second;
+}
+
+} // namespace corvane

@@ -1,0 +1,28 @@
+#include "foundation/widgets/array_irregular_object_in_scrolle.h"
+
+namespace corvane {
+
+REGISTER_COMPONENT(ArrayIrregularObjectInScrolle);
+
+void ArrayIrregularObjectInScrolle::GetListorArray(std::vector<Ref<Rect>> cells, Rect& content) {
+    cells_ = std::move(cells);
+    const Vec2 start = fields()["startPosition"].AsVec2();
+    const float gap = fields()["spacing"].AsVec2().y;
+    float stacked = 0;
+    for (Rect* cell : cells_) {
+        const float shift = cell == cells_.front() ? start.x : 0;
+        cell->object().SetLocalScale(Vec3{1});
+        cell->SetPosition({shift + cell->width() / 2, start.y - stacked - cell->height() / 2});
+        stacked += cell->height() + gap;
+    }
+    content.SetHeight(stacked);
+}
+
+void ArrayIrregularObjectInScrolle::removeItems() {
+    for (Rect* cell : std::exchange(cells_, {})) {
+        if (cell)
+            cell->object().Destroy();
+    }
+}
+
+} // namespace corvane

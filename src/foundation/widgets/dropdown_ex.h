@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/dropdown.h"
+#include "foundation/texts/ui_util.h"
+
+namespace corvane {
+
+/// A dropdown whose options stand for values. The template writes each option as JSON:
+/// '{"index": 1940, "args": [5], "extraValue": 2}' shows "5 " and text 1940, and stands for 2.
+class DropdownEx final : public Dropdown {
+public:
+    struct OptionDataEx {
+        explicit OptionDataEx(const Data& json);
+
+        std::string text;
+        Data ExtraValue;
+    };
+
+    /// Rebuilds the options from their texts. One that is not JSON drops itself and all after it.
+    void ParseOptionDataList();
+
+    /// Nothing, or a null value, for an index out of range.
+    const OptionDataEx* GetOptionEx(int index) const;
+    const OptionDataEx* GetSelectedOptionEx() const { return GetOptionEx(value()); }
+    Data GetExtraValue(int index) const;
+    Data GetSelectedExtraValue() const { return GetExtraValue(value()); }
+
+    void Select(int index, Notify notify) { SetValue(index, notify); }
+    /// Selects the first option that stands for the value, if there is one.
+    void Select_byExtraValue(const Data& extraValue, Notify notify);
+
+private:
+    void Attached() override;
+
+    std::vector<OptionDataEx> parsed_;
+};
+
+} // namespace corvane
