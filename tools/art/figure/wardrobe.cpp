@@ -71,12 +71,14 @@ void CloseUp(std::vector<PictureMesh>& pair) {
     }
 }
 
-void DrawItem(const Statement& picture, const Statement& wear, const Model& model, Job& job) {
+/// The pieces below `picture` appear only there, as a stand for the item.
+void DrawItem(const Statement& picture, const Statement& wear, const Model& model, const Skeleton& skeleton, Job& job) {
     picture.Allow({"angles"});
     std::vector<PictureMesh> meshes = PictureMeshes(model);
     if (wear.find("piece") == nullptr) {
         CloseUp(meshes);
     }
+    std::ranges::move(PictureMeshes(BuildOutfit(picture, "Stand", skeleton, job)), std::back_inserter(meshes));
     PictureSetup setup;
     setup.angles = picture.vec3("angles", kItemAngles);
     job.Write(fmt::format("Images/Shop/Equipment/{}.png", picture.name()), RenderPicture(meshes, setup).png());
@@ -93,7 +95,7 @@ void MakeCostume(const Statement& costume, Job& job) {
         const Model model = BuildOutfit(wear, stem, skeleton, job);
         job.Write(ModelPath(gender, costume.name()), ToGlb(model));
         if (picture != nullptr) {
-            DrawItem(*std::exchange(picture, nullptr), wear, model, job);
+            DrawItem(*std::exchange(picture, nullptr), wear, model, skeleton, job);
         }
     }
 }
