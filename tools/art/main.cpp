@@ -1,6 +1,6 @@
 #include "art/core/build.h"
-#include "art/core/files.h"
 #include "art/core/hash.h"
+#include "engine/core/files.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     }
     options.assets = folders[0];
     options.output = folders[1];
-    options.toolVersion = Hash(ReadFile("/proc/self/exe").value_or(ReadFile(argv[0]).value_or("")));
+    options.toolVersion =
+        Hash(corvane::Files::Read("/proc/self/exe").value_or(corvane::Files::Read(argv[0]).value_or("")));
 
     const BuildReport report = Build(options);
     if (times) {

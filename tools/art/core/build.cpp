@@ -1,7 +1,7 @@
 #include "art/core/build.h"
 
-#include "art/core/files.h"
 #include "art/core/parser.h"
+#include "engine/core/files.h"
 
 #include <fmt/format.h>
 
@@ -38,10 +38,15 @@ struct Task {
     std::string error;
 };
 
+void Store(const std::string& path, std::string_view bytes) {
+    if (!Files::Write(path, bytes))
+        throw std::runtime_error("cannot write " + path);
+}
+
 Manifest ReadManifest(const std::string& path) {
     Manifest manifest;
     Record* record = nullptr;
-    for (const std::string& line : Split(ReadFile(path).value_or(""), '\n')) {
+    for (const std::string& line : Split(Files::Read(path).value_or(""), '\n')) {
         const std::string value = line.substr(std::min<std::size_t>(1, line.size()));
         if (line.starts_with('*')) {
             record = &manifest[value];
@@ -71,7 +76,7 @@ void WriteManifest(const std::string& path, const std::vector<Task>& tasks) {
     for (const auto& [name, text] : entries) {
         whole += text;
     }
-    WriteFile(path, whole);
+    Store(path, whole);
 }
 
 double ThreadSeconds() {
@@ -165,7 +170,7 @@ private:
         const std::lock_guard lock(writing_);
         for (const auto& [name, bytes] : job.outputs()) {
             task.record.outputs.insert(name);
-            WriteFile(outputPath(name), bytes);
+            Store(outputPath(name), bytes);
         }
         task.seconds = ThreadSeconds() - start;
     }
@@ -216,7 +221,7 @@ Library LoadLibrary(const std::string& assets) {
     }
     std::vector<Statement> parsed;
     for (const std::string& file : files) {
-        std::ranges::move(Parse(ReadFile(file).value(), file), std::back_inserter(parsed));
+        std::ranges::move(Parse(Files::Read(file).value(), file), std::back_inserter(parsed));
     }
     return Library(parsed);
 }

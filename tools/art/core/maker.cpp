@@ -1,11 +1,9 @@
 #include "art/core/maker.h"
 
-#include "art/core/files.h"
 #include "art/core/hash.h"
+#include "engine/core/files.h"
 
 #include <fmt/format.h>
-
-#include <algorithm>
 
 namespace corvane::art {
 namespace {
@@ -55,7 +53,7 @@ std::vector<const Statement*> Job::Rows(std::string_view table) {
 }
 
 std::string Job::ReadAsset(std::string_view path, const Statement& asker) {
-    std::optional<std::string> bytes = ReadFile(fmt::format("{}/{}", assets_, path));
+    std::optional<std::string> bytes = Files::Read(fmt::format("{}/{}", assets_, path));
     if (!bytes) {
         asker.Fail(fmt::format("cannot read '{}'", path));
     }
@@ -64,7 +62,7 @@ std::string Job::ReadAsset(std::string_view path, const Statement& asker) {
 }
 
 void Job::Write(std::string path, std::string bytes) {
-    if (path.starts_with('/') || std::ranges::count(Split(path, '/'), "..") > 0) {
+    if (!Files::StaysInside(path)) {
         throw std::runtime_error(fmt::format("'{}' lies outside the output folder", path));
     }
     if (!outputs_.emplace(path, std::move(bytes)).second) {
@@ -77,7 +75,7 @@ std::uint64_t Job::fingerprint(const std::set<std::string>& inputs, std::uint64_
         const std::string subject = input.substr(1);
         seed = Hash(input, seed);
         if (input.front() == kAssetFile) {
-            seed = Hash(ReadFile(assets_ + '/' + subject).value_or(""), seed);
+            seed = Hash(Files::Read(assets_ + '/' + subject).value_or(""), seed);
             continue;
         }
         for (const Statement* statement : Resolve(library_, input.front(), subject)) {
