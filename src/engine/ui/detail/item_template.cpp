@@ -57,6 +57,15 @@ std::string WidgetClass(const QQuickItem& item, const CodeAttached* code) {
     return item.inherits("QQuickRectangle") ? "Image" : "";
 }
 
+/// Without an object such an item would look right and do nothing.
+bool NeedsName(const QQuickItem& item) {
+    const CodeAttached* code = CodeAttached::Of(item);
+    if (!code || !item.isVisible())
+        return false;
+    const bool isDecoration = code->widget.isEmpty() || code->widget == "Text" || code->widget == "Image";
+    return !isDecoration || !code->component.isEmpty() || code->components.isValid();
+}
+
 void AddComponents(Object& object, const QQuickItem& item) {
     const CodeAttached* code = CodeAttached::Of(item);
     const SharedData fields =
@@ -111,11 +120,10 @@ private:
     }
 
     void Visit(QQuickItem& item, Object& owner) {
-        const CodeAttached* code = CodeAttached::Of(item);
         if (!item.objectName().isEmpty())
             Adopt(Object::Create(item.objectName().toStdString(), &owner), item, [] {});
-        else if (code && (!code->component.isEmpty() || code->components.isValid()))
-            Log::Warning("template \"{}\": an item in \"{}\" has a component but no objectName", owner.templatePath(),
+        else if (NeedsName(item))
+            Log::Warning("template \"{}\": an item in \"{}\" is a control or has a component, but has no objectName", owner.templatePath(),
                          owner.name());
         else if (!item.isVisible() && item.property("prototype").isValid())
             prototypes_.push_back(&item);
