@@ -58,7 +58,7 @@ Overlay {
                 anchors { fill: parent; margins: Theme.margin; topMargin: head.height + Theme.margin }
                 spacing: Theme.margin
 
-                ColumnLayout { id: body; spacing: Theme.padding; Layout.alignment: Qt.AlignTop }
+                ColumnLayout { id: body; spacing: Theme.padding; Layout.alignment: Qt.AlignTop; Layout.maximumWidth: Number.POSITIVE_INFINITY }
                 RowLayout { id: buttons; visible: children.length > 0; spacing: Theme.padding; Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom; Layout.fillHeight: false }
             }
         }

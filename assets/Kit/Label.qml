@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Engine
 
 // One line of text that shrinks, then elides, to stay in its box.
@@ -16,6 +17,8 @@ Text {
     property bool keepsFace: false
 
     Code.widget: "Text"
+    // A column would otherwise let a long text grow past its sides.
+    Layout.fillWidth: parent instanceof ColumnLayout
     text: textId > 0 ? Ui.text(textId, capitals, colorTags, Ui.language) : ""
     textFormat: colorTags ? Text.StyledText : Text.PlainText
     color: Theme.text
@@ -25,7 +28,7 @@ Text {
     fontSizeMode: bestFit ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Math.ceil(size * 0.6)
     elide: Text.ElideRight
-    horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    horizontalAlignment: centered || Layout.alignment & Qt.AlignHCenter ? Text.AlignHCenter : Layout.alignment & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
     style: outlined ? Text.Outline : Text.Normal
     styleColor: Theme.glass

@@ -28,14 +28,13 @@ Overlay {
                 RowLayout {
                     id: titleRow
                     readonly property bool titled: title.text !== "" || title.objectName !== ""
-                    width: parent.width
+                    width: Math.min(parent.width, Layout.maximumWidth)
                     height: titled || header.children.length > 0 ? Theme.touch : 0
                     spacing: Theme.padding
 
                     Rectangle { visible: titleRow.titled; implicitWidth: 8; implicitHeight: 48; color: Theme.accent }
-                    Heading { id: title; visible: titleRow.titled; size: Theme.titleSize; Layout.maximumWidth: 640; Layout.rightMargin: Theme.padding }
+                    Heading { id: title; visible: titleRow.titled; size: Theme.titleSize; Layout.maximumWidth: header.children.length > 0 ? 640 : 1600; Layout.rightMargin: Theme.padding }
                     RowLayout { id: header; spacing: Theme.gap }
-                    Item { Layout.fillWidth: true; Layout.maximumWidth: header.Layout.maximumWidth > parent.width ? 0 : parent.width }
                 }
                 Item {
                     id: body

@@ -88,6 +88,16 @@ TEST_F(ScreenTemplate, MistakesAreReportedWithTheTemplatesName) {
     }
 }
 
+TEST_F(ScreenTemplate, AnItemThatQmlTakesAwayIsReportedAndHarmless) {
+    ShowQml(R"(Item { property int count: 1
+        Repeater { model: count; Item { objectName: "pip" } } })")
+        .GetComponent<Rect>()
+        ->SetProperty("count", 0);
+    Application::ProcessEvents();
+    EXPECT_THAT(TakeWarnings(), HasSubstr("pip"));
+    Get<Rect>("pip").SetSize({1, 1});
+}
+
 TEST_F(ScreenTemplate, ClonedCellsAreLaidOutAtOnceInSiblingOrderWithoutTheHidden) {
     ShowQml(R"(Overlay { Column { objectName: "list"; spacing: 10; width: 300
         Prototype { ListRow { objectName: "row"; implicitHeight: 100; Label { objectName: "nick"; text: "?" } } } } })");

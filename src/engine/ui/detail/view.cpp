@@ -163,8 +163,23 @@ void SettleTree(QQuickItem& item) {
 
 View::View() : View{*new QQuickItem{&Stage::instance().backstage()}} {}
 
-View::View(QQuickItem& item) : item_{&item} {
+View::View(QQuickItem& item) {
+    Hold(item);
+}
+
+void View::Hold(QQuickItem& item) {
+    item_ = &item;
+    placement_ = nullptr;
     Views()[item_] = this;
+    QObject::connect(item_, &QObject::destroyed, [gone = item_] {
+        if (auto orphan = Views().extract(gone))
+            orphan.mapped()->ReplaceLostItem();
+    });
+}
+
+void View::ReplaceLostItem() {
+    Log::Warning("QML deleted the item of \"{}\"; a Repeater or Loader of named items must never change", object_->path());
+    Hold(*new QQuickItem{&Stage::instance().backstage()});
 }
 
 View::~View() {
@@ -186,6 +201,7 @@ void View::Unsettle() {
 
 void View::DeleteItem() {
     Unsettle();
+    Views().erase(item_);
     delete item_;
 }
 

@@ -88,10 +88,12 @@ public:
     std::shared_ptr<const Template> source;
 
 private:
+    void Hold(QQuickItem& item);
+    void ReplaceLostItem();
     Placement& placement();
     void MoveInto(QQuickItem& holder);
 
-    QQuickItem* item_;
+    QQuickItem* item_ = nullptr;
     Placement* placement_ = nullptr;
     Ref<Object> object_;
     /// As code last set it, since Qt rounds the channels.
