@@ -13,7 +13,7 @@ Touchable {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        border { width: card.selected ? 3 : 1; color: card.selected ? Theme.accent : card.hovered ? Theme.faint : Theme.line }
+        border { width: card.selected ? 4 : Theme.stroke; color: card.selected ? Theme.accent : card.hovered ? Theme.faint : Theme.edge }
         gradient: Gradient {
             GradientStop { position: 0; color: card.pressed ? Theme.panel : card.hovered ? Theme.hover : Theme.raised }
             GradientStop { position: 1; color: card.selected ? Theme.accentWash : Theme.panel }

@@ -11,7 +11,7 @@ Rectangle {
     implicitHeight: 60
     radius: height / 2
     color: Theme.faded(Theme.well, 0.85)
-    border { width: 1; color: Theme.line }
+    border { width: Theme.stroke; color: Theme.edge }
 
     Icon { id: icon; x: 12; anchors.verticalCenter: parent.verticalCenter; icon: "coin"; size: parent.height - 20; color: Theme.accent }
     Label {

@@ -30,16 +30,15 @@ Overlay {
             height: dialog.frameHeight > 0 ? dialog.frameHeight : head.height + column.implicitHeight + 2 * Theme.margin
             scale: dialog.width > 0 ? Math.min(1, (dialog.width - Theme.margin) / width, (dialog.height - Theme.margin) / height) : 1
             color: Theme.panel
-            border { color: Theme.line; width: 1 }
+            border { color: Theme.raised; width: Theme.stroke }
 
             Rectangle {
                 id: head
-                x: 1
-                width: parent.width - 2
+                width: parent.width
                 height: 100
                 color: Theme.raised
 
-                Rectangle { x: -1; width: frame.width; height: 4; color: Theme.accent }
+                Rectangle { width: parent.width; height: 4; color: Theme.accent }
                 Heading {
                     id: title
                     size: 50

@@ -19,7 +19,7 @@ Rectangle {
     implicitWidth: body.implicitWidth + 2 * padding
     implicitHeight: headHeight + body.implicitHeight + 2 * padding
     color: Theme.faded(Theme.panel, 0.94)
-    border { color: Theme.faded(Theme.line, 0.7); width: 1 }
+    border { color: Theme.edge; width: Theme.stroke }
     radius: Theme.radius
 
     data: [
@@ -29,8 +29,8 @@ Rectangle {
             height: panel.headHeight
 
             Heading { id: title; size: Theme.captionSize; anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.padding; topMargin: 4 } }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
-            Rectangle { anchors.bottom: parent.bottom; x: Theme.padding; width: 56; height: 3; color: Theme.accent }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.stroke; color: Theme.edge }
+            Rectangle { anchors.bottom: parent.bottom; x: Theme.padding; width: 56; height: 4; color: Theme.accent }
         },
         ColumnLayout {
             id: body

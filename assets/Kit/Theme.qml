@@ -8,6 +8,7 @@ QtObject {
     readonly property color panel: "#17212C"
     readonly property color raised: "#212E3D"
     readonly property color hover: "#2B3B4E"
+    readonly property color edge: "#243243"
     readonly property color line: "#2E3E51"
     readonly property color text: "#E8EDF2"
     readonly property color muted: "#8A97A6"

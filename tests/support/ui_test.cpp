@@ -19,8 +19,11 @@ Object& UiTest::Show(std::string_view templatePath) {
 
 Object& UiTest::ShowQml(std::string_view qml) {
     static int count = 0;
-    if (count == 0)
+    if (count == 0) {
         Resources::AddRoot(ScratchFolder());
+        // Otherwise every run would leave a compiled file in the user's cache.
+        setenv("QML_DISK_CACHE_PATH", (ScratchFolder() + "/cache").c_str(), 1);
+    }
     // A folder each, because the QML engine remembers a folder's listing.
     const std::string path = "qml" + std::to_string(++count) + "/Sample";
     std::filesystem::create_directories(std::filesystem::path{ScratchFolder() + "/" + path}.parent_path());

@@ -84,7 +84,8 @@ TEST_F(Pointers, AHandlerMayDestroyItsOwnScreen) {
 }
 
 TEST_F(Pointers, TwoFingersHoldTwoButtonsWhileAThirdDrags) {
-    ShowQml(R"(Overlay { Row { Button { objectName: "fire" } Button { objectName: "jump" } Slider { objectName: "aim" } } })");
+    ShowQml(
+        R"(Overlay { Row { Button { objectName: "fire" } Button { objectName: "jump" } Slider { objectName: "aim" } } })");
     Finger(7, Began, CenterOf("fire"));
     Finger(8, Began, CenterOf("jump"));
     Finger(9, Began, CenterOf("aim"));
@@ -102,7 +103,9 @@ TEST_F(Pointers, EveryPressComesUpButOnlyOneThatEndsOnTheWidgetClicks) {
     Record("ok");
     const Vec2 place = CenterOf("ok");
     const std::function<void()> endings[] = {
-        [&] { Finger(1, Ended, place + Vec2{600, 0}); },
+        [&] {
+            Finger(1, Ended, place + Vec2{600, 0});
+        },
         [&] { Finger(1, Cancelled, place); },
         [&] {
             Named("ok").SetActive(false);

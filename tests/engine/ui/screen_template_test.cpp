@@ -89,10 +89,10 @@ TEST_F(ScreenTemplate, MistakesAreReportedWithTheTemplatesName) {
 }
 
 TEST_F(ScreenTemplate, AnItemThatQmlTakesAwayIsReportedAndHarmless) {
-    ShowQml(R"(Item { property int count: 1
-        Repeater { model: count; Item { objectName: "pip" } } })")
+    ShowQml(R"(Item { property int pips: 1
+        Repeater { model: pips; Item { objectName: "pip" } } })")
         .GetComponent<Rect>()
-        ->SetProperty("count", 0);
+        ->SetProperty("pips", 0);
     Application::ProcessEvents();
     EXPECT_THAT(TakeWarnings(), HasSubstr("pip"));
     Get<Rect>("pip").SetSize({1, 1});

@@ -42,7 +42,8 @@ TEST_F(Widgets, AnImageTagIsShownAsItsCharacters) {
 TEST_F(Widgets, ALongTextShrinksAndThenElidesInsideItsBox) {
     ShowQml(R"(Item { Label { objectName: "line"; width: 200; height: 40 } })");
     const Rect& box = Get<Rect>("line");
-    for (const auto& [text, isCut] : {std::pair{"Simulan ang laban", false}, {"เริ่มการแข่งขันเริ่มการแข่งขันเริ่มการแข่งขัน", true}}) {
+    for (const auto& [text, isCut] :
+         {std::pair{"Simulan ang laban", false}, {"เริ่มการแข่งขันเริ่มการแข่งขันเริ่มการแข่งขัน", true}}) {
         Get<Text>("line").SetText(text);
         EXPECT_LE(box.property("contentWidth").AsFloat(), 200);
         EXPECT_EQ(box.property("truncated").AsBool(), isCut);
@@ -89,7 +90,8 @@ TEST_F(Widgets, AGroupKeepsOneToggleOn) {
 }
 
 TEST_F(Widgets, ADropdownOpensOverItsClippingAndReportsEveryChoice) {
-    ShowQml(R"(Overlay { ScrollList { height: 90; objectName: "form"; Dropdown { objectName: "mode"; options: ["Solo", "Team", "Bomb"] } } })");
+    ShowQml(
+        R"(Overlay { ScrollList { height: 90; objectName: "form"; Dropdown { objectName: "mode"; options: ["Solo", "Team", "Bomb"] } } })");
     Dropdown& mode = Get<Dropdown>("mode");
     std::vector<int> changes, choices;
     mode.changed.Add([&](int value) { changes.push_back(value); });

@@ -123,8 +123,8 @@ private:
         if (!item.objectName().isEmpty())
             Adopt(Object::Create(item.objectName().toStdString(), &owner), item, [] {});
         else if (NeedsName(item))
-            Log::Warning("template \"{}\": an item in \"{}\" is a control or has a component, but has no objectName", owner.templatePath(),
-                         owner.name());
+            Log::Warning("template \"{}\": an item in \"{}\" is a control or has a component, but has no objectName",
+                         owner.templatePath(), owner.name());
         else if (!item.isVisible() && item.property("prototype").isValid())
             prototypes_.push_back(&item);
         else

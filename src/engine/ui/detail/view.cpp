@@ -178,7 +178,8 @@ void View::Hold(QQuickItem& item) {
 }
 
 void View::ReplaceLostItem() {
-    Log::Warning("QML deleted the item of \"{}\"; a Repeater or Loader of named items must never change", object_->path());
+    Log::Warning("QML deleted the item of \"{}\"; a Repeater or Loader of named items must never change",
+                 object_->path());
     Hold(*new QQuickItem{&Stage::instance().backstage()});
 }
 

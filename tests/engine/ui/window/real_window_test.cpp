@@ -1,0 +1,49 @@
+#include "support/ui_test.h"
+
+#include "engine/core/world.h"
+
+#include <chrono>
+
+namespace corvane {
+namespace {
+
+/// A real window, worked through the display server.
+class RealWindow : public UiTest {
+protected:
+    RealWindow() : UiTest{Application::Display::Real} {}
+
+    static void Do(const std::string& commands) { ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
+
+    static bool RunUntil(const std::function<bool()>& isDone) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        Window::Run([&] { return isDone() || std::chrono::steady_clock::now() > limit; });
+        return isDone();
+    }
+};
+
+TEST_F(RealWindow, TheSystemsMouseAndKeysReachWidgetsAndALockedCursorNeverMeetsTheEdge) {
+    ShowQml(R"(Overlay { InputField { objectName: "nick"; x: 100; y: 100 } })");
+    InputField& nick = Get<InputField>("nick");
+    Do("mousemove 300 150 click 1");
+    ASSERT_TRUE(RunUntil([&] { return nick.isFocused(); }));
+    Do("key shift+a b Return");
+    ASSERT_TRUE(RunUntil([&] { return !nick.isFocused(); }));
+    EXPECT_EQ(nick.text(), "Ab");
+
+    Vec2 turned{0};
+    World::On(Phase::Present).Add(&canvas, [&] { turned += Input::mouseAxes(); });
+    Input::SetCursorLocked(true);
+    Window::RunFrame();
+    Do("keydown shift keydown 1");
+    ASSERT_TRUE(RunUntil([] { return Input::IsHeld(Key::Digit1); }));
+    for (int sweep = 1; sweep <= 6; ++sweep) {
+        Do("mousemove_relative 400 0");
+        ASSERT_TRUE(RunUntil([&] { return turned.x > 40.0f * sweep - 1; })) << turned.x;
+        Window::RunFrame();
+    }
+    EXPECT_NEAR(turned.x, 240, 1);
+    EXPECT_NEAR(turned.y, 0, 1);
+}
+
+} // namespace
+} // namespace corvane
