@@ -38,7 +38,7 @@ struct MeshJoint {
 };
 
 /// Triangles in game space. A mesh never changes once it is shared.
-struct Mesh {
+struct Mesh : std::enable_shared_from_this<Mesh> {
     static constexpr std::size_t kMaxJoints = 64;
 
     std::string name;

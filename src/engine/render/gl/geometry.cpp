@@ -1,0 +1,74 @@
+#include "engine/render/gl/geometry.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace corvane::gl {
+namespace {
+
+struct Attribute {
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+    std::size_t offset;
+};
+
+/// In the order of the shaders' locations.
+constexpr Attribute kAttributes[] = {
+    {3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, position)},
+    {3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, normal)},
+    {2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, color)},
+    {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(MeshVertex, joints)},
+    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, weights)},
+};
+
+constexpr std::uint32_t kVerticesPerQuad = 4;
+constexpr std::size_t kLeastQuadCapacity = 2048;
+
+} // namespace
+
+Geometry::Geometry() {
+    glBindVertexArray(vertexArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+    GLuint location = 0;
+    for (const Attribute& attribute : kAttributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.size, attribute.type, attribute.normalized, sizeof(MeshVertex),
+                              BufferOffset(attribute.offset));
+    }
+}
+
+void Geometry::SetVertices(std::span<const MeshVertex> vertices, GLenum usage) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
+}
+
+void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
+    glBindVertexArray(vertexArray_.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+}
+
+void Geometry::Draw(MeshPart part) const {
+    glBindVertexArray(vertexArray_.id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(part.firstIndex * sizeof(std::uint32_t)));
+}
+
+void QuadGeometry::Set(std::span<const MeshVertex> vertices) {
+    if (vertices.empty()) return;
+    geometry_.SetVertices(vertices, GL_STREAM_DRAW);
+    const std::size_t quads = vertices.size() / kVerticesPerQuad;
+    if (quads <= quadCapacity_) return;
+
+    quadCapacity_ = std::max(std::bit_ceil(quads), kLeastQuadCapacity);
+    std::vector<std::uint32_t> indices;
+    indices.reserve(quadCapacity_ * kIndicesPerQuad);
+    for (std::uint32_t quad = 0; quad < quadCapacity_; ++quad) {
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * kVerticesPerQuad + corner);
+    }
+    geometry_.SetIndices(indices);
+}
+
+} // namespace corvane::gl

@@ -1,0 +1,45 @@
+#include "engine/render/gl/render_target.h"
+
+namespace corvane::gl {
+
+void RenderTarget::Begin(glm::ivec2 size, Depth depth, int samples) {
+    if (const Form wanted{size, depth, samples}; wanted != form_) {
+        *this = RenderTarget{};
+        form_ = wanted;
+        Rebuild();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? sampledFramebuffer_.id() : framebuffer_.id());
+    glViewport(0, 0, size.x, size.y);
+}
+
+GLuint RenderTarget::Finish() {
+    if (form_.samples > 0) {
+        const glm::ivec2 size = form_.size;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.id());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    return color_.id();
+}
+
+void RenderTarget::Rebuild() {
+    BindTexture(Unit::First, color_.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, form_.size.x, form_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    BindTexture(Unit::First, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
+    if (form_.samples > 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_.id());
+        AttachStorage(sampledColor_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
+    if (form_.depth == Depth::With) AttachStorage(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void RenderTarget::AttachStorage(const RenderbufferHandle& buffer, GLenum format, GLenum attachment) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, form_.samples, format, form_.size.x, form_.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+}
+
+} // namespace corvane::gl

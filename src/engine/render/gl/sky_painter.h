@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/gl/geometry.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/view.h"
+
+namespace corvane::gl {
+
+/// Fills what nothing else covers with a gradient, the sun and drifting clouds.
+class SkyPainter {
+public:
+    SkyPainter();
+
+    void Draw(const View& view) const;
+
+private:
+    Program program_;
+    GLint worldToClip_;
+    GLint values_;
+    Geometry dome_;
+    MeshPart wholeDome_;
+    TextureHandle clouds_;
+};
+
+} // namespace corvane::gl

@@ -1,0 +1,106 @@
+#include "engine/render/gl/surface_painter.h"
+
+#include "engine/render/material.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace corvane::gl {
+namespace {
+
+using enum SurfaceShaders::Feature;
+
+constexpr unsigned If(bool wanted, unsigned features) {
+    return wanted ? features : 0;
+}
+
+unsigned DepthFeatures(const DrawItem& item) {
+    const Material& material = *item.material;
+    return kDepthOnly | If(item.skinned, kSkinned) | If(material.blend == Blend::Cutout && material.texture, kTextured);
+}
+
+unsigned ColorFeatures(const View& view, const DrawItem& item) {
+    const Material& material = *item.material;
+    const bool lit = item.mesh && material.shading != Shading::Unlit;
+    const Shadows shadows = lit ? view.sun.shadows.kind : Shadows::None;
+    return If(item.skinned, kSkinned) | If(material.texture != nullptr, kTextured) |
+           If(material.blend == Blend::Cutout, kCutout) | If(material.isBlended(), kBlended) |
+           If(material.blend == Blend::Additive, kAdditive) | If(lit, kLit) |
+           If(lit && material.shading == Shading::Lit && material.shine > 0, kShiny) |
+           If(shadows != Shadows::None, kShadowed) | If(shadows == Shadows::Soft, kSoftShadows) |
+           If(view.atmosphere.fog && material.fog && !item.firstPerson, kFogged);
+}
+
+/// Blends so that the target's alpha stays right for a picture that is laid over widgets.
+void SetBlending(unsigned features) {
+    SetEnabled(GL_BLEND, features & kBlended);
+    glDepthMask(features & kBlended ? GL_FALSE : GL_TRUE);
+    if (features & kAdditive) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+} // namespace
+
+void SurfacePainter::DrawColor(const View& view, const ViewBlock& block, std::span<const DrawItem> items) {
+    Draw(view, block, items, false);
+}
+
+void SurfacePainter::DrawDepth(const View& view, const glm::mat4& worldToClip, std::span<const DrawItem> items) {
+    Draw(view, {.worldToClip = worldToClip}, items, true);
+}
+
+void SurfacePainter::Draw(const View& view, const ViewBlock& block, std::span<const DrawItem> items, bool depthOnly) {
+    if (items.empty()) return;
+    shaders_.SetView(block);
+    glEnable(GL_DEPTH_TEST);
+
+    const SurfaceShaders::Variant* variant = nullptr;
+    const Material* material = nullptr;
+    unsigned features = 0;
+    for (const DrawItem& item : items) {
+        const unsigned wanted = depthOnly ? DepthFeatures(item) : ColorFeatures(view, item);
+        if (!variant || wanted != features) {
+            features = wanted;
+            variant = &shaders_.Get(features);
+            variant->program.Use();
+            SetBlending(features);
+            material = nullptr;
+        }
+        if (item.material != material) {
+            material = item.material;
+            UseMaterial(*variant, *material, features, view.time);
+        }
+
+        SetEnabled(GL_CULL_FACE, item.mesh && !material->doubleSided);
+        // In a left-handed space a triangle's front runs clockwise on the screen.
+        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+        const std::size_t matrices = item.skinned ? item.mesh->joints.size() : 1;
+        glUniform4fv(variant->rows, static_cast<GLsizei>(matrices * View::kRowsPerMatrix),
+                     glm::value_ptr(view.matrixRows[item.firstRow]));
+        if (item.mesh) {
+            cache_.Get(*item.mesh).Draw(item.part);
+        } else {
+            quads_.Draw(item.part);
+        }
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void SurfacePainter::UseMaterial(const SurfaceShaders::Variant& variant, const Material& material, unsigned features,
+                                 float time) {
+    glDepthFunc(material.throughWalls ? GL_ALWAYS : GL_LEQUAL);
+    glUniform4fv(variant.color, 1, glm::value_ptr(material.color));
+    glUniform4f(variant.emissiveAndShine, material.emissive.r, material.emissive.g, material.emissive.b, material.shine);
+    if (features & kTextured) {
+        BindTexture(Unit::First, cache_.Get(*material.texture));
+        const glm::vec2 offset = glm::fract(material.scroll * time);
+        glUniform2f(variant.uvOffset, offset.x, offset.y);
+    }
+}
+
+} // namespace corvane::gl

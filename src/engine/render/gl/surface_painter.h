@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gl/surface_shaders.h"
+#include "engine/render/gl/upload_cache.h"
+
+namespace corvane::gl {
+
+/// Draws a view's items, changing only the state in which one differs from the last.
+class SurfacePainter {
+public:
+    /// Once a frame, before anything is drawn.
+    void Sweep() { cache_.Sweep(); }
+    void UploadQuads(const View& view) { quads_.Set(view.quadVertices); }
+
+    void DrawColor(const View& view, const ViewBlock& block, std::span<const DrawItem> items);
+    void DrawDepth(const View& view, const glm::mat4& worldToClip, std::span<const DrawItem> items);
+
+private:
+    void Draw(const View& view, const ViewBlock& block, std::span<const DrawItem> items, bool depthOnly);
+    void UseMaterial(const SurfaceShaders::Variant& variant, const Material& material, unsigned features, float time);
+
+    SurfaceShaders shaders_;
+    UploadCache cache_;
+    QuadGeometry quads_;
+};
+
+} // namespace corvane::gl

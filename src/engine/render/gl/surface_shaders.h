@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/gl/program.h"
+#include "engine/render/view.h"
+
+#include <unordered_map>
+
+namespace corvane::gl {
+
+/// What the shaders' `ViewBlock` holds, in its layout.
+struct ViewBlock {
+    glm::mat4 worldToClip{1};
+    glm::mat4 worldToShadow{1};
+    glm::vec4 eye{0};
+    /// w: the number of point lights.
+    glm::vec4 toSun{0};
+    glm::vec4 sunColor{0};
+    glm::vec4 ambientSky{0};
+    glm::vec4 ambientGround{0};
+    glm::vec4 fogColor{0};
+    /// Fog is depth * x + y.
+    glm::vec4 fogRamp{0};
+    /// Strength, the offsets along the light and the normal, and the width of a texel.
+    glm::vec4 shadow{0};
+    /// w: one over the squared range.
+    std::array<glm::vec4, View::kMaxPointLights> pointPositions{};
+    std::array<glm::vec4, View::kMaxPointLights> pointColors{};
+};
+
+/// The variants of the one shader that draws meshes and quads; each pays only for the features it has.
+class SurfaceShaders {
+public:
+    enum Feature : unsigned {
+        kSkinned = 1 << 0,
+        kTextured = 1 << 1,
+        kCutout = 1 << 2,
+        kBlended = 1 << 3,
+        kAdditive = 1 << 4,
+        kLit = 1 << 5,
+        kShiny = 1 << 6,
+        kShadowed = 1 << 7,
+        kSoftShadows = 1 << 8,
+        kFogged = 1 << 9,
+        kDepthOnly = 1 << 10,
+    };
+
+    struct Variant {
+        explicit Variant(unsigned features);
+
+        Program program;
+        GLint rows;
+        GLint color;
+        GLint emissiveAndShine;
+        GLint uvOffset;
+    };
+
+    const Variant& Get(unsigned features) { return variants_.try_emplace(features, features).first->second; }
+    /// Gives every variant the values for the pass that follows.
+    void SetView(const ViewBlock& block);
+
+private:
+    std::unordered_map<unsigned, Variant> variants_;
+    BufferHandle viewBuffer_;
+};
+
+} // namespace corvane::gl

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+#include <array>
+#include <optional>
+
+namespace corvane {
+
+enum class Shadows { None, Hard, Soft };
+
+/// One run of triangles with one material.
+struct DrawItem {
+    /// None for quads out of `View::quadVertices`, which count six indices each.
+    const Mesh* mesh = nullptr;
+    MeshPart part;
+    const Material* material = nullptr;
+    /// Where its matrices start in `View::matrixRows`: one, or one a joint.
+    std::uint32_t firstRow = 0;
+    bool skinned = false;
+    bool mirrored = false;
+    bool firstPerson = false;
+    float distance = 0;
+    Aabb bounds;
+};
+
+struct SunShadows {
+    Shadows kind = Shadows::None;
+    float strength = 1;
+    /// How far from the camera shadows reach.
+    float distance = 40;
+    int resolution = 2048;
+    /// In metres along the light.
+    float bias = 0.05f;
+    /// Along the surface's normal, as a share of the width that filtering covers.
+    float normalBias = 0.4f;
+};
+
+struct Sunlight {
+    /// The way the light travels.
+    glm::vec3 direction{0, -1, 0};
+    glm::vec3 color{0};
+    SunShadows shadows;
+};
+
+struct PointLight {
+    glm::vec3 position{0};
+    float range = 0;
+    glm::vec3 color{0};
+};
+
+/// A scene's ambient light, sky and fog.
+struct Atmosphere {
+    glm::vec4 ambientSky{0.55f, 0.6f, 0.7f, 1};
+    glm::vec4 ambientGround{0.42f, 0.38f, 0.35f, 1};
+    glm::vec4 skyTop{0.24f, 0.47f, 0.8f, 1};
+    glm::vec4 skyHorizon{0.76f, 0.84f, 0.9f, 1};
+    glm::vec4 skyGround{0.6f, 0.62f, 0.62f, 1};
+    float clouds = 0.4f;
+    glm::vec4 cloudColor{1};
+    bool fog = true;
+    glm::vec4 fogColor{skyHorizon};
+    float fogStart = 25;
+    float fogEnd = 220;
+};
+
+struct BloomSettings {
+    /// The brightness above which a pixel glows.
+    float threshold = 0.8f;
+    float intensity = 0.5f;
+    float radius = 1;
+};
+
+/// All that one camera shows in one frame, as plain data. It is refilled every frame and keeps its memory.
+struct View {
+    static constexpr std::size_t kMaxPointLights = 4;
+    /// An affine matrix is stored as its first three rows.
+    static constexpr std::uint32_t kRowsPerMatrix = 3;
+
+    glm::vec3 eye{0};
+    glm::mat4 worldToClip{1};
+    glm::mat4 firstPersonToClip{1};
+    /// None shows the sky.
+    std::optional<glm::vec4> background;
+    std::optional<BloomSettings> bloom;
+    float time = 0;
+
+    Atmosphere atmosphere;
+    Sunlight sun;
+    std::vector<PointLight> pointLights;
+
+    /// From near to far, the first-person layer first.
+    std::vector<DrawItem> opaque;
+    /// In drawing order, the first-person layer last.
+    std::vector<DrawItem> blended;
+    std::vector<DrawItem> movingCasters;
+    std::vector<DrawItem> staticCasters;
+    /// Changes whenever `staticCasters` does.
+    std::uint64_t staticVersion = 0;
+
+    /// Starts with the identity.
+    std::vector<glm::vec4> matrixRows;
+    std::vector<MeshVertex> quadVertices;
+};
+
+} // namespace corvane
