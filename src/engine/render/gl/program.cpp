@@ -29,7 +29,7 @@ Program::Program(std::string_view preamble, std::string_view vertexSource, std::
     if (linked == GL_FALSE) {
         InfoLog log{};
         glGetProgramInfoLog(id_, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        LogWarning("A shader does not link: {}", log.data());
+        Log::Warning("A shader does not link: {}", log.data());
         return;
     }
 
@@ -52,7 +52,7 @@ void Program::Attach(GLenum stage, std::string_view preamble, std::string_view s
     if (compiled == GL_FALSE) {
         InfoLog log{};
         glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        LogWarning("A shader does not compile: {}", log.data());
+        Log::Warning("A shader does not compile: {}", log.data());
     }
     glAttachShader(id_, shader);
     glDeleteShader(shader);

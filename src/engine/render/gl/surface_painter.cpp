@@ -1,5 +1,6 @@
 #include "engine/render/gl/surface_painter.h"
 
+#include "engine/render/colors.h"
 #include "engine/render/material.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -94,7 +95,7 @@ void SurfacePainter::Draw(const View& view, const ViewBlock& block, std::span<co
 void SurfacePainter::UseMaterial(const SurfaceShaders::Variant& variant, const Material& material, unsigned features,
                                  float time) {
     glDepthFunc(material.throughWalls ? GL_ALWAYS : GL_LEQUAL);
-    glUniform4fv(variant.color, 1, glm::value_ptr(material.color));
+    glUniform4fv(variant.color, 1, glm::value_ptr(ToVec4(material.color)));
     glUniform4f(variant.emissiveAndShine, material.emissive.r, material.emissive.g, material.emissive.b, material.shine);
     if (features & kTextured) {
         BindTexture(Unit::First, cache_.Get(*material.texture));

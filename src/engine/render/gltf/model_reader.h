@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/model.h"
+
+#include <optional>
+
+namespace corvane::gltf {
+
+/// Reads a binary glTF file. A damaged one gives nothing, and a warning that begins with `path`.
+std::optional<Model> ReadModel(std::string_view bytes, std::string_view path);
+
+} // namespace corvane::gltf
