@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include "engine/render/field_reading.h"
+#include "engine/render/resource_cache.h"
 #include "engine/render/texture.h"
 
 namespace corvane {
@@ -33,6 +34,14 @@ void Material::Read(const Data& fields) {
     throughWalls = fields["throughWalls"].AsBool(throughWalls);
     scroll = fields["scroll"].AsVec2(scroll);
     queue = fields["queue"].AsInt(queue);
+}
+
+std::shared_ptr<Material> Material::Load(std::string_view path) {
+    static ResourceCache<Material> cache;
+    return cache.Get(path, ".material.json", [](const Resources::File& file) {
+        const std::optional<Data> fields = file.ReadData();
+        return fields ? Made({.name = file.path}, *fields) : nullptr;
+    });
 }
 
 std::shared_ptr<Material> Material::FromField(const Data& field) {

@@ -33,7 +33,7 @@ struct MeshPart {
 struct MeshJoint {
     std::string name;
     glm::mat4 inverseBind{1};
-    /// Around the vertices it moves, in its own space.
+    /// Around the vertices that it moves, as they are stored.
     Aabb bounds;
 };
 
@@ -53,6 +53,7 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
     /// Empty unless the mesh is skinned.
     std::vector<MeshJoint> joints;
     std::string rootBone;
+    glm::mat4 rootInverseBind{1};
 };
 
 } // namespace corvane

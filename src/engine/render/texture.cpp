@@ -1,11 +1,13 @@
 #include "engine/render/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/render/resource_cache.h"
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 
@@ -90,6 +92,15 @@ Bitmap Bitmap::Halved() const {
         }
     }
     return half;
+}
+
+bool Bitmap::SavePng(const std::string& location) const {
+    return stbi_write_png(location.c_str(), width, height, kChannels, pixels.data(), width * kChannels) != 0;
+}
+
+std::shared_ptr<const Texture> Texture::Load(std::string_view path) {
+    static ResourceCache<const Texture> cache;
+    return cache.Get(path, ".png", [](const Resources::File& file) { return FromPng(file.path, file.Read().value_or("")); });
 }
 
 std::shared_ptr<const Texture> Texture::FromPng(std::string name, std::string bytes) {

@@ -19,6 +19,7 @@ struct Bitmap {
 
     /// Half as wide and high. Transparent pixels lend no colour, so cut-out edges get no dark fringe.
     Bitmap Halved() const;
+    bool SavePng(const std::string& location) const;
 };
 
 /// A picture for materials. It makes its pixels only when asked, which never happens without a window.

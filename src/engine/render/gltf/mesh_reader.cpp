@@ -4,6 +4,7 @@
 #include "engine/render/colors.h"
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <numeric>
 #include <span>
 
@@ -165,7 +166,11 @@ void MeshReader::DescribeJoints(const tinygltf::Skin& skin, const std::map<int, 
                                 Mesh& mesh) const {
     const std::vector<Mat4> inverseBinds = skin.inverseBindMatrices >= 0 ? file_.Matrices(skin.inverseBindMatrices)
                                                                          : std::vector(skin.joints.size(), Mat4{1});
-    mesh.rootBone = At(file_->nodes, skin.skeleton >= 0 ? skin.skeleton : At(skin.joints, 0)).name;
+    const int root = skin.skeleton >= 0 ? skin.skeleton : At(skin.joints, 0);
+    mesh.rootBone = At(file_->nodes, root).name;
+    if (const auto found = std::ranges::find(skin.joints, root); found != skin.joints.end()) {
+        mesh.rootInverseBind = MirrorMatrix(At(inverseBinds, static_cast<int>(found - skin.joints.begin())));
+    }
     mesh.joints.resize(slots.size());
     for (const auto& [joint, slot] : slots) {
         mesh.joints[slot].name = At(file_->nodes, At(skin.joints, joint)).name;
@@ -174,8 +179,7 @@ void MeshReader::DescribeJoints(const tinygltf::Skin& skin, const std::map<int, 
     for (const MeshVertex& vertex : mesh.vertices) {
         for (int influence = 0; influence < Vec4::length(); ++influence) {
             if (vertex.weights[influence] == 0) continue;
-            MeshJoint& joint = mesh.joints[vertex.joints[influence]];
-            joint.bounds.Add(Vec3(joint.inverseBind * Vec4(vertex.position, 1)));
+            mesh.joints[vertex.joints[influence]].bounds.Add(vertex.position);
         }
     }
 }

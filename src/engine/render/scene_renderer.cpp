@@ -1,0 +1,128 @@
+#include "engine/render/scene_renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/post_effects.h"
+#include "engine/render/gl/view_painter.h"
+#include "engine/render/graphics_quality.h"
+#include "engine/render/static_scenery.h"
+#include "engine/render/view_builder.h"
+
+#include <list>
+
+namespace corvane {
+namespace {
+
+using Depth = gl::RenderTarget::Depth;
+
+/// What drawing one camera keeps from frame to frame.
+struct Canvas {
+    View view;
+    glm::ivec2 size{0};
+    gl::ShadowMap shadows;
+    gl::RenderTarget picture;
+};
+
+struct WidgetCanvas : Canvas {
+    Ref<Camera> camera;
+    bool isUsed = false;
+    gl::RenderTarget glowing;
+};
+
+enum class FrameRoute { Nothing, Direct, ThroughPicture };
+
+int Samples() {
+    return GraphicsQuality::current().antiAliasing > 0 ? GraphicsQuality::kAntiAliasingSamples : 0;
+}
+
+} // namespace
+
+struct SceneRenderer::State {
+    void Look(Camera& camera, glm::ivec2 size, Canvas& canvas) {
+        canvas.size = glm::max(size, 1);
+        camera.SetAspect(static_cast<float>(canvas.size.x) / static_cast<float>(canvas.size.y));
+        scenery.Refresh();
+        ViewBuilder::Build(camera, scenery, canvas.view);
+        if (canvas.view.sun.shadows.kind != Shadows::None) canvas.shadows.Update(canvas.view, painter.surfaces());
+    }
+
+    GLuint DrawPicture(Canvas& canvas, gl::PostEffects& effects) {
+        canvas.picture.Begin(canvas.size, Depth::With, Samples());
+        painter.Draw(canvas.view, canvas.shadows);
+        const GLuint picture = canvas.picture.Finish();
+        if (canvas.view.bloom) effects.PrepareGlow(picture, canvas.size, *canvas.view.bloom);
+        return picture;
+    }
+
+    /// Two widgets that show one camera get a canvas each.
+    WidgetCanvas& TakeCanvas(Camera& camera) {
+        const auto spare = std::ranges::find_if(
+            widgets, [&](const WidgetCanvas& canvas) { return canvas.camera == &camera && !canvas.isUsed; });
+        WidgetCanvas& canvas = spare == widgets.end() ? widgets.emplace_back() : *spare;
+        canvas.camera = camera;
+        canvas.isUsed = true;
+        return canvas;
+    }
+
+    void Tidy() {
+        painter.surfaces().Sweep();
+        widgets.remove_if([](const WidgetCanvas& canvas) { return !canvas.camera; });
+        for (WidgetCanvas& canvas : widgets) canvas.isUsed = false;
+        route = FrameRoute::Nothing;
+    }
+
+    StaticScenery scenery;
+    gl::ViewPainter painter;
+    Canvas window;
+    gl::PostEffects windowEffects;
+    FrameRoute route = FrameRoute::Nothing;
+    std::list<WidgetCanvas> widgets;
+    std::optional<gl::PostEffects> widgetEffects;
+};
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+SceneRenderer::State& SceneRenderer::state() {
+    if (!state_) state_ = std::make_unique<State>();
+    return *state_;
+}
+
+void SceneRenderer::PrepareFrame(int width, int height) {
+    if (state_) state_->Tidy();
+    Camera* camera = Camera::main();
+    if (!camera) return;
+
+    const gl::BorrowedContext context;
+    State& self = state();
+    self.Look(*camera, {width, height}, self.window);
+    self.route = self.window.view.bloom || Samples() > 0 ? FrameRoute::ThroughPicture : FrameRoute::Direct;
+    if (self.route == FrameRoute::ThroughPicture) self.DrawPicture(self.window, self.windowEffects);
+}
+
+unsigned SceneRenderer::DrawToTexture(Camera& camera, int width, int height) {
+    const gl::BorrowedContext context;
+    State& self = state();
+    WidgetCanvas& canvas = self.TakeCanvas(camera);
+    self.Look(camera, {width, height}, canvas);
+    if (!self.widgetEffects) self.widgetEffects.emplace();
+    const GLuint picture = self.DrawPicture(canvas, *self.widgetEffects);
+    if (!canvas.view.bloom) return picture;
+    canvas.glowing.Begin(canvas.size, Depth::Without);
+    self.widgetEffects->Present(picture, canvas.view.bloom);
+    return canvas.glowing.Finish();
+}
+
+void SceneRenderer::DrawFrame() {
+    if (!state_ || state_->route == FrameRoute::Nothing) return;
+    const gl::BorrowedContext context;
+    Canvas& window = state_->window;
+    glViewport(0, 0, window.size.x, window.size.y);
+    if (std::exchange(state_->route, FrameRoute::Nothing) == FrameRoute::Direct) {
+        state_->painter.Draw(window.view, window.shadows);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        state_->windowEffects.Present(window.picture.texture(), window.view.bloom);
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,187 @@
+#include "engine/render/view_builder.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/bloom.h"
+#include "engine/render/camera.h"
+#include "engine/render/colors.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/static_scenery.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+/// A moving thing further than this from the view, along the light, is taken to cast no shadow into it.
+constexpr float kLongestShadow = 8;
+/// Scrolling textures start again after this many seconds, before a float gets too coarse for them.
+constexpr double kTimeWrap = 4000;
+
+bool CastsShadow(const Material& material) {
+    return !material.isBlended();
+}
+
+std::uint32_t QuadIndexCount(std::size_t vertices) {
+    return static_cast<std::uint32_t>(vertices / 4 * 6);
+}
+
+} // namespace
+
+void ViewBuilder::Build(const Camera& camera, const StaticScenery& scenery, View& view) {
+    ViewBuilder builder{camera, view};
+    builder.GatherLights();
+    builder.GatherScenery(scenery);
+    for (Renderer* renderer : Renderer::live()) {
+        if (camera.layers() & LayerBit(renderer->object().layer())) builder.GatherRenderer(*renderer);
+    }
+    builder.Sort();
+}
+
+ViewBuilder::ViewBuilder(const Camera& camera, View& view)
+    : camera_(camera), view_(view), frustum_(camera.worldToClip()), right_(camera.object().right()),
+      up_(camera.object().up()) {
+    view.eye = camera.object().position();
+    view.worldToClip = camera.worldToClip();
+    view.firstPersonToClip = camera.firstPersonToClip();
+    view.background = camera.background() ? std::optional{ToVec4(*camera.background())} : std::nullopt;
+    const Bloom* bloom = camera.GetComponent<Bloom>();
+    view.bloom = bloom && bloom->enabled() ? std::optional{bloom->settings} : std::nullopt;
+    view.time = static_cast<float>(std::fmod(Time::now(), kTimeWrap));
+    view.atmosphere = Environment::current() ? Environment::current()->atmosphere : Atmosphere{.fog = false};
+
+    for (auto* items : {&view.opaque, &view.blended, &view.movingCasters, &view.staticCasters}) items->clear();
+    view.quadVertices.clear();
+    view.matrixRows.clear();
+    AddMatrices(std::array{Mat4{1}});
+}
+
+void ViewBuilder::GatherLights() {
+    view_.sun = {};
+    view_.pointLights.clear();
+    for (const Light* light : Light::live()) {
+        if (!(light->layers & camera_.layers()) || light->intensity <= 0) continue;
+        const Vec3 color = Vec3{ToVec4(light->color)} * light->intensity;
+        const Vec3 position = light->object().position();
+        if (light->kind == Light::Kind::Sun) {
+            // The brightest sun counts.
+            if (glm::length(color) > glm::length(view_.sun.color)) {
+                view_.sun = {light->object().forward(), color, light->shadows};
+            }
+        } else if (light->range > 0 && frustum_.Touches({position - light->range, position + light->range})) {
+            view_.pointLights.push_back({position, light->range, color});
+        }
+    }
+    std::ranges::sort(view_.pointLights, {},
+                      [&](const PointLight& light) { return glm::distance(light.position, eye()) - light.range; });
+    if (view_.pointLights.size() > View::kMaxPointLights) view_.pointLights.resize(View::kMaxPointLights);
+}
+
+void ViewBuilder::GatherScenery(const StaticScenery& scenery) {
+    constexpr int kMaskBits = 32;
+    view_.staticVersion = scenery.version() << kMaskBits | camera_.layers();
+    for (const StaticScenery::Chunk& chunk : scenery.chunks()) {
+        if (!(camera_.layers() & LayerBit(chunk.layer))) continue;
+        const DrawItem item{.mesh = &scenery.mesh(), .part = chunk.part, .material = chunk.material, .bounds = chunk.bounds};
+        if (frustum_.Touches(chunk.bounds)) AddVisible(item);
+        if (view_.sun.shadows.kind != Shadows::None && chunk.castsShadows && CastsShadow(*chunk.material)) {
+            view_.staticCasters.push_back(item);
+        }
+    }
+}
+
+void ViewBuilder::GatherRenderer(Renderer& renderer) {
+    std::vector<MeshVertex>& vertices = view_.quadVertices;
+    const std::size_t first = vertices.size();
+    renderer.Draw(*this);
+    if (vertices.size() == first) return;
+
+    DrawItem item{.part = {QuadIndexCount(first), QuadIndexCount(vertices.size() - first)},
+                  .material = renderer.material().get()};
+    for (const MeshVertex& vertex : std::span(vertices).subspan(first)) item.bounds.Add(vertex.position);
+    // A flash on the first-person weapon belongs with it, whatever layer its template has.
+    for (const Object* object = &renderer.object(); object && !item.firstPerson; object = object->parent()) {
+        item.firstPerson = IsFirstPerson(*object);
+    }
+    if (item.material && (item.firstPerson || frustum_.Touches(item.bounds))) {
+        AddVisible(item);
+    } else {
+        vertices.resize(first);
+    }
+}
+
+void ViewBuilder::AddMesh(const MeshRenderer& renderer, std::span<const Mat4> matrices, const Aabb& bounds) {
+    const bool firstPerson = IsFirstPerson(renderer.object());
+    const bool visible = firstPerson || frustum_.Touches(bounds);
+    const bool casts = !firstPerson && renderer.castsShadows() && ShadowMayShow(bounds);
+    if (!visible && !casts) return;
+
+    const Mesh& mesh = *renderer.mesh();
+    DrawItem item{.mesh = &mesh,
+                  .firstRow = AddMatrices(matrices),
+                  .skinned = matrices.size() > 1,
+                  .mirrored = glm::determinant(glm::mat3{matrices.front()}) < 0,
+                  .firstPerson = firstPerson,
+                  .bounds = bounds};
+    for (std::size_t part = 0; part < mesh.parts.size(); ++part) {
+        item.part = mesh.parts[part];
+        item.material = renderer.MaterialOfPart(part);
+        if (!item.material) continue;
+        if (visible) AddVisible(item);
+        if (casts && CastsShadow(*item.material)) view_.movingCasters.push_back(item);
+    }
+}
+
+void ViewBuilder::AddQuad(const Quad& quad) {
+    const glm::u8vec4 color = ToBytes(ToVec4(quad.color));
+    const auto corner = [&](float x, float y, Vec2 uv) {
+        return MeshVertex{.position = quad.center + quad.toRight * x + quad.toTop * y, .uv = uv, .color = color};
+    };
+    const Vec4& area = quad.area;
+    AddQuad({corner(-1, 1, {area.x, area.y}), corner(1, 1, {area.z, area.y}), corner(1, -1, {area.z, area.w}),
+             corner(-1, -1, {area.x, area.w})});
+}
+
+void ViewBuilder::AddQuad(const std::array<MeshVertex, 4>& corners) {
+    view_.quadVertices.insert(view_.quadVertices.end(), corners.begin(), corners.end());
+}
+
+void ViewBuilder::AddVisible(DrawItem item) {
+    if (item.material->shading == Shading::ShadowOnly) return;
+    item.distance = glm::distance(item.bounds.center(), eye());
+    (item.material->isBlended() ? view_.blended : view_.opaque).push_back(item);
+}
+
+void ViewBuilder::Sort() {
+    std::ranges::sort(view_.opaque, {}, [](const DrawItem& item) {
+        return std::tuple{!item.firstPerson, item.distance, item.firstRow, item.part.firstIndex};
+    });
+    std::ranges::sort(view_.blended, {}, [](const DrawItem& item) {
+        return std::tuple{item.firstPerson, item.material->queue, -item.distance, item.firstRow, item.part.firstIndex};
+    });
+}
+
+bool ViewBuilder::IsFirstPerson(const Object& object) const {
+    return object.layer() == camera_.firstPersonLayer();
+}
+
+bool ViewBuilder::ShadowMayShow(const Aabb& bounds) const {
+    const Sunlight& sun = view_.sun;
+    if (sun.shadows.kind == Shadows::None || bounds.empty()) return false;
+    if (glm::distance(glm::clamp(eye(), bounds.min, bounds.max), eye()) > sun.shadows.distance) return false;
+    const Vec3 throwOfShadow = sun.direction * kLongestShadow;
+    Aabb swept = bounds;
+    swept.Add(Aabb{bounds.min + throwOfShadow, bounds.max + throwOfShadow});
+    return frustum_.Touches(swept);
+}
+
+std::uint32_t ViewBuilder::AddMatrices(std::span<const Mat4> matrices) {
+    const auto first = static_cast<std::uint32_t>(view_.matrixRows.size());
+    for (const Mat4& matrix : matrices) {
+        for (int row = 0; row < int{View::kRowsPerMatrix}; ++row) view_.matrixRows.push_back(glm::row(matrix, row));
+    }
+    return first;
+}
+
+} // namespace corvane
