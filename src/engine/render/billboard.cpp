@@ -17,8 +17,10 @@ void Billboard::Draw(ViewBuilder& view) {
     const Vec3 position = object().position();
     const Vec2 half = size * Vec2{object().worldScale()} / 2.0f;
     const Vec3 right = isUpright_ ? Normalized(glm::cross(kUp, position - view.eye())) : view.right();
-    view.AddQuad(
-        {.center = position, .toRight = right * half.x, .toTop = (isUpright_ ? kUp : view.up()) * half.y, .color = color});
+    view.AddQuad({.center = position,
+                  .toRight = right * half.x,
+                  .toTop = (isUpright_ ? kUp : view.up()) * half.y,
+                  .color = color});
 }
 
 } // namespace corvane

@@ -19,7 +19,8 @@ REGISTER_COMPONENT(Camera);
 Camera* Camera::main() {
     Camera* best = nullptr;
     for (Camera* camera : live()) {
-        if (!camera->isOffscreen_ && (!best || camera->depth_ >= best->depth_)) best = camera;
+        if (!camera->isOffscreen_ && (!best || camera->depth_ >= best->depth_))
+            best = camera;
     }
     return best;
 }
@@ -59,7 +60,8 @@ Mat4 Camera::firstPersonToClip() const {
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     const Vec3 local = glm::inverse(object().rotation()) * (point - object().position());
-    if (local.z == 0) return Vec3{0};
+    if (local.z == 0)
+        return Vec3{0};
     return {(Vec2{local} / (HalfSize(fieldOfView_) * local.z) + 1.0f) / 2.0f, local.z};
 }
 

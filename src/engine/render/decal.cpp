@@ -18,7 +18,8 @@ REGISTER_COMPONENT(Decal);
 
 void Decal::Attached() {
     SetMaterial(Material::SpriteFromField(fields()["material"]));
-    if (material()->queue == 0) OwnMaterial().queue = kQueue;
+    if (material()->queue == 0)
+        OwnMaterial().queue = kQueue;
     size_ = fields()["size"].AsVec2(size_);
     color_ = fields()["color"].AsColor(color_);
     lifetime_ = fields()["lifetime"].AsFloat(lifetime_);
@@ -32,7 +33,8 @@ void Decal::Enabled() {
 
 void Decal::Draw(ViewBuilder& view) {
     const float left = lifetime_ - static_cast<float>(Time::now() - shownAt_);
-    if (lifetime_ > 0 && left <= 0) return;
+    if (lifetime_ > 0 && left <= 0)
+        return;
     const float opacity = lifetime_ > 0 && left < fade_ ? left / fade_ : 1;
     const Mat4& matrix = object().worldMatrix();
     const Vec3 position = object().position();

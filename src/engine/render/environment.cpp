@@ -7,7 +7,8 @@ namespace corvane {
 REGISTER_COMPONENT(Environment);
 
 void Environment::SetFog(bool on) {
-    if (Environment* environment = current()) environment->atmosphere.fog = on;
+    if (Environment* environment = current())
+        environment->atmosphere.fog = on;
 }
 
 void Environment::Attached() {

@@ -12,10 +12,12 @@ namespace corvane {
 /// warning.
 template <class T>
 T ReadChoice(const Data& field, std::initializer_list<std::pair<std::string_view, T>> choices, T fallback) {
-    if (field.isNull()) return fallback;
+    if (field.isNull())
+        return fallback;
     const std::string word = field.AsString();
     for (const auto& [name, value] : choices) {
-        if (name == word) return value;
+        if (name == word)
+            return value;
     }
     Log::Warning("Unknown choice {} where one such as \"{}\" belongs", field.ToJson(), choices.begin()->first);
     return fallback;
@@ -23,9 +25,11 @@ T ReadChoice(const Data& field, std::initializer_list<std::pair<std::string_view
 
 /// A list of layer names.
 inline LayerMask ReadLayers(const Data& field, LayerMask fallback) {
-    if (!field.isList()) return fallback;
+    if (!field.isList())
+        return fallback;
     LayerMask mask = 0;
-    for (const Data& name : field.items()) mask |= LayerBit(Layers::Number(name.AsString()));
+    for (const Data& name : field.items())
+        mask |= LayerBit(Layers::Number(name.AsString()));
     return mask;
 }
 

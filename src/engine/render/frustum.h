@@ -22,12 +22,14 @@ public:
 
     /// False only for a box that is certainly out of sight.
     bool Touches(const Aabb& box) const {
-        if (box.empty()) return false;
+        if (box.empty())
+            return false;
         const glm::vec3 center = box.center();
         const glm::vec3 extents = box.extents();
         for (const glm::vec4& plane : planes_) {
             const glm::vec3 normal{plane};
-            if (glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w < 0) return false;
+            if (glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w < 0)
+                return false;
         }
         return true;
     }

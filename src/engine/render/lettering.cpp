@@ -57,7 +57,8 @@ Lettering Letter(std::string_view text) {
     QPainter painter{&image};
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(width / 2.0, kMargin);
-    painter.strokePath(path, {QColor::fromRgba(kOutlineColor), 2 * kOutlinePixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+    painter.strokePath(
+        path, {QColor::fromRgba(kOutlineColor), 2 * kOutlinePixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
     painter.fillPath(path, Qt::white);
     painter.end();
 

@@ -12,8 +12,8 @@ void Light::Attached() {
     intensity = fields()["intensity"].AsFloat(intensity);
     range = fields()["range"].AsFloat(range);
     layers = ReadLayers(fields()["layers"], layers);
-    shadows.kind = ReadChoice(fields()["shadows"],
-                              {{"none", Shadows::None}, {"hard", Shadows::Hard}, {"soft", Shadows::Soft}}, shadows.kind);
+    shadows.kind = ReadChoice(
+        fields()["shadows"], {{"none", Shadows::None}, {"hard", Shadows::Hard}, {"soft", Shadows::Soft}}, shadows.kind);
     shadows.strength = fields()["shadowStrength"].AsFloat(shadows.strength);
     shadows.distance = fields()["shadowDistance"].AsFloat(shadows.distance);
     shadows.resolution = fields()["shadowResolution"].AsInt(shadows.resolution);

@@ -15,7 +15,8 @@ std::shared_ptr<Material> Made(Material material, const Data& fields) {
 } // namespace
 
 void Material::Read(const Data& fields) {
-    if (fields.Has("texture")) texture = Texture::Load(fields["texture"].AsString());
+    if (fields.Has("texture"))
+        texture = Texture::Load(fields["texture"].AsString());
     color = fields["color"].AsColor(color);
     emissive = fields["emissive"].AsColor(emissive);
     shading = ReadChoice(fields["shading"],
@@ -45,7 +46,8 @@ std::shared_ptr<Material> Material::Load(std::string_view path) {
 }
 
 std::shared_ptr<Material> Material::FromField(const Data& field) {
-    if (field.isString()) return Load(field.AsString());
+    if (field.isString())
+        return Load(field.AsString());
     return field.isRecord() ? Made({}, field) : nullptr;
 }
 
@@ -53,7 +55,8 @@ std::shared_ptr<Material> Material::SpriteFromField(const Data& field) {
     Material sprite;
     sprite.shading = Shading::Unlit;
     sprite.blend = Blend::Alpha;
-    if (!field.isString() && !field.Has("texture")) sprite.texture = Texture::SoftDot();
+    if (!field.isString() && !field.Has("texture"))
+        sprite.texture = Texture::SoftDot();
     const std::shared_ptr<Material> named = field.isString() ? Load(field.AsString()) : nullptr;
     return named ? named : Made(std::move(sprite), field);
 }

@@ -21,7 +21,8 @@ void MeshRenderer::Attached() {
     }
     if (fields().Has("materials")) {
         Materials given;
-        for (const Data& field : fields()["materials"].items()) given.push_back(Material::FromField(field));
+        for (const Data& field : fields()["materials"].items())
+            given.push_back(Material::FromField(field));
         SetMaterials(given);
     }
 }
@@ -35,7 +36,8 @@ Aabb MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::Draw(ViewBuilder& view) {
-    if (mesh_ && !asStatic()) view.AddMesh(*this, {&object().worldMatrix(), 1}, bounds());
+    if (mesh_ && !asStatic())
+        view.AddMesh(*this, {&object().worldMatrix(), 1}, bounds());
 }
 
 } // namespace corvane

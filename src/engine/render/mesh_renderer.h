@@ -24,7 +24,9 @@ public:
     virtual Aabb bounds() const;
 
     void Draw(ViewBuilder& view) override;
-    const MeshRenderer* asStatic() const override { return isStatic_ && mesh_ && mesh_->joints.empty() ? this : nullptr; }
+    const MeshRenderer* asStatic() const override {
+        return isStatic_ && mesh_ && mesh_->joints.empty() ? this : nullptr;
+    }
 
 protected:
     void Attached() override;

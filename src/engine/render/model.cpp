@@ -9,7 +9,8 @@ namespace corvane {
 
 std::shared_ptr<const Mesh> Model::FindMesh(std::string_view name) const {
     for (const ModelNode& node : nodes) {
-        if (node.mesh && (name.empty() || node.mesh->name == name || node.name == name)) return node.mesh;
+        if (node.mesh && (name.empty() || node.mesh->name == name || node.name == name))
+            return node.mesh;
     }
     return nullptr;
 }

@@ -11,7 +11,8 @@ public:
     explicit ModelTemplate(std::shared_ptr<const Model> model) : model_(std::move(model)) {
         for (const ModelNode& node : model_->nodes) {
             Data extras = Data::Parse(node.extras).value_or(Data{});
-            if (node.parent >= 0) Inherit(*extras_[node.parent], extras);
+            if (node.parent >= 0)
+                Inherit(*extras_[node.parent], extras);
             extras_.push_back(std::make_shared<const Data>(std::move(extras)));
         }
     }
@@ -31,17 +32,20 @@ public:
         }
         // Only now does every bone exist, and every renderer before the components that look for one.
         for (std::size_t index = 0; index < objects.size(); ++index) {
-            if (const auto& mesh = model_->nodes[index].mesh) AddRenderer(*objects[index], mesh, *extras_[index], root);
+            if (const auto& mesh = model_->nodes[index].mesh)
+                AddRenderer(*objects[index], mesh, *extras_[index], root);
         }
         for (std::size_t index = 0; index < objects.size(); ++index) {
-            if (extras_[index]->isRecord()) BuildFromDescription(*objects[index], extras_[index]);
+            if (extras_[index]->isRecord())
+                BuildFromDescription(*objects[index], extras_[index]);
         }
     }
 
 private:
     static void Inherit(const Data& parent, Data& extras) {
         for (const std::string_view key : {"layer", "static", "castShadows"}) {
-            if (parent.Has(key) && !extras.Has(key)) extras.Set(key, parent[key]);
+            if (parent.Has(key) && !extras.Has(key))
+                extras.Set(key, parent[key]);
         }
     }
 

@@ -15,7 +15,8 @@ struct OffscreenDisplay::State {
     SceneRenderer renderer;
 };
 
-OffscreenDisplay::OffscreenDisplay(int width, int height) : state_(std::make_unique<State>(glm::ivec2{width, height})) {}
+OffscreenDisplay::OffscreenDisplay(int width, int height)
+    : state_(std::make_unique<State>(glm::ivec2{width, height})) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 

@@ -43,11 +43,15 @@ void ReadLooks(const Data& fields, ParticleSettings& settings) {
     ReadRange(fields["size"], settings.size);
     settings.color = fields["color"].AsColor(settings.color);
     settings.color2 = fields["color2"].AsColor(settings.color);
-    for (const Data& key : fields["sizeOverLife"].items()) settings.sizeOverLife.push_back(key.AsFloat());
-    for (const Data& key : fields["alphaOverLife"].items()) settings.alphaOverLife.push_back(key.AsFloat());
-    for (const Data& key : fields["colorOverLife"].items()) settings.colorOverLife.push_back(ToVec4(key.AsColor()));
-    settings.facing = ReadChoice(
-        fields["facing"], {{"camera", Camera}, {"velocity", Velocity}, {"forward", Forward}, {"up", Up}}, settings.facing);
+    for (const Data& key : fields["sizeOverLife"].items())
+        settings.sizeOverLife.push_back(key.AsFloat());
+    for (const Data& key : fields["alphaOverLife"].items())
+        settings.alphaOverLife.push_back(key.AsFloat());
+    for (const Data& key : fields["colorOverLife"].items())
+        settings.colorOverLife.push_back(ToVec4(key.AsColor()));
+    settings.facing =
+        ReadChoice(fields["facing"], {{"camera", Camera}, {"velocity", Velocity}, {"forward", Forward}, {"up", Up}},
+                   settings.facing);
     settings.stretch = fields["stretch"].AsFloat(settings.stretch);
     settings.sheet = glm::max(fields["sheet"].AsVec2(settings.sheet), 1.0f);
     settings.playsSheet = ReadChoice(fields["sheetMode"], {{"life", true}, {"random", false}}, settings.playsSheet);

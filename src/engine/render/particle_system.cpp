@@ -54,7 +54,8 @@ Launch LaunchFrom(const ParticleSettings& settings) {
 
 template <class T>
 T Sample(const std::vector<T>& curve, float progress) {
-    if (curve.empty()) return T{1};
+    if (curve.empty())
+        return T{1};
     const float place = progress * static_cast<float>(curve.size() - 1);
     const auto before = static_cast<std::size_t>(place);
     return glm::mix(curve[before], curve[std::min(before + 1, curve.size() - 1)], glm::fract(place));
@@ -67,7 +68,8 @@ struct Flight {
 
 Flight Fly(Vec3 velocity, float age, const ParticleSettings& settings) {
     const Vec3 pull = -kUp * settings.gravity;
-    if (settings.drag < kNoDrag) return {(velocity + pull * (age / 2)) * age, velocity + pull * age};
+    if (settings.drag < kNoDrag)
+        return {(velocity + pull * (age / 2)) * age, velocity + pull * age};
     const Vec3 terminal = pull / settings.drag;
     const float kept = std::exp(-settings.drag * age);
     return {terminal * age + (velocity - terminal) * ((1 - kept) / settings.drag), glm::mix(terminal, velocity, kept)};
@@ -92,7 +94,8 @@ void ParticleSystem::Attached() {
 
 void ParticleSystem::Enabled() {
     Renderer::Enabled();
-    if (settings.playOnEnable) Restart();
+    if (settings.playOnEnable)
+        Restart();
 }
 
 void ParticleSystem::Disabled() {
@@ -105,7 +108,8 @@ template <class Visitor>
 void ParticleSystem::ForEachSystem(Visitor&& visit) {
     object().FindInTree([&](const Object& below) {
         for (const auto& component : below.components()) {
-            if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
+            if (auto* system = dynamic_cast<ParticleSystem*>(component.get()))
+                visit(*system);
         }
         return false;
     });
@@ -133,18 +137,22 @@ void ParticleSystem::Restart() {
 // Late, because a pooled effect is put in its place after it is shown.
 void ParticleSystem::LateUpdate() {
     const float seconds = Time::delta();
-    for (Particle& particle : particles_) particle.age += seconds;
+    for (Particle& particle : particles_)
+        particle.age += seconds;
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    if (isEmitting_) Emit(seconds);
+    if (isEmitting_)
+        Emit(seconds);
 }
 
 void ParticleSystem::Emit(float seconds) {
     const float before = time_;
     time_ += seconds;
-    if (time_ < 0) return;
+    if (time_ < 0)
+        return;
     // A burst is born at the frame's end, so that even the briefest flash is drawn once.
     if (std::exchange(isBurstDue_, false)) {
-        for (int count = 0; count < settings.burst; ++count) Spawn(0);
+        for (int count = 0; count < settings.burst; ++count)
+            Spawn(0);
     }
 
     const float end = settings.loop ? time_ : std::min(time_, settings.duration);
@@ -154,7 +162,8 @@ void ParticleSystem::Emit(float seconds) {
         Spawn(owed_ / settings.rate + time_ - end);
     }
 
-    if (time_ < settings.duration) return;
+    if (time_ < settings.duration)
+        return;
     isEmitting_ = settings.loop;
     isBurstDue_ = true;
     time_ = settings.duration > 0 ? std::fmod(time_, settings.duration) : 0;
@@ -162,7 +171,8 @@ void ParticleSystem::Emit(float seconds) {
 
 void ParticleSystem::Spawn(float age) {
     const float lifetime = Within(settings.lifetime);
-    if (particleCount() >= settings.maxParticles || age >= lifetime) return;
+    if (particleCount() >= settings.maxParticles || age >= lifetime)
+        return;
     Launch launch = LaunchFrom(settings);
     if (!settings.isLocal) {
         const Quat rotation = object().rotation();
@@ -180,15 +190,18 @@ void ParticleSystem::Spawn(float age) {
 }
 
 void ParticleSystem::Draw(ViewBuilder& view) {
-    if (particles_.empty()) return;
+    if (particles_.empty())
+        return;
     const Quat rotation = object().rotation();
-    for (const Particle& particle : particles_) view.AddQuad(QuadOf(particle, view, rotation));
+    for (const Particle& particle : particles_)
+        view.AddQuad(QuadOf(particle, view, rotation));
 }
 
 Quad ParticleSystem::QuadOf(const Particle& particle, const ViewBuilder& view, Quat rotation) const {
     const float progress = particle.age / particle.lifetime;
     const Vec3 origin = settings.isLocal ? object().position() + rotation * particle.origin : particle.origin;
-    const Flight flight = Fly(settings.isLocal ? rotation * particle.velocity : particle.velocity, particle.age, settings);
+    const Flight flight =
+        Fly(settings.isLocal ? rotation * particle.velocity : particle.velocity, particle.age, settings);
     const float half = particle.size * Sample(settings.sizeOverLife, progress) / 2;
     Vec4 color = particle.color * Sample(settings.colorOverLife, progress);
     color.a *= Sample(settings.alphaOverLife, progress);

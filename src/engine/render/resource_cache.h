@@ -13,7 +13,8 @@ class ResourceCache {
 public:
     template <class Reader>
     std::shared_ptr<T> Get(std::string_view path, std::string_view extension, Reader&& read) {
-        if (const auto known = loaded_.find(path); known != loaded_.end()) return known->second;
+        if (const auto known = loaded_.find(path); known != loaded_.end())
+            return known->second;
         const std::optional<Resources::File> file = Resources::Find(path, extension);
         return loaded_.emplace(path, file ? read(*file) : nullptr).first->second;
     }

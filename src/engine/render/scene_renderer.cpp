@@ -42,14 +42,16 @@ struct SceneRenderer::State {
         camera.SetAspect(static_cast<float>(canvas.size.x) / static_cast<float>(canvas.size.y));
         scenery.Refresh();
         ViewBuilder::Build(camera, scenery, canvas.view);
-        if (canvas.view.sun.shadows.kind != Shadows::None) canvas.shadows.Update(canvas.view, painter.surfaces());
+        if (canvas.view.sun.shadows.kind != Shadows::None)
+            canvas.shadows.Update(canvas.view, painter.surfaces());
     }
 
     GLuint DrawPicture(Canvas& canvas, gl::PostEffects& effects) {
         canvas.picture.Begin(canvas.size, Depth::With, Samples());
         painter.Draw(canvas.view, canvas.shadows);
         const GLuint picture = canvas.picture.Finish();
-        if (canvas.view.bloom) effects.PrepareGlow(picture, canvas.size, *canvas.view.bloom);
+        if (canvas.view.bloom)
+            effects.PrepareGlow(picture, canvas.size, *canvas.view.bloom);
         return picture;
     }
 
@@ -66,7 +68,8 @@ struct SceneRenderer::State {
     void Tidy() {
         painter.surfaces().Sweep();
         widgets.remove_if([](const WidgetCanvas& canvas) { return !canvas.camera; });
-        for (WidgetCanvas& canvas : widgets) canvas.isUsed = false;
+        for (WidgetCanvas& canvas : widgets)
+            canvas.isUsed = false;
         route = FrameRoute::Nothing;
     }
 
@@ -83,20 +86,24 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 SceneRenderer::State& SceneRenderer::state() {
-    if (!state_) state_ = std::make_unique<State>();
+    if (!state_)
+        state_ = std::make_unique<State>();
     return *state_;
 }
 
 void SceneRenderer::PrepareFrame(int width, int height) {
-    if (state_) state_->Tidy();
+    if (state_)
+        state_->Tidy();
     Camera* camera = Camera::main();
-    if (!camera) return;
+    if (!camera)
+        return;
 
     const gl::BorrowedContext context;
     State& self = state();
     self.Look(*camera, {width, height}, self.window);
     self.route = self.window.view.bloom || Samples() > 0 ? FrameRoute::ThroughPicture : FrameRoute::Direct;
-    if (self.route == FrameRoute::ThroughPicture) self.DrawPicture(self.window, self.windowEffects);
+    if (self.route == FrameRoute::ThroughPicture)
+        self.DrawPicture(self.window, self.windowEffects);
 }
 
 unsigned SceneRenderer::DrawToTexture(Camera& camera, int width, int height) {
@@ -104,16 +111,19 @@ unsigned SceneRenderer::DrawToTexture(Camera& camera, int width, int height) {
     State& self = state();
     WidgetCanvas& canvas = self.TakeCanvas(camera);
     self.Look(camera, {width, height}, canvas);
-    if (!self.widgetEffects) self.widgetEffects.emplace();
+    if (!self.widgetEffects)
+        self.widgetEffects.emplace();
     const GLuint picture = self.DrawPicture(canvas, *self.widgetEffects);
-    if (!canvas.view.bloom) return picture;
+    if (!canvas.view.bloom)
+        return picture;
     canvas.glowing.Begin(canvas.size, Depth::Without);
     self.widgetEffects->Present(picture, canvas.view.bloom);
     return canvas.glowing.Finish();
 }
 
 void SceneRenderer::DrawFrame() {
-    if (!state_ || state_->route == FrameRoute::Nothing) return;
+    if (!state_ || state_->route == FrameRoute::Nothing)
+        return;
     const gl::BorrowedContext context;
     Canvas& window = state_->window;
     glViewport(0, 0, window.size.x, window.size.y);

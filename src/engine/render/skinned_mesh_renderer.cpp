@@ -13,21 +13,25 @@ void SkinnedMeshRenderer::SetBones(Object* rootBone, std::vector<Ref<Object>> bo
 
 void SkinnedMeshRenderer::BindBones(Object& skeleton) {
     SetBones(nullptr, {});
-    if (!mesh()) return;
+    if (!mesh())
+        return;
     const auto find = [&](const std::string& name) {
         return skeleton.FindInTree([&](const Object& bone) { return bone.name() == name; }, Hidden::Include);
     };
     rootBone_ = find(mesh()->rootBone);
-    for (const MeshJoint& joint : mesh()->joints) bones_.emplace_back(find(joint.name));
+    for (const MeshJoint& joint : mesh()->joints)
+        bones_.emplace_back(find(joint.name));
 }
 
 Mat4 SkinnedMeshRenderer::SkinMatrix(std::size_t joint) const {
-    if (joint < bones_.size() && bones_[joint]) return bones_[joint]->worldMatrix() * mesh()->joints[joint].inverseBind;
+    if (joint < bones_.size() && bones_[joint])
+        return bones_[joint]->worldMatrix() * mesh()->joints[joint].inverseBind;
     return rootBone_ ? rootBone_->worldMatrix() * mesh()->rootInverseBind : object().worldMatrix();
 }
 
 Aabb SkinnedMeshRenderer::bounds() const {
-    if (!mesh() || mesh()->joints.empty()) return MeshRenderer::bounds();
+    if (!mesh() || mesh()->joints.empty())
+        return MeshRenderer::bounds();
     Aabb bounds;
     for (std::size_t joint = 0; joint < mesh()->joints.size(); ++joint) {
         bounds.Add(mesh()->joints[joint].bounds.Transformed(SkinMatrix(joint)));

@@ -2,6 +2,8 @@
 
 #include "engine/render/mesh_renderer.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <bit>
 #include <map>
 #include <unordered_map>
@@ -41,7 +43,8 @@ public:
             const auto [first, count] = mesh.parts[part];
             for (std::uint32_t at = first; material && at < first + count; at += 3) {
                 std::array corners{mesh.indices[at], mesh.indices[at + 1], mesh.indices[at + 2]};
-                if (mirrored) std::swap(corners[1], corners[2]);
+                if (mirrored)
+                    std::swap(corners[1], corners[2]);
                 AddTriangle(renderer, *material, corners);
             }
         }
@@ -54,19 +57,24 @@ private:
 
     void AddTriangle(const MeshRenderer& renderer, const Material& material, std::array<std::uint32_t, 3> corners) {
         Vec3 center{0};
-        for (const std::uint32_t corner : corners) center += placedVertices_[corner].position / 3.0f;
-        if (!IsFinite(center)) return;
+        for (const std::uint32_t corner : corners)
+            center += placedVertices_[corner].position / 3.0f;
+        if (!IsFinite(center))
+            return;
         const glm::ivec3 cell{glm::clamp(glm::floor(center / kCellSize), -kFarthestCell - 1, kFarthestCell)};
         const int layer = renderer.object().layer();
         const auto [known, isNew] =
             pileByKey_.try_emplace({&material, layer, renderer.castsShadows(), cell.x, cell.z}, piles_.size());
-        if (isNew) piles_.push_back({{.material = &material, .layer = layer, .castsShadows = renderer.castsShadows()}});
+        if (isNew)
+            piles_.push_back({{.material = &material, .layer = layer, .castsShadows = renderer.castsShadows()}});
 
         Pile& pile = piles_[known->second];
-        if (std::exchange(pile.placedFor, &renderer) != &renderer) pile.placed.clear();
+        if (std::exchange(pile.placedFor, &renderer) != &renderer)
+            pile.placed.clear();
         for (const std::uint32_t corner : corners) {
             const auto [place, isUnplaced] = pile.placed.try_emplace(corner, pile.vertices.size());
-            if (isUnplaced) pile.vertices.push_back(placedVertices_[corner]);
+            if (isUnplaced)
+                pile.vertices.push_back(placedVertices_[corner]);
             pile.indices.push_back(place->second);
             pile.chunk.bounds.Add(placedVertices_[corner].position);
         }
@@ -80,7 +88,8 @@ private:
 template <class Visitor>
 void ForEachStatic(Visitor&& visit) {
     for (const Renderer* renderer : Renderer::live()) {
-        if (const MeshRenderer* still = renderer->asStatic()) visit(*still);
+        if (const MeshRenderer* still = renderer->asStatic())
+            visit(*still);
     }
 }
 
@@ -91,9 +100,11 @@ std::uint64_t Fingerprint() {
     ForEachStatic([&](const MeshRenderer& renderer) {
         mix(reinterpret_cast<std::uintptr_t>(renderer.mesh().get()));
         mix(renderer.object().layer() * 2 + renderer.castsShadows());
-        for (const auto& material : renderer.materials()) mix(reinterpret_cast<std::uintptr_t>(material.get()));
-        for (const std::uint64_t pair : std::bit_cast<std::array<std::uint64_t, 8>>(renderer.object().worldMatrix())) {
-            mix(pair);
+        for (const auto& material : renderer.materials())
+            mix(reinterpret_cast<std::uintptr_t>(material.get()));
+        for (const float number :
+             std::span(glm::value_ptr(renderer.object().worldMatrix()), sizeof(Mat4) / sizeof(float))) {
+            mix(std::bit_cast<std::uint32_t>(number));
         }
     });
     return hash;
@@ -103,7 +114,8 @@ std::uint64_t Fingerprint() {
 
 void StaticScenery::Refresh() {
     const std::uint64_t fingerprint = Fingerprint();
-    if (std::exchange(fingerprint_, fingerprint) != fingerprint) Merge();
+    if (std::exchange(fingerprint_, fingerprint) != fingerprint)
+        Merge();
 }
 
 void StaticScenery::Merge() {
@@ -123,7 +135,8 @@ void StaticScenery::Merge() {
         chunks_.emplace_back(pile.chunk).part = {static_cast<std::uint32_t>(mesh_->indices.size()),
                                                  static_cast<std::uint32_t>(pile.indices.size())};
         mesh_->vertices.insert(mesh_->vertices.end(), pile.vertices.begin(), pile.vertices.end());
-        for (const std::uint32_t index : pile.indices) mesh_->indices.push_back(firstVertex + index);
+        for (const std::uint32_t index : pile.indices)
+            mesh_->indices.push_back(firstVertex + index);
     }
 }
 

@@ -26,21 +26,25 @@ void TextMesh::Attached() {
 }
 
 void TextMesh::SetText(std::string_view text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = text;
     letteredSize_.reset();
 }
 
 void TextMesh::Draw(ViewBuilder& view) {
-    if (text_.empty()) return;
+    if (text_.empty())
+        return;
     if (!letteredSize_) {
         const Lettering lettering = Letter(text_);
         OwnMaterial().texture = lettering.texture;
         letteredSize_ = lettering.size;
     }
     const Vec2 half = *letteredSize_ * (height_ * std::abs(object().worldScale().y) / 2);
-    view.AddQuad(
-        {.center = object().position(), .toRight = view.right() * half.x, .toTop = view.up() * half.y, .color = color_});
+    view.AddQuad({.center = object().position(),
+                  .toRight = view.right() * half.x,
+                  .toTop = view.up() * half.y,
+                  .color = color_});
 }
 
 } // namespace corvane

@@ -28,7 +28,8 @@ public:
         std::unique_ptr<stbi_uc, void (*)(void*)> pixels{nullptr, stbi_image_free};
         if (stbi_info_from_memory(data, size, &bitmap.width, &bitmap.height, &channels) &&
             std::max(bitmap.width, bitmap.height) <= kLargestSide) {
-            pixels.reset(stbi_load_from_memory(data, size, &bitmap.width, &bitmap.height, &channels, Bitmap::kChannels));
+            pixels.reset(
+                stbi_load_from_memory(data, size, &bitmap.width, &bitmap.height, &channels, Bitmap::kChannels));
         }
         if (!pixels) {
             Log::Warning("The texture {} is damaged or too large", name_);
@@ -68,8 +69,8 @@ glm::ivec4 PixelAt(const Bitmap& bitmap, int x, int y) {
 glm::ivec4 AverageOfFour(const Bitmap& bitmap, int x, int y) {
     glm::ivec4 sum{0};
     int weights = 0;
-    for (const glm::ivec4 pixel : {PixelAt(bitmap, x, y), PixelAt(bitmap, x + 1, y), PixelAt(bitmap, x, y + 1),
-                                   PixelAt(bitmap, x + 1, y + 1)}) {
+    for (const glm::ivec4& pixel :
+         {PixelAt(bitmap, x, y), PixelAt(bitmap, x + 1, y), PixelAt(bitmap, x, y + 1), PixelAt(bitmap, x + 1, y + 1)}) {
         const int weight = pixel.a + 1;
         sum += glm::ivec4(pixel.r * weight, pixel.g * weight, pixel.b * weight, pixel.a);
         weights += weight;
@@ -100,7 +101,8 @@ bool Bitmap::SavePng(const std::string& location) const {
 
 std::shared_ptr<const Texture> Texture::Load(std::string_view path) {
     static ResourceCache<const Texture> cache;
-    return cache.Get(path, ".png", [](const Resources::File& file) { return FromPng(file.path, file.Read().value_or("")); });
+    return cache.Get(path, ".png",
+                     [](const Resources::File& file) { return FromPng(file.path, file.Read().value_or("")); });
 }
 
 std::shared_ptr<const Texture> Texture::FromPng(std::string name, std::string bytes) {

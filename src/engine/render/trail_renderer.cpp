@@ -18,7 +18,8 @@ REGISTER_COMPONENT(TrailRenderer);
 void TrailRenderer::Attached() {
     SetMaterial(Material::SpriteFromField(fields()["material"]));
     // A dot stretched along the ribbon would hide its head.
-    if (material()->texture == Texture::SoftDot()) OwnMaterial().texture = nullptr;
+    if (material()->texture == Texture::SoftDot())
+        OwnMaterial().texture = nullptr;
     time_ = std::max(fields()["time"].AsFloat(time_), kShortestTime);
     width_ = fields()["width"].AsFloat(width_);
     minDistance_ = fields()["minDistance"].AsFloat(minDistance_);
@@ -34,8 +35,10 @@ void TrailRenderer::Disabled() {
 void TrailRenderer::LateUpdate() {
     std::erase_if(points_, [&](const Point& point) { return Time::now() - point.time > time_; });
     const Vec3 position = object().position();
-    if (!points_.empty() && glm::distance(points_.back().position, position) < minDistance_) return;
-    if (points_.size() == kMaxPoints) points_.erase(points_.begin());
+    if (!points_.empty() && glm::distance(points_.back().position, position) < minDistance_)
+        return;
+    if (points_.size() == kMaxPoints)
+        points_.erase(points_.begin());
     points_.push_back({position, Time::now()});
 }
 
@@ -55,7 +58,8 @@ std::array<MeshVertex, 2> TrailRenderer::EdgeAt(std::size_t index, Vec3 eye) con
 
 void TrailRenderer::Draw(ViewBuilder& view) {
     for (std::size_t index = 0; index < points_.size(); ++index) {
-        if (PointAt(index).position == PointAt(index + 1).position) continue;
+        if (PointAt(index).position == PointAt(index + 1).position)
+            continue;
         const auto older = EdgeAt(index, view.eye());
         const auto newer = EdgeAt(index + 1, view.eye());
         view.AddQuad({older[0], newer[0], newer[1], older[1]});

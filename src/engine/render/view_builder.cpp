@@ -34,7 +34,8 @@ void ViewBuilder::Build(const Camera& camera, const StaticScenery& scenery, View
     builder.GatherLights();
     builder.GatherScenery(scenery);
     for (Renderer* renderer : Renderer::live()) {
-        if (camera.layers() & LayerBit(renderer->object().layer())) builder.GatherRenderer(*renderer);
+        if (camera.layers() & LayerBit(renderer->object().layer()))
+            builder.GatherRenderer(*renderer);
     }
     builder.Sort();
 }
@@ -51,7 +52,8 @@ ViewBuilder::ViewBuilder(const Camera& camera, View& view)
     view.time = static_cast<float>(std::fmod(Time::now(), kTimeWrap));
     view.atmosphere = Environment::current() ? Environment::current()->atmosphere : Atmosphere{.fog = false};
 
-    for (auto* items : {&view.opaque, &view.blended, &view.movingCasters, &view.staticCasters}) items->clear();
+    for (auto* items : {&view.opaque, &view.blended, &view.movingCasters, &view.staticCasters})
+        items->clear();
     view.quadVertices.clear();
     view.matrixRows.clear();
     AddMatrices(std::array{Mat4{1}});
@@ -61,7 +63,8 @@ void ViewBuilder::GatherLights() {
     view_.sun = {};
     view_.pointLights.clear();
     for (const Light* light : Light::live()) {
-        if (!(light->layers & camera_.layers()) || light->intensity <= 0) continue;
+        if (!(light->layers & camera_.layers()) || light->intensity <= 0)
+            continue;
         const Vec3 color = Vec3{ToVec4(light->color)} * light->intensity;
         const Vec3 position = light->object().position();
         if (light->kind == Light::Kind::Sun) {
@@ -75,16 +78,20 @@ void ViewBuilder::GatherLights() {
     }
     std::ranges::sort(view_.pointLights, {},
                       [&](const PointLight& light) { return glm::distance(light.position, eye()) - light.range; });
-    if (view_.pointLights.size() > View::kMaxPointLights) view_.pointLights.resize(View::kMaxPointLights);
+    if (view_.pointLights.size() > View::kMaxPointLights)
+        view_.pointLights.resize(View::kMaxPointLights);
 }
 
 void ViewBuilder::GatherScenery(const StaticScenery& scenery) {
     constexpr int kMaskBits = 32;
     view_.staticVersion = scenery.version() << kMaskBits | camera_.layers();
     for (const StaticScenery::Chunk& chunk : scenery.chunks()) {
-        if (!(camera_.layers() & LayerBit(chunk.layer))) continue;
-        const DrawItem item{.mesh = &scenery.mesh(), .part = chunk.part, .material = chunk.material, .bounds = chunk.bounds};
-        if (frustum_.Touches(chunk.bounds)) AddVisible(item);
+        if (!(camera_.layers() & LayerBit(chunk.layer)))
+            continue;
+        const DrawItem item{
+            .mesh = &scenery.mesh(), .part = chunk.part, .material = chunk.material, .bounds = chunk.bounds};
+        if (frustum_.Touches(chunk.bounds))
+            AddVisible(item);
         if (view_.sun.shadows.kind != Shadows::None && chunk.castsShadows && CastsShadow(*chunk.material)) {
             view_.staticCasters.push_back(item);
         }
@@ -95,11 +102,13 @@ void ViewBuilder::GatherRenderer(Renderer& renderer) {
     std::vector<MeshVertex>& vertices = view_.quadVertices;
     const std::size_t first = vertices.size();
     renderer.Draw(*this);
-    if (vertices.size() == first) return;
+    if (vertices.size() == first)
+        return;
 
     DrawItem item{.part = {QuadIndexCount(first), QuadIndexCount(vertices.size() - first)},
                   .material = renderer.material().get()};
-    for (const MeshVertex& vertex : std::span(vertices).subspan(first)) item.bounds.Add(vertex.position);
+    for (const MeshVertex& vertex : std::span(vertices).subspan(first))
+        item.bounds.Add(vertex.position);
     // A flash on the first-person weapon belongs with it, whatever layer its template has.
     for (const Object* object = &renderer.object(); object && !item.firstPerson; object = object->parent()) {
         item.firstPerson = IsFirstPerson(*object);
@@ -115,7 +124,8 @@ void ViewBuilder::AddMesh(const MeshRenderer& renderer, std::span<const Mat4> ma
     const bool firstPerson = IsFirstPerson(renderer.object());
     const bool visible = firstPerson || frustum_.Touches(bounds);
     const bool casts = !firstPerson && renderer.castsShadows() && ShadowMayShow(bounds);
-    if (!visible && !casts) return;
+    if (!visible && !casts)
+        return;
 
     const Mesh& mesh = *renderer.mesh();
     DrawItem item{.mesh = &mesh,
@@ -127,9 +137,12 @@ void ViewBuilder::AddMesh(const MeshRenderer& renderer, std::span<const Mat4> ma
     for (std::size_t part = 0; part < mesh.parts.size(); ++part) {
         item.part = mesh.parts[part];
         item.material = renderer.MaterialOfPart(part);
-        if (!item.material) continue;
-        if (visible) AddVisible(item);
-        if (casts && CastsShadow(*item.material)) view_.movingCasters.push_back(item);
+        if (!item.material)
+            continue;
+        if (visible)
+            AddVisible(item);
+        if (casts && CastsShadow(*item.material))
+            view_.movingCasters.push_back(item);
     }
 }
 
@@ -148,7 +161,8 @@ void ViewBuilder::AddQuad(const std::array<MeshVertex, 4>& corners) {
 }
 
 void ViewBuilder::AddVisible(DrawItem item) {
-    if (item.material->shading == Shading::ShadowOnly) return;
+    if (item.material->shading == Shading::ShadowOnly)
+        return;
     item.distance = glm::distance(item.bounds.center(), eye());
     (item.material->isBlended() ? view_.blended : view_.opaque).push_back(item);
 }
@@ -168,8 +182,10 @@ bool ViewBuilder::IsFirstPerson(const Object& object) const {
 
 bool ViewBuilder::ShadowMayShow(const Aabb& bounds) const {
     const Sunlight& sun = view_.sun;
-    if (sun.shadows.kind == Shadows::None || bounds.empty()) return false;
-    if (glm::distance(glm::clamp(eye(), bounds.min, bounds.max), eye()) > sun.shadows.distance) return false;
+    if (sun.shadows.kind == Shadows::None || bounds.empty())
+        return false;
+    if (glm::distance(glm::clamp(eye(), bounds.min, bounds.max), eye()) > sun.shadows.distance)
+        return false;
     const Vec3 throwOfShadow = sun.direction * kLongestShadow;
     Aabb swept = bounds;
     swept.Add(Aabb{bounds.min + throwOfShadow, bounds.max + throwOfShadow});
@@ -179,7 +195,8 @@ bool ViewBuilder::ShadowMayShow(const Aabb& bounds) const {
 std::uint32_t ViewBuilder::AddMatrices(std::span<const Mat4> matrices) {
     const auto first = static_cast<std::uint32_t>(view_.matrixRows.size());
     for (const Mat4& matrix : matrices) {
-        for (int row = 0; row < int{View::kRowsPerMatrix}; ++row) view_.matrixRows.push_back(glm::row(matrix, row));
+        for (int row = 0; row < int{View::kRowsPerMatrix}; ++row)
+            view_.matrixRows.push_back(glm::row(matrix, row));
     }
     return first;
 }

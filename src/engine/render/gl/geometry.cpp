@@ -47,7 +47,8 @@ void Geometry::SetVertices(std::span<const MeshVertex> vertices, GLenum usage) {
 
 void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
     glBindVertexArray(vertexArray_.id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 void Geometry::Draw(MeshPart part) const {
@@ -57,16 +58,19 @@ void Geometry::Draw(MeshPart part) const {
 }
 
 void QuadGeometry::Set(std::span<const MeshVertex> vertices) {
-    if (vertices.empty()) return;
+    if (vertices.empty())
+        return;
     geometry_.SetVertices(vertices, GL_STREAM_DRAW);
     const std::size_t quads = vertices.size() / kVerticesPerQuad;
-    if (quads <= quadCapacity_) return;
+    if (quads <= quadCapacity_)
+        return;
 
     quadCapacity_ = std::max(std::bit_ceil(quads), kLeastQuadCapacity);
     std::vector<std::uint32_t> indices;
     indices.reserve(quadCapacity_ * kIndicesPerQuad);
     for (std::uint32_t quad = 0; quad < quadCapacity_; ++quad) {
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * kVerticesPerQuad + corner);
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(quad * kVerticesPerQuad + corner);
     }
     geometry_.SetIndices(indices);
 }

@@ -33,8 +33,8 @@ BorrowedContext::BorrowedContext() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
     glGetIntegerv(GL_VIEWPORT, viewport_);
-    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST,
-                                    GL_POLYGON_OFFSET_FILL, GL_DITHER}) {
+    for (const GLenum capability :
+         {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_POLYGON_OFFSET_FILL, GL_DITHER}) {
         glDisable(capability);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -45,7 +45,8 @@ BorrowedContext::BorrowedContext() {
 }
 
 BorrowedContext::~BorrowedContext() {
-    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST}) glDisable(capability);
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST})
+        glDisable(capability);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     BindTexture(Unit::Second, 0);

@@ -33,7 +33,8 @@ void RenderTarget::Rebuild() {
         glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_.id());
         AttachStorage(sampledColor_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    if (form_.depth == Depth::With) AttachStorage(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (form_.depth == Depth::With)
+        AttachStorage(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 void RenderTarget::AttachStorage(const RenderbufferHandle& buffer, GLenum format, GLenum attachment) const {

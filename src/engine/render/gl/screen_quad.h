@@ -6,7 +6,8 @@
 
 namespace corvane::gl {
 
-/// A fragment shader run over a rectangle of the target. It gets `vUv`, from 0 to 1 across the whole target, and `uParameters`.
+/// A fragment shader run over a rectangle of the target. It gets `vUv`, from 0 to 1 across the whole target, and
+/// `uParameters`.
 class ScreenQuad {
 public:
     explicit ScreenQuad(std::string_view fragmentSource);

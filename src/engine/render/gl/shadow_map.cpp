@@ -72,7 +72,8 @@ void ShadowMap::Update(const View& view, SurfacePainter& painter) {
     glBindFramebuffer(GL_FRAMEBUFFER, everything_.framebuffer.id());
     WipePatches();
     DrawInsideBorder(view, painter, view.movingCasters);
-    for (const DrawItem& caster : view.movingCasters) NotePatch(caster.bounds);
+    for (const DrawItem& caster : view.movingCasters)
+        NotePatch(caster.bounds);
 }
 
 void ShadowMap::Describe(const SunShadows& settings, ViewBlock& block) const {
@@ -120,12 +121,14 @@ void ShadowMap::DrawInsideBorder(const View& view, SurfacePainter& painter, std:
 }
 
 void ShadowMap::WipePatches() {
-    if (patches_.empty()) return;
+    if (patches_.empty())
+        return;
     BindTexture(Unit::First, scenery_.depth.id());
     SetComparing(false);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
-    for (const glm::vec4& patch : patches_) copyDepth_.Draw({}, patch);
+    for (const glm::vec4& patch : patches_)
+        copyDepth_.Draw({}, patch);
     SetComparing(true);
     BindTexture(Unit::First, 0);
     patches_.clear();

@@ -112,7 +112,8 @@ SkyPainter::SkyPainter()
 
     std::vector<std::uint8_t> density;
     for (int y = 0; y < kCloudSide; ++y) {
-        for (int x = 0; x < kCloudSide; ++x) density.push_back(CloudDensity(glm::vec2(x, y) / float{kCloudSide}));
+        for (int x = 0; x < kCloudSide; ++x)
+            density.push_back(CloudDensity(glm::vec2(x, y) / float{kCloudSide}));
     }
     BindTexture(Unit::First, clouds_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSide, kCloudSide, 0, GL_RED, GL_UNSIGNED_BYTE, density.data());

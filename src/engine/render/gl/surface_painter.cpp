@@ -53,7 +53,8 @@ void SurfacePainter::DrawDepth(const View& view, const glm::mat4& worldToClip, s
 }
 
 void SurfacePainter::Draw(const View& view, const ViewBlock& block, std::span<const DrawItem> items, bool depthOnly) {
-    if (items.empty()) return;
+    if (items.empty())
+        return;
     shaders_.SetView(block);
     glEnable(GL_DEPTH_TEST);
 
@@ -96,7 +97,8 @@ void SurfacePainter::UseMaterial(const SurfaceShaders::Variant& variant, const M
                                  float time) {
     glDepthFunc(material.throughWalls ? GL_ALWAYS : GL_LEQUAL);
     glUniform4fv(variant.color, 1, glm::value_ptr(ToVec4(material.color)));
-    glUniform4f(variant.emissiveAndShine, material.emissive.r, material.emissive.g, material.emissive.b, material.shine);
+    glUniform4f(variant.emissiveAndShine, material.emissive.r, material.emissive.g, material.emissive.b,
+                material.shine);
     if (features & kTextured) {
         BindTexture(Unit::First, cache_.Get(*material.texture));
         const glm::vec2 offset = glm::fract(material.scroll * time);

@@ -17,7 +17,8 @@ bool HasAnisotropicFiltering() {
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLuint index = 0; index < static_cast<GLuint>(count); ++index) {
         const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
-        if (name == "GL_EXT_texture_filter_anisotropic") return true;
+        if (name == "GL_EXT_texture_filter_anisotropic")
+            return true;
     }
     return false;
 }
@@ -53,19 +54,22 @@ void UploadCache::Upload(const Texture& texture) const {
     for (GLint level = 0;; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.pixels.data());
-        if (bitmap.width == 1 && bitmap.height == 1) break;
+        if (bitmap.width == 1 && bitmap.height == 1)
+            break;
         bitmap = bitmap.Halved();
     }
 
     const bool software = IsSoftware();
     SetSampling(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR,
                 texture.isSurface() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (!software && HasAnisotropicFiltering()) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropyParameter, kAnisotropy);
+    if (!software && HasAnisotropicFiltering())
+        glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropyParameter, kAnisotropy);
 }
 
 void UploadCache::Sweep() {
     const int limit = std::clamp(GraphicsQuality::current().textureLimit, 0, GraphicsQuality::kMaxTextureLimit);
-    if (std::exchange(textureLimit_, limit) != limit) textures_.clear();
+    if (std::exchange(textureLimit_, limit) != limit)
+        textures_.clear();
     const auto gone = [](const auto& item) { return item.second.source.expired(); };
     std::erase_if(meshes_, gone);
     std::erase_if(textures_, gone);

@@ -42,7 +42,8 @@ void ViewPainter::Draw(const View& view, const ShadowMap& shadows) {
     DrawLayer(view, shadows, {view.opaque.begin(), opaqueWorld}, true);
     DrawLayer(view, shadows, {opaqueWorld, view.opaque.end()}, false);
     if (!view.background) {
-        if (!sky_) sky_.emplace();
+        if (!sky_)
+            sky_.emplace();
         // Pinned to the very back, the sky never shows in front of distant scenery.
         glDepthRangef(1, 1);
         sky_->Draw(view);
@@ -54,7 +55,8 @@ void ViewPainter::Draw(const View& view, const ShadowMap& shadows) {
 
 void ViewPainter::DrawLayer(const View& view, const ShadowMap& shadows, std::span<const DrawItem> items,
                             bool firstPerson) {
-    if (items.empty()) return;
+    if (items.empty())
+        return;
     ViewBlock block = BlockOf(view);
     block.worldToClip = firstPerson ? view.firstPersonToClip : view.worldToClip;
     if (view.sun.shadows.kind != Shadows::None) {

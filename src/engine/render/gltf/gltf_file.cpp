@@ -14,7 +14,9 @@ tinygltf::FsCallbacks NoFileAccess() {
     tinygltf::FsCallbacks callbacks{};
     callbacks.FileExists = [](const std::string&, void*) { return false; };
     callbacks.ExpandFilePath = [](const std::string& path, void*) { return path; };
-    callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; };
+    callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) {
+        return false;
+    };
     return callbacks;
 }
 
@@ -75,7 +77,8 @@ void File::ForEachNumber(int index, int mostComponents, Visitor&& visit) const {
     const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
     const int numberSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
     Require(components > 0 && components <= mostComponents && numberSize > 0, "an accessor has the wrong type");
-    if (accessor.count == 0) return;
+    if (accessor.count == 0)
+        return;
 
     const auto elementSize = static_cast<std::size_t>(components * numberSize);
     const std::size_t stride = std::max(At(model_.bufferViews, accessor.bufferView).byteStride, elementSize);
@@ -95,7 +98,8 @@ void File::ForEachNumber(int index, int mostComponents, Visitor&& visit) const {
 std::vector<Vec4> File::Vectors(int accessor, Vec4 filler) const {
     std::vector<Vec4> vectors;
     ForEachNumber(accessor, Vec4::length(), [&](int component, double number) {
-        if (component == 0) vectors.push_back(filler);
+        if (component == 0)
+            vectors.push_back(filler);
         vectors.back()[component] = static_cast<float>(number);
     });
     return vectors;
@@ -105,7 +109,8 @@ std::vector<Mat4> File::Matrices(int accessor) const {
     constexpr int kSide = Mat4::length();
     std::vector<Mat4> matrices;
     ForEachNumber(accessor, kSide * kSide, [&](int component, double number) {
-        if (component == 0) matrices.emplace_back(1.0f);
+        if (component == 0)
+            matrices.emplace_back(1.0f);
         matrices.back()[component / kSide][component % kSide] = static_cast<float>(number);
     });
     return matrices;

@@ -14,7 +14,8 @@ struct Damage : std::runtime_error {
 };
 
 inline void Require(bool holds, const char* fault) {
-    if (!holds) throw Damage(fault);
+    if (!holds)
+        throw Damage(fault);
 }
 
 /// The item that an index from the file points to.

@@ -28,12 +28,15 @@ std::shared_ptr<Material> ReadMaterial(const File& file, const tinygltf::Materia
     material->color = ColorOf(source.pbrMetallicRoughness.baseColorFactor, kWhite);
     material->emissive = ColorOf(source.emissiveFactor, kBlack);
     material->doubleSided = source.doubleSided;
-    if (source.alphaMode == "MASK") material->blend = Blend::Cutout;
-    if (source.alphaMode == "BLEND") material->blend = Blend::Alpha;
+    if (source.alphaMode == "MASK")
+        material->blend = Blend::Cutout;
+    if (source.alphaMode == "BLEND")
+        material->blend = Blend::Alpha;
     if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
         material->texture = At(images, At(file->textures, texture).source);
     }
-    if (const auto extras = Data::Parse(source.extras_json_string)) material->Read(*extras);
+    if (const auto extras = Data::Parse(source.extras_json_string))
+        material->Read(*extras);
     return material;
 }
 
@@ -41,7 +44,8 @@ std::shared_ptr<Material> ReadMaterial(const File& file, const tinygltf::Materia
 std::vector<Vec4> Attribute(const File& file, const tinygltf::Primitive& primitive, const char* name,
                             std::size_t vertexCount, Vec4 filler = Vec4{0}) {
     const auto found = primitive.attributes.find(name);
-    if (found == primitive.attributes.end()) return {};
+    if (found == primitive.attributes.end())
+        return {};
     std::vector<Vec4> values = file.Vectors(found->second, filler);
     Require(values.size() == vertexCount, "a mesh's attributes differ in length");
     return values;
@@ -51,11 +55,14 @@ std::vector<std::uint32_t> Triangles(const File& file, const tinygltf::Primitive
     Require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "a mesh is not a triangle list");
     std::vector<std::uint32_t> indices(vertexCount);
     std::iota(indices.begin(), indices.end(), 0u);
-    if (primitive.indices >= 0) indices = file.Indices(primitive.indices);
+    if (primitive.indices >= 0)
+        indices = file.Indices(primitive.indices);
     Require(indices.size() % 3 == 0, "a triangle lacks a corner");
-    for (const std::uint32_t index : indices) Require(index < vertexCount, "a triangle names a missing vertex");
+    for (const std::uint32_t index : indices)
+        Require(index < vertexCount, "a triangle names a missing vertex");
     // Mirroring turned every triangle inside out.
-    for (std::size_t first = 0; first < indices.size(); first += 3) std::swap(indices[first + 1], indices[first + 2]);
+    for (std::size_t first = 0; first < indices.size(); first += 3)
+        std::swap(indices[first + 1], indices[first + 2]);
     return indices;
 }
 
@@ -64,7 +71,8 @@ void AddFaceNormals(std::span<MeshVertex> vertices, std::span<const std::uint32_
         const auto corners = indices.subspan(first, 3);
         const Vec3 origin = vertices[corners[0]].position;
         const Vec3 face = glm::cross(vertices[corners[1]].position - origin, vertices[corners[2]].position - origin);
-        for (const std::uint32_t corner : corners) vertices[corner].normal += Normalized(face);
+        for (const std::uint32_t corner : corners)
+            vertices[corner].normal += Normalized(face);
     }
 }
 
@@ -72,11 +80,13 @@ void AddFaceNormals(std::span<MeshVertex> vertices, std::span<const std::uint32_
 glm::u8vec4 PackWeights(Vec4 weights) {
     weights = glm::max(weights, 0.0f);
     const float sum = weights.x + weights.y + weights.z + weights.w;
-    if (!(sum > 0) || !std::isfinite(sum)) return {kFullWeight, 0, 0, 0};
+    if (!(sum > 0) || !std::isfinite(sum))
+        return {kFullWeight, 0, 0, 0};
     glm::ivec4 packed{weights / sum * float{kFullWeight}};
     int heaviest = 0;
     for (int index = 1; index < Vec4::length(); ++index) {
-        if (weights[index] > weights[heaviest]) heaviest = index;
+        if (weights[index] > weights[heaviest])
+            heaviest = index;
     }
     packed[heaviest] += kFullWeight - packed.x - packed.y - packed.z - packed.w;
     return packed;
@@ -90,12 +100,14 @@ MeshReader::MeshReader(const File& file, std::string_view modelName) : file_(fil
         Require(image.bufferView >= 0, "a picture is not embedded");
         images.push_back(Texture::FromPng(std::string(modelName), std::string(file.Bytes(image.bufferView))));
     }
-    for (const tinygltf::Material& material : file->materials) materials_.push_back(ReadMaterial(file, material, images));
+    for (const tinygltf::Material& material : file->materials)
+        materials_.push_back(ReadMaterial(file, material, images));
 }
 
 std::shared_ptr<const Mesh> MeshReader::MeshOf(const tinygltf::Node& node) {
     std::shared_ptr<const Mesh>& known = meshes_[{node.mesh, node.skin}];
-    if (known) return known;
+    if (known)
+        return known;
 
     const tinygltf::Mesh& source = At(file_->meshes, node.mesh);
     const tinygltf::Skin* skin = node.skin >= 0 ? &At(file_->skins, node.skin) : nullptr;
@@ -105,9 +117,11 @@ std::shared_ptr<const Mesh> MeshReader::MeshOf(const tinygltf::Node& node) {
     for (const tinygltf::Primitive& primitive : source.primitives) {
         const std::size_t firstVertex = mesh->vertices.size();
         AppendPrimitive(primitive, *mesh);
-        if (skin) AppendInfluences(primitive, *skin, *mesh, slots, firstVertex);
+        if (skin)
+            AppendInfluences(primitive, *skin, *mesh, slots, firstVertex);
     }
-    if (skin) DescribeJoints(*skin, slots, *mesh);
+    if (skin)
+        DescribeJoints(*skin, slots, *mesh);
     return known = mesh;
 }
 
@@ -125,19 +139,23 @@ void MeshReader::AppendPrimitive(const tinygltf::Primitive& primitive, Mesh& mes
         MeshVertex& vertex = mesh.vertices.emplace_back();
         vertex.position = MirrorVector(positions[index]);
         vertex.normal = normals.empty() ? Vec3{0} : MirrorVector(normals[index]);
-        if (!uvs.empty()) vertex.uv = uvs[index];
-        if (!colors.empty()) vertex.color = ToBytes(colors[index]);
+        if (!uvs.empty())
+            vertex.uv = uvs[index];
+        if (!colors.empty())
+            vertex.color = ToBytes(colors[index]);
         mesh.bounds.Add(vertex.position);
     }
     const std::span<MeshVertex> added = std::span(mesh.vertices).subspan(firstVertex);
-    if (normals.empty()) AddFaceNormals(added, indices);
+    if (normals.empty())
+        AddFaceNormals(added, indices);
     for (MeshVertex& vertex : added) {
         const Vec3 unit = Normalized(vertex.normal);
         vertex.normal = unit == Vec3{0} ? kUp : unit;
     }
 
     mesh.parts.push_back({static_cast<std::uint32_t>(mesh.indices.size()), static_cast<std::uint32_t>(indices.size())});
-    for (const std::uint32_t index : indices) mesh.indices.push_back(firstVertex + index);
+    for (const std::uint32_t index : indices)
+        mesh.indices.push_back(firstVertex + index);
     mesh.materials.push_back(primitive.material >= 0 ? At(materials_, primitive.material) : plainMaterial_);
 }
 
@@ -152,7 +170,8 @@ void MeshReader::AppendInfluences(const tinygltf::Primitive& primitive, const ti
         MeshVertex& vertex = mesh.vertices[firstVertex + index];
         vertex.weights = PackWeights(weights[index]);
         for (int influence = 0; influence < Vec4::length(); ++influence) {
-            if (vertex.weights[influence] == 0) continue;
+            if (vertex.weights[influence] == 0)
+                continue;
             const float joint = joints[index][influence];
             Require(joint >= 0 && joint < static_cast<float>(skin.joints.size()), "a vertex names a missing joint");
             const auto nextSlot = static_cast<std::uint8_t>(slots.size());
@@ -178,7 +197,8 @@ void MeshReader::DescribeJoints(const tinygltf::Skin& skin, const std::map<int, 
     }
     for (const MeshVertex& vertex : mesh.vertices) {
         for (int influence = 0; influence < Vec4::length(); ++influence) {
-            if (vertex.weights[influence] == 0) continue;
+            if (vertex.weights[influence] == 0)
+                continue;
             mesh.joints[vertex.joints[influence]].bounds.Add(vertex.position);
         }
     }

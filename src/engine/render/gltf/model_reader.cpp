@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvane::gltf {
 namespace {
@@ -20,15 +21,20 @@ void SplitMatrix(const Mat4& matrix, ModelNode& node) {
     const glm::mat3 axes{matrix};
     node.position = matrix[3];
     node.scale = {glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])};
-    if (glm::determinant(axes) < 0) node.scale.x = -node.scale.x;
+    if (glm::determinant(axes) < 0)
+        node.scale.x = -node.scale.x;
     node.rotation = glm::quat_cast(glm::mat3{axes[0] / node.scale.x, axes[1] / node.scale.y, axes[2] / node.scale.z});
 }
 
 void ReadTransform(const tinygltf::Node& source, ModelNode& node) {
-    if (source.matrix.size() == 16) SplitMatrix(MirrorMatrix(glm::make_mat4(source.matrix.data())), node);
-    if (source.translation.size() == 3) node.position = MirrorVector(glm::make_vec3(source.translation.data()));
-    if (source.rotation.size() == 4) node.rotation = RotationOf(MirrorRotation(glm::make_vec4(source.rotation.data())));
-    if (source.scale.size() == 3) node.scale = glm::make_vec3(source.scale.data());
+    if (source.matrix.size() == 16)
+        SplitMatrix(MirrorMatrix(glm::make_mat4(source.matrix.data())), node);
+    if (source.translation.size() == 3)
+        node.position = MirrorVector(glm::make_vec3(source.translation.data()));
+    if (source.rotation.size() == 4)
+        node.rotation = RotationOf(MirrorRotation(glm::make_vec4(source.rotation.data())));
+    if (source.scale.size() == 3)
+        node.scale = glm::make_vec3(source.scale.data());
     Require(IsFinite(node.position) && IsFinite(node.rotation) && IsFinite(node.scale), "a transform is not finite");
 }
 
@@ -41,8 +47,10 @@ public:
         const std::vector<int> roots =
             file_->scenes.empty() ? std::vector<int>{} : At(file_->scenes, std::max(file_->defaultScene, 0)).nodes;
         const bool hasOwnRoot = roots.size() == 1;
-        if (!hasOwnRoot) nodes_.emplace_back().name = rootName;
-        for (const int root : roots) Append(root, hasOwnRoot ? -1 : 0, 0);
+        if (!hasOwnRoot)
+            nodes_.emplace_back().name = rootName;
+        for (const int root : roots)
+            Append(root, hasOwnRoot ? -1 : 0, 0);
         return std::move(nodes_);
     }
 
@@ -55,9 +63,11 @@ private:
         node.parent = parent;
         node.extras = source.extras_json_string;
         ReadTransform(source, node);
-        if (source.mesh >= 0) node.mesh = meshes_.MeshOf(source);
+        if (source.mesh >= 0)
+            node.mesh = meshes_.MeshOf(source);
         const int self = static_cast<int>(nodes_.size()) - 1;
-        for (const int child : source.children) Append(child, self, depth + 1);
+        for (const int child : source.children)
+            Append(child, self, depth + 1);
     }
 
     const File& file_;
@@ -68,9 +78,12 @@ private:
 
 std::optional<ModelChannel::Property> PropertyOf(std::string_view path) {
     using enum ModelChannel::Property;
-    if (path == "translation") return Position;
-    if (path == "rotation") return Rotation;
-    if (path == "scale") return Scale;
+    if (path == "translation")
+        return Position;
+    if (path == "rotation")
+        return Rotation;
+    if (path == "scale")
+        return Scale;
     return std::nullopt;
 }
 
@@ -79,14 +92,17 @@ ModelChannel ReadChannel(const File& file, const tinygltf::AnimationSampler& sam
     ModelChannel channel;
     channel.property = property;
     channel.stepped = sampler.interpolation == "STEP";
-    for (const Vec4& time : file.Vectors(sampler.input)) channel.times.push_back(time.x);
+    for (const Vec4& time : file.Vectors(sampler.input))
+        channel.times.push_back(time.x);
     channel.values = file.Vectors(sampler.output);
     Require(!channel.times.empty() && channel.times.size() == channel.values.size() &&
                 std::ranges::is_sorted(channel.times),
             "an animation's keys are out of order or incomplete");
     for (Vec4& value : channel.values) {
-        if (property == ModelChannel::Property::Position) value.x = -value.x;
-        if (property == ModelChannel::Property::Rotation) value = MirrorRotation(value);
+        if (property == ModelChannel::Property::Position)
+            value.x = -value.x;
+        if (property == ModelChannel::Property::Rotation)
+            value = MirrorRotation(value);
     }
     return channel;
 }
@@ -96,7 +112,8 @@ ModelClip ReadClip(const File& file, const tinygltf::Animation& animation) {
     clip.name = animation.name;
     for (const tinygltf::AnimationChannel& source : animation.channels) {
         const auto property = PropertyOf(source.target_path);
-        if (!property) continue;
+        if (!property)
+            continue;
         ModelChannel channel = ReadChannel(file, At(animation.samplers, source.sampler), *property);
         channel.node = At(file->nodes, source.target_node).name;
         clip.length = std::max(clip.length, channel.times.back());
@@ -112,7 +129,8 @@ std::optional<Model> ReadModel(std::string_view bytes, std::string_view path) {
         const File file{bytes};
         Model model;
         model.nodes = NodeReader{file, path}.Read(path.substr(path.rfind('/') + 1));
-        for (const tinygltf::Animation& animation : file->animations) model.clips.push_back(ReadClip(file, animation));
+        for (const tinygltf::Animation& animation : file->animations)
+            model.clips.push_back(ReadClip(file, animation));
         return model;
     } catch (const std::exception& fault) {
         Log::Warning("{}: damaged model: {}", path, fault.what());
