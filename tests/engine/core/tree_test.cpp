@@ -1,0 +1,135 @@
+#include "engine/core/layers.h"
+#include "engine/core/scenes.h"
+#include "engine/core/template.h"
+#include "support/frames.h"
+#include "support/warnings.h"
+
+#include <gmock/gmock.h>
+
+namespace corvane {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+MATCHER_P3(IsNear, x, y, z, "") {
+    *result_listener << "it is " << arg.x << ", " << arg.y << ", " << arg.z;
+    return glm::distance(arg, Vec3(x, y, z)) < 1e-3f;
+}
+
+class GateKeeper final : public Component {
+public:
+    using Component::Bind;
+
+    Ref<Object> hinge;
+    Ref<Object> fenceAtCreation;
+
+private:
+    void Created() override {
+        Bind(hinge, "hinge");
+        fenceAtCreation = World::Find("Fence");
+    }
+};
+
+REGISTER_COMPONENT(GateKeeper);
+
+TEST(Space, IsLeftHandedWithYawToTheRightAndPitchDown) {
+    EXPECT_THAT(FromEuler(0, 90, 0) * kForward, IsNear(1, 0, 0));
+    EXPECT_THAT(FromEuler(90, 0, 0) * kForward, IsNear(0, -1, 0));
+    EXPECT_THAT(ToEuler(FromEuler(-20, 200, 35)), IsNear(340, 200, 35));
+    EXPECT_THAT(ToEuler(FromEuler(90, 30, 0)), IsNear(90, 30, 0));
+    EXPECT_THAT(ToEuler(LookRotation({-1, 1, 0})), IsNear(315, 270, 0));
+    EXPECT_THAT(FromToRotation(kUp, -kUp) * kUp, IsNear(0, -1, 0));
+}
+
+TEST(Tree, ChildrenFollowTheirParentAndCanKeepTheirPlace) {
+    Object& parent = Object::Create("parent");
+    Object& child = Object::Create("child", &parent);
+    child.SetLocalPosition({0, 0, 1});
+    EXPECT_THAT(child.position(), IsNear(0, 0, 1));
+
+    parent.SetLocalTransform({10, 0, 0}, FromEuler(0, 90, 0), Vec3{2});
+    EXPECT_THAT(child.position(), IsNear(12, 0, 0));
+
+    Object& stranger = Object::Create("stranger");
+    stranger.SetPosition({10, 4, 2});
+    stranger.SetParent(&parent, Keep::World);
+    EXPECT_THAT(stranger.localPosition(), IsNear(-1, 2, 0));
+    EXPECT_THAT(stranger.forward(), IsNear(0, 0, 1));
+    EXPECT_THAT(stranger.worldScale(), IsNear(1, 1, 1));
+
+    stranger.SetAsFirstSibling();
+    EXPECT_THAT(parent.children(), testing::ElementsAre(&stranger, &child));
+    parent.SetParent(&child);
+    EXPECT_THAT(TakeWarnings(), HasSubstr("inside itself"));
+}
+
+TEST(Tree, ATemplateGivesAClonedTreeThatCanBeSearched) {
+    Object& crate = *Instantiate("Test/Crate");
+    EXPECT_EQ(crate.name(), "Crate(Clone)");
+    EXPECT_THAT(crate.position(), IsNear(1, 2, 3));
+    EXPECT_EQ(World::FindWithTag("Cargo"), &crate);
+    EXPECT_EQ(Layers::Name(crate.Find("Lid")->layer()), "Wood");
+    EXPECT_EQ(World::Find("Lid/Handle")->path(), "Crate(Clone)/Lid/Handle");
+    EXPECT_EQ(World::Find("Secret"), nullptr);
+    EXPECT_EQ(World::Find("Secret", Hidden::Include), crate.Find("Secret"));
+}
+
+TEST(Tree, ABindingThatFindsNothingOrTheWrongKindNamesTemplateAndWidget) {
+    Scenes::Load("Yard");
+    GateKeeper& keeper = *World::FindComponent<GateKeeper>();
+    Ref<Object> absent;
+    keeper.Bind(absent, "okButton");
+    EXPECT_THAT(TakeWarnings(), AllOf(HasSubstr("Scenes/Yard"), HasSubstr("okButton")));
+    Ref<GateKeeper> wrongKind;
+    keeper.Bind(wrongKind, "Lid");
+    EXPECT_THAT(TakeWarnings(), HasSubstr("no GateKeeper named \"Lid\""));
+    std::array<Ref<Object>, 3> tooFew;
+    keeper.Bind(tooFew, "Crate");
+    EXPECT_THAT(TakeWarnings(), HasSubstr("needs 3"));
+}
+
+TEST(Scenes, ALoadHoldsUntilAllowedAndKeepsOnlyWhatAskedToStay) {
+    const Ref<Object> old = Object::Create("old");
+    const Ref<Object> kept = Object::Create("kept");
+    kept->KeepAcrossScenes();
+
+    const auto load = Scenes::LoadAsync("Yard");
+    EXPECT_EQ(load->progress(), 0);
+    StepFrames(20);
+    EXPECT_EQ(load->progress(), 0.9f);
+    EXPECT_TRUE(old);
+
+    load->AllowActivation();
+    StepFrames(1);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(Scenes::current(), "Yard");
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    const GateKeeper& keeper = *World::FindComponent<GateKeeper>();
+    EXPECT_EQ(keeper.hinge->path(), "Gate/Crate/Lid/Handle");
+    EXPECT_TRUE(keeper.fenceAtCreation) << "the whole scene stands before the first hook";
+}
+
+TEST(Scenes, AnAbandonedLoadNeverTakesOver) {
+    const auto load = Scenes::LoadAsync("Yard");
+    load->AllowActivation();
+    load->Abandon();
+    StepFrames(20);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(World::Find("Gate"), nullptr);
+}
+
+TEST(Resources, NoPathLeavesTheRootsAndAMissingOneIsLoggedOnce) {
+    ASSERT_TRUE(Resources::Find("settings", ".json"));
+    for (const char* path : {"../assets/settings", "Test/../../assets/settings", "/settings", "..\\assets\\settings"})
+        EXPECT_FALSE(Resources::Find(path, ".json", Need::Optional)) << path;
+    EXPECT_EQ(TakeWarnings(), "");
+
+    EXPECT_EQ(Instantiate("Test/Nothing (1)"), nullptr);
+    EXPECT_EQ(Instantiate("Test/Nothing (1)"), nullptr);
+    EXPECT_EQ(TakeWarnings(), "missing template \"Test/Nothing (1)\"");
+}
+
+} // namespace
+} // namespace corvane
