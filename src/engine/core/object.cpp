@@ -56,9 +56,10 @@ Object& Object::CreateHeld(std::string name, std::string_view templatePath) {
     return object;
 }
 
-void Object::Release() {
-    isHeld_ = false;
-    RefreshActivity();
+void Object::Release(std::span<Object* const> held) {
+    for (Object* object : held)
+        object->isHeld_ = false;
+    RefreshActivity(held);
 }
 
 void Object::Destroy() {
@@ -101,11 +102,12 @@ void Object::SetActive(bool active) {
     RefreshActivity();
 }
 
-void Object::RefreshActivity() {
+void Object::RefreshActivity(std::span<Object* const> objects) {
     // Every flag is right before the first hook runs. Hooks come back in here, so the list is used as a stack.
     static std::vector<Component*> affected;
     const std::size_t first = affected.size();
-    SpreadActivity(affected);
+    for (Object* object : objects)
+        object->SpreadActivity(affected);
     for (std::size_t i = first, end = affected.size(); i < end; ++i)
         affected[i]->FollowObject();
     affected.resize(first);

@@ -4,7 +4,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,10 +177,11 @@ private:
     /// The unseen parent of everything at the top of the tree.
     static Object& top();
     static Object& CreateHeld(std::string name, std::string_view templatePath);
-    void Release();
+    static void Release(std::span<Object* const> held);
 
     std::unique_ptr<Object> Detach();
-    void RefreshActivity();
+    void RefreshActivity() { RefreshActivity(std::array{this}); }
+    static void RefreshActivity(std::span<Object* const> objects);
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkDoomed();
     void AskObserverForPosition() const {

@@ -46,17 +46,8 @@ void Scenes::Load(std::string_view name) {
     onUnloaded().Raise();
     currentName = name;
 
-    const Template* scene = Template::Load(ScenePath(name));
-    if (!scene)
-        return;
-    // The whole scene stands at the top before the first of its objects is created, so that they find each other.
-    Object& holder = scene->BuildHeld(currentName, nullptr);
-    const std::vector<Object*> roots = holder.children();
-    for (Object* root : roots)
-        Template::HoldAtTop(*root);
-    holder.Destroy();
-    for (Object* root : roots)
-        Template::Release(*root);
+    if (const Template* scene = Template::Load(ScenePath(name)))
+        scene->InstantiateChildrenAtTop();
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name) {

@@ -146,15 +146,22 @@ Object& Template::BuildHeld(std::string name, Object* parent) const {
     return root;
 }
 
-void Template::HoldAtTop(Object& object) {
-    object.templatePath_ = std::string{object.templatePath()};
-    object.isHeld_ = true;
-    object.SetParent(nullptr);
+void Template::InstantiateChildrenAtTop() const {
+    // All of them stand at the top before the first is created, so that they find each other.
+    Object& holder = BuildHeld(std::string{name()}, nullptr);
+    const std::vector<Object*> roots = holder.children();
+    for (Object* root : roots) {
+        root->templatePath_ = path_;
+        root->isHeld_ = true;
+        root->SetParent(nullptr);
+    }
+    holder.Destroy();
+    Object::Release(roots);
 }
 
 Object& Template::Instantiate(Object* parent) const {
     Object& root = BuildHeld(fmt::format("{}(Clone)", name()), parent);
-    root.Release();
+    Object::Release(std::array{&root});
     return root;
 }
 
@@ -162,7 +169,7 @@ Object& Template::Instantiate(Vec3 position, Quat rotation, Object* parent) cons
     Object& root = BuildHeld(fmt::format("{}(Clone)", name()), parent);
     root.SetPosition(position);
     root.SetRotation(rotation);
-    root.Release();
+    Object::Release(std::array{&root});
     return root;
 }
 

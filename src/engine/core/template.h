@@ -37,8 +37,7 @@ private:
     friend class Scenes;
 
     Object& BuildHeld(std::string name, Object* parent) const;
-    static void HoldAtTop(Object& object);
-    static void Release(Object& object) { object.Release(); }
+    void InstantiateChildrenAtTop() const;
 
     std::string path_;
 };

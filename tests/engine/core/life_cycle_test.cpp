@@ -53,8 +53,10 @@ TEST(LifeCycle, AFrameRunsItsPhasesInOrder) {
     Tick();
     EXPECT_EQ(TakeCalls(), "a.created a.enabled a.started a.update a.late");
 
-    for (const auto& [phase, name] : {std::pair{Phase::Physics, "physics"}, {Phase::Input, "input"},
-                                      {Phase::Animation, "animation"}, {Phase::Present, "present"}})
+    for (const auto& [phase, name] : {std::pair{Phase::Physics, "physics"},
+                                      {Phase::Input, "input"},
+                                      {Phase::Animation, "animation"},
+                                      {Phase::Present, "present"}})
         World::On(phase).Add(&probe, [name = name] { calls.push_back(name); });
     probe.StartRoutine(NoteNextFrame());
     Object& doomed = MakeProbe("b").object();

@@ -22,7 +22,9 @@ TEST(Strings, LengthsAndCaseKnowWholeCharacters) {
     EXPECT_EQ(Utf16Prefix("a한😀b", 3), "a한");
     EXPECT_EQ(ToUpper("señor 한글 ÷1"), "SEÑOR 한글 ÷1");
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("añ한😀")), "añ한😀");
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF" "a\xED\x95"), U"\uFFFD\uFFFDa\uFFFD\uFFFD");
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"
+                         "a\xED\x95"),
+              U"\uFFFD\uFFFDa\uFFFD\uFFFD");
 }
 
 TEST(Strings, NumbersMustBeTheWholeText) {

@@ -50,10 +50,15 @@ TEST(Input, EveryTouchBeginsAndEndsInFramesOfItsOwn) {
 }
 
 TEST(Input, KeysAreParsedByName) {
-    const std::pair<const char*, std::optional<Key>> cases[] = {
-        {"w", Key::W},     {"F", Key::F},           {"F12", Key::F12},
-        {"1", Key::Digit1}, {"Digit9", Key::Digit9}, {"Escape", Key::Escape},
-        {"MouseMiddle", Key::MouseMiddle}, {"F13", std::nullopt}, {"", std::nullopt}};
+    const std::pair<const char*, std::optional<Key>> cases[] = {{"w", Key::W},
+                                                                {"F", Key::F},
+                                                                {"F12", Key::F12},
+                                                                {"1", Key::Digit1},
+                                                                {"Digit9", Key::Digit9},
+                                                                {"Escape", Key::Escape},
+                                                                {"MouseMiddle", Key::MouseMiddle},
+                                                                {"F13", std::nullopt},
+                                                                {"", std::nullopt}};
     for (const auto& [name, key] : cases)
         EXPECT_EQ(ParseKey(name), key) << name;
 }
