@@ -19,6 +19,10 @@ endif()
 add_compile_options(-g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unknown-pragmas)
 # GCC 12 raises these falsely inside std::string and std::optional when it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CORVANE_SANITIZERS STREQUAL "thread")
+    # Asio uses memory fences, which the sanitizer warns that it cannot see.
+    add_compile_options(-Wno-tsan)
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-fuse-ld=mold)
 

@@ -1,0 +1,260 @@
+#include "network/dispatcher.h"
+#include "network/sessions/web_session.h"
+#include "server/core/sockets.h"
+#include "support/bytes.h"
+#include "support/loopback.h"
+#include "support/stand_in.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum NetManager::eSessionType;
+using enum NetContent::eServerType;
+
+/// Waits for what the receive thread does about a peer that the stand-in does not play.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+std::vector<CommandId> Drain(NetContent& channel) {
+    std::vector<CommandId> commands;
+    for (Packet packet; channel.RecvPacket(packet);)
+        commands.push_back(packet.CommandID());
+    return commands;
+}
+
+class Channels : public testing::Test {
+protected:
+    Channels() {
+        standIn.Watch([this] { return tcp.traffic(); });
+        standIn.Watch([this] { return udp.traffic(); });
+        tcp.CreateSession();
+        udp.CreateSession();
+    }
+
+    void ConnectTcp() {
+        ASSERT_TRUE(tcp.Connect(" " + address + "\n", kSessionServerPort, SessionServer));
+        standIn.Settle();
+        ASSERT_THAT(Drain(tcp), ElementsAre(QV_CONNECT_ACK));
+    }
+
+    void ConnectUdp() { ASSERT_TRUE(udp.Connect(address, server::BattleSocket::kPort, GameServer)); }
+
+    StandIn standIn;
+    const std::string address = PrivateLoopbackAddress();
+    std::string error;
+    int failures = 0;
+    NetManager manager{[this] { ++failures; }};
+    NetContent tcp{manager, TCP};
+    NetContent udp{manager, UDP};
+};
+
+TEST_F(Channels, FramesCutAtAnyBytesArriveWholeAndInOrder) {
+    ConnectTcp();
+    Bytes large(20000);
+    std::ranges::generate(large, [next = 0]() mutable { return static_cast<std::uint8_t>(next++ % 251); });
+    const Bytes wire = BodyOf(Hex("02000000 0100 AABB"), Hex("204E0000 0200"), large, Hex("00000000 0300"));
+
+    std::vector<std::pair<CommandId, Bytes>> received;
+    std::size_t start = 0;
+    for (const std::size_t cut : {3, 7, 11, 9000, 9473, 20013, 20017, 20020}) {
+        standIn.tcp.PushRaw(ByteView(wire).subspan(start, cut - start));
+        start = cut;
+        for (Packet packet; tcp.RecvPacket(packet);)
+            received.emplace_back(packet.CommandID(), packet.body());
+    }
+    EXPECT_THAT(received, ElementsAre(std::pair(1, Hex("AABB")), std::pair(2, large), std::pair(3, Bytes())));
+}
+
+TEST_F(Channels, OnlyWhatFitsAndWasBegunLastIsSent) {
+    EXPECT_EQ(tcp.Send(60001), 0) << "before any connect";
+    ConnectTcp();
+    tcp.GetPacketForSend().Write("abandoned");
+    EXPECT_EQ(tcp.Send(60002, 5, "ab"), 13);
+    EXPECT_EQ(tcp.Send(60003, Bytes(9466)), 9472);
+    EXPECT_EQ(tcp.Send(60004, Bytes(9467)), -1);
+    EXPECT_THAT(standIn.tcp.commands(), ElementsAre(60002, 60003));
+    EXPECT_EQ(standIn.tcp.Last(60002).body(), Hex("05000000 'ab' 00"));
+
+    tcp.Disconnect();
+    EXPECT_EQ(tcp.Send(60005), 0);
+    EXPECT_FALSE(standIn.isClientConnected());
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(Channels, AServersLastFrameIsDeliveredAndOnlyTheNextSendReportsItsLeaving) {
+    ConnectTcp();
+    standIn.tcp.Push(QV_FORCEDDISCONNECTUSER_ACK);
+    standIn.DropClient();
+    EXPECT_THAT(Drain(tcp), ElementsAre(77));
+    EXPECT_FALSE(tcp.IsConnected());
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(tcp.Send(60000), 0);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(Channels, HalfAFrameOfTheOldServerDoesNotSpoilTheNewOnesStream) {
+    ConnectTcp();
+    standIn.tcp.PushRaw(Hex("0A000000 3700 0102"));
+    standIn.DropClient();
+    EXPECT_THAT(Drain(tcp), IsEmpty());
+    ConnectTcp();
+    ConnectTcp();
+    EXPECT_EQ(standIn.server().connections().size(), 1u) << "a connect closes the earlier socket";
+}
+
+TEST_F(Channels, ABadFrameEndsTheConnectionSilently) {
+    for (const char* header : {"FFFFFFFF 0200", "FFFFFF7F 0200"}) {
+        ConnectTcp();
+        standIn.tcp.PushRaw(BodyOf(Hex("00000000 0100"), Hex(header), Hex("00000000 0300")));
+        EXPECT_THAT(Drain(tcp), ElementsAre(1));
+        EXPECT_THAT(Drain(tcp), IsEmpty());
+        EXPECT_FALSE(standIn.isClientConnected());
+        EXPECT_EQ(failures, 0);
+        tcp.Send(60000);
+        EXPECT_EQ(std::exchange(failures, 0), 1);
+    }
+}
+
+TEST_F(Channels, AResetIsReportedOnceOnTheMainThread) {
+    const auto listener = server::Listener::Open({address, 27000}, error);
+    ASSERT_TRUE(tcp.Connect(address, 27000, GameServer));
+    std::unique_ptr<server::StreamSocket> peer;
+    ASSERT_TRUE(Eventually([&] { return (peer = listener->Accept()) != nullptr; }));
+    tcp.Send(60000);
+    peer.reset(); // With bytes unread, closing resets.
+
+    ASSERT_TRUE(Eventually([&] { return !tcp.IsConnected(); }));
+    EXPECT_EQ(failures, 0);
+    Drain(tcp);
+    Drain(tcp);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(Channels, AFloodThatNobodyReadsEndsTheConnection) {
+    const auto listener = server::Listener::Open({address, 27000}, error);
+    ASSERT_TRUE(tcp.Connect(address, 27000, GameServer));
+    std::unique_ptr<server::StreamSocket> peer;
+    ASSERT_TRUE(Eventually([&] { return (peer = listener->Accept()) != nullptr; }));
+    const Bytes emptyFrames(60000);
+    EXPECT_TRUE(Eventually([&] {
+        peer->Send(emptyFrames);
+        return !tcp.IsConnected();
+    }));
+}
+
+TEST_F(Channels, AFailedConnectIsReportedAndStopsEveryChannelUntilOneSucceeds) {
+    ConnectUdp();
+    EXPECT_FALSE(tcp.Connect(address, 27001, GameServer));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(tcp.ConnectedServerType, Unknown);
+    EXPECT_EQ(udp.Send(60000), 0);
+
+    ConnectTcp();
+    EXPECT_EQ(tcp.ConnectedServerType, SessionServer);
+    EXPECT_EQ(udp.Send(60000), 8);
+}
+
+TEST_F(Channels, DatagramsAreBoundedAndOnlyTheServersWholeFramesAreTaken) {
+    EXPECT_FALSE(udp.Connect("localhost", server::BattleSocket::kPort, GameServer));
+    ConnectUdp();
+    EXPECT_EQ(udp.Send(60001, Bytes(1392)), 1400);
+    EXPECT_EQ(udp.Send(60002, Bytes(1393)), -1);
+    EXPECT_THAT(standIn.udp.commands(), ElementsAre(60001));
+
+    server::DatagramSocket::Open({address, 0}, error)
+        ->Send({"127.0.0.1", udp.traffic()->local.port}, Hex("0800 0100 00000000"));
+    standIn.udp.PushRaw(Hex("0C00 0200 00000000 AA"));
+    standIn.udp.PushRaw({});
+    standIn.udp.PushRaw(Hex("0800 0300 00000000  0800 0400 00000000"));
+    EXPECT_THAT(Drain(udp), ElementsAre(3));
+
+    udp.Disconnect();
+    EXPECT_EQ(udp.Send(60003), -1);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(Channels, ANewSessionReplacesTheOldOne) {
+    ConnectUdp();
+    const int earlier = udp.SessionID();
+    EXPECT_EQ(udp.CreateSession(), 3);
+    EXPECT_EQ(manager.traffic(earlier), std::nullopt);
+}
+
+TEST_F(Channels, TheLoopbackAnswersAtOnceEvenWhenAHandlerSendsWhileItReads) {
+    ConnectUdp();
+    std::vector<std::pair<CommandId, std::string>> answers;
+    udp.SetLoopback({[] { return true; },
+                     [&](Packet& answer) {
+                         if (answer.CommandID() == IngameProtocol::Fire_ACK)
+                             udp.Send(IngameProtocol::KILL_INFO, "kill");
+                         answers.emplace_back(answer.CommandID(), answer.ReadText());
+                     }});
+    EXPECT_EQ(udp.Send(IngameProtocol::Fire, "shot"), 0);
+    EXPECT_THAT(answers, ElementsAre(std::pair(808, "kill"), std::pair(801, "shot")));
+    EXPECT_THAT(standIn.udp.commands(), IsEmpty());
+}
+
+TEST_F(Channels, ADispatcherHandlesAllThatHasArrivedAndDropsTheUnknown) {
+    struct Scene {
+        void Text(Packet& packet) { seen += packet.ReadText(); }
+        void Mark() { seen += '!'; }
+        std::string seen;
+    } scene;
+    const Dispatcher<Scene> handlers{{QV_LOGIN_ACK, &Scene::Text}, {QV_RELOGIN_ACK, &Scene::Mark}};
+    ConnectTcp();
+    standIn.tcp.Push(51, "a");
+    standIn.tcp.Push(52, "b");
+    standIn.tcp.Push(57);
+    standIn.tcp.Push(51, "c");
+    handlers.Drain(scene, tcp);
+    EXPECT_EQ(scene.seen, "a!c");
+}
+
+TEST_F(Channels, ConnectingAndClosingWhileBytesPourInIsSafe) {
+    for (int i = 0; i < 100; ++i) {
+        ConnectTcp();
+        udp.CreateSession();
+        ConnectUdp();
+        udp.Send(60000);
+        standIn.clientConnection().SendRaw(Bytes(30000));
+        standIn.server().battle().Send({"127.0.0.1", udp.traffic()->local.port}, 60000);
+        standIn.server().Poll();
+        tcp.Send(60000);
+        Drain(udp);
+        if (i % 2 == 0)
+            tcp.CreateSession();
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(Channels, TheWebSessionMakesOneExchangePerConnection) {
+    BrellWebNetwork web([this] { ++failures; });
+    standIn.Watch([&] { return web.traffic(); });
+    web.Connect(address, kSessionServerPort);
+    Packet request;
+    request.SetCommandID(60000);
+    for (int exchange = 0; exchange < 2; ++exchange) {
+        EXPECT_EQ(web.SendPacket(request), 6);
+        EXPECT_EQ(web.SendPacket(request), -1);
+        standIn.Settle();
+        Packet answer;
+        EXPECT_TRUE(web.RecvPacket(answer));
+        EXPECT_FALSE(standIn.isClientConnected());
+    }
+}
+
+} // namespace
+} // namespace corvane
