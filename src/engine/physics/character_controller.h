@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace corvane {
+
+/// An upright capsule that goes where code moves it, as far as the scenery and other characters allow. It has no
+/// gravity of its own. To teleport it, set its object's position.
+class CharacterController final : public Collider {
+public:
+    CharacterController();
+
+    /// Slides along walls and climbs steps and slopes without losing speed over the ground. Unless the motion rises, a
+    /// standing character keeps to the ground on the way down them too. Does nothing while disabled.
+    void Move(Vec3 motion);
+    /// Whether the last move ended on the ground.
+    bool isGrounded() const { return isGrounded_; }
+
+    float radius() const { return radius_; }
+    void SetRadius(float radius) { Resize(radius_, radius); }
+    /// Caps included.
+    float height() const { return height_; }
+    void SetHeight(float height) { Resize(height_, height); }
+    float stepOffset() const { return stepOffset_; }
+    float slopeLimit() const { return slopeLimit_; }
+    /// How far above the ground it still counts as standing.
+    float skinWidth() const { return skinWidth_; }
+
+private:
+    void Attached() override;
+    physics::Shape MakeShape(const Mat4& world) const override;
+
+    float radius_ = 0.4f;
+    float height_ = 2;
+    float stepOffset_ = 0.35f;
+    float slopeLimit_ = 50;
+    float skinWidth_ = 0.05f;
+    bool isGrounded_ = false;
+};
+
+} // namespace corvane

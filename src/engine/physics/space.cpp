@@ -1,0 +1,182 @@
+#include "engine/physics/space.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/dynamics.h"
+
+#include <algorithm>
+
+namespace corvane::physics {
+namespace {
+
+bool IsIn(const Collider& collider, LayerMask mask) {
+    return (mask & LayerBit(collider.object().layer())) != 0;
+}
+
+void RaiseOnBoth(Event<Collider&> Collider::*event, Ref<Collider> first, Ref<Collider> second) {
+    if (first && second)
+        (*first.*event).Raise(*second);
+    if (first && second)
+        (*second.*event).Raise(*first);
+}
+
+} // namespace
+
+Space& Space::instance() {
+    // Never freed, since objects may end after the statics do.
+    static Space* const space = [] {
+        auto* made = new Space;
+        World::On(Phase::Physics).Add([made] { made->Step(); });
+        World::On(Phase::Input).Add([made] { made->Show(); });
+        return made;
+    }();
+    return *space;
+}
+
+void Space::Add(Collider& collider) {
+    colliders_.push_back({collider, dynamic_cast<CharacterController*>(&collider) != nullptr});
+}
+
+void Space::Remove(Collider& collider) {
+    // From the back, where a character that is switched off and on for every teleport soon ends up.
+    const auto isIt = [&](const Member& member) { return member.collider == &collider; };
+    if (const auto found = std::find_if(colliders_.rbegin(), colliders_.rend(), isIt); found != colliders_.rend())
+        colliders_.erase(std::next(found).base());
+    collider.scenery_.reset();
+}
+
+void Space::Add(RigidBody& body) {
+    if (!body.moving_)
+        body.moving_ = std::make_unique<MovingBody>(body);
+    const auto isBelow = [&](const Ref<RigidBody>& other) { return other->object().IsInside(body.object()); };
+    bodies_.insert(std::ranges::find_if(bodies_, isBelow), body);
+}
+
+void Space::Remove(RigidBody& body) {
+    std::erase(bodies_, &body);
+    body.moving_->Leave();
+}
+
+std::optional<RaycastHit> Space::Raycast(const Ray& ray, float maxDistance, LayerMask mask) const {
+    const Vec3 direction = Normalized(ray.direction);
+    if (direction == Vec3{0} || !IsFinite(direction) || !IsFinite(ray.origin) || !(maxDistance > 0))
+        return std::nullopt;
+    std::optional<RaycastHit> closest;
+    for (const Member& member : colliders_) {
+        if (!IsIn(*member.collider, mask))
+            continue;
+        const float reach = closest ? closest->distance : maxDistance;
+        if (const auto entry = member.collider->shape().Enter(ray.origin, direction, reach))
+            closest = {ray.origin + direction * entry->distance, entry->normal, entry->distance, member.collider};
+    }
+    return closest;
+}
+
+bool Space::IsSolid(const Collider& collider) {
+    return !collider.isTrigger() && !(collider.body_ && collider.body_->isSimulated());
+}
+
+std::span<const Obstacle> Space::ObstaclesFor(const CharacterController& walker, const Aabb& region) {
+    const LayerMask mask = Physics::CollisionMask(walker.object().layer());
+    obstacles_.clear();
+    for (const Member& member : colliders_) {
+        const Collider& collider = *member.collider;
+        if (!IsSolid(collider) || !IsIn(collider, mask) || collider.object().IsInside(walker.object()))
+            continue;
+        const std::size_t first = obstacles_.size();
+        collider.shape().AddObstacles(region, obstacles_);
+        for (Obstacle& obstacle : std::span(obstacles_).subspan(first))
+            obstacle.yields = member.isCharacter;
+    }
+    return obstacles_;
+}
+
+void Space::Step() {
+    MoveBodies();
+    FindVisits();
+    RaiseEvents();
+}
+
+void Space::Show() {
+    for (RigidBody* body : bodies_)
+        body->moving_->Show(Time::fixedStepFraction());
+}
+
+void Space::MoveBodies() {
+    bool isAnyAwake = false;
+    for (RigidBody* body : bodies_) {
+        body->moving_->Prepare();
+        isAnyAwake |= body->moving_->isPresent() && !body->moving_->isAsleep();
+    }
+    if (!isAnyAwake)
+        return;
+    RefreshScenery();
+    StepDynamics();
+    for (RigidBody* body : bodies_)
+        body->moving_->Collect(collisions_);
+}
+
+void Space::RefreshScenery() {
+    for (const Member& member : colliders_) {
+        Collider& collider = *member.collider;
+        if (member.isCharacter || !IsSolid(collider)) {
+            collider.scenery_.reset();
+            continue;
+        }
+        if (!collider.scenery_)
+            collider.scenery_ = std::make_unique<Scenery>(collider);
+        collider.scenery_->Refresh();
+    }
+}
+
+void Space::FindVisits() {
+    std::swap(visits_, earlierVisits_);
+    visits_.clear();
+    places_.clear();
+    for (const Member& member : colliders_) {
+        if (!member.isCharacter && !member.collider->body_)
+            places_.push_back(member.collider);
+    }
+    for (const Member& member : colliders_) {
+        if (member.isCharacter)
+            FindVisitsOf(*member.collider, member.collider->shape().core(), member.collider->shape().radius);
+    }
+    // A body's whole path counts, or a small fast one would pass a floor unnoticed.
+    for (RigidBody* body : bodies_) {
+        if (body->moving_->isPresent() && body->collider_)
+            FindVisitsOf(*body->collider_, body->moving_->path(), body->collider_->shape().innerRadius());
+    }
+}
+
+void Space::FindVisitsOf(Collider& visitor, const geometry::Segment& segment, float radius) {
+    const LayerMask mask = Physics::CollisionMask(visitor.object().layer());
+    const Aabb bounds = BoundsOf(segment, radius);
+    for (Collider* place : places_) {
+        if ((!visitor.isTrigger() && !place->isTrigger()) || !IsIn(*place, mask))
+            continue;
+        if (Overlap(bounds, place->shape().bounds) && !place->object().IsInside(visitor.object()) &&
+            place->shape().Touches(segment, radius))
+            visits_.push_back({visitor, place});
+    }
+}
+
+void Space::RaiseEvents() {
+    // A handler may put away a body that has further events waiting; those are dropped.
+    for (const auto& [body, collision] : collisions_) {
+        if (body && body->isSimulated() && collision.collider)
+            body->collided.Raise(collision);
+    }
+    collisions_.clear();
+    for (const Visit& visit : earlierVisits_) {
+        if (std::ranges::find(visits_, visit) == visits_.end())
+            RaiseOnBoth(&Collider::triggerExited, visit.visitor, visit.place);
+    }
+    for (const Visit& visit : visits_) {
+        const bool isNew = std::ranges::find(earlierVisits_, visit) == earlierVisits_.end();
+        if (isNew && visit.visitor && visit.visitor->isLive())
+            RaiseOnBoth(&Collider::triggerEntered, visit.visitor, visit.place);
+    }
+}
+
+} // namespace corvane::physics

@@ -1,0 +1,146 @@
+#include "engine/physics/playground.h"
+
+namespace corvane::playground {
+namespace {
+
+RigidBody& Throw(Vec3 position, Vec3 velocity) {
+    Object& ball = Make(R"({"layer": "Projectile", "scale": 0.2,
+                            "components": [{"type": "RigidBody", "bounce": 0.5}, "SphereCollider"]})",
+                        position);
+    ball.GetComponent<RigidBody>()->SetVelocity(velocity);
+    return *ball.GetComponent<RigidBody>();
+}
+
+TEST(RigidBody, BouncesOffAThinWallAtAnySpeed) {
+    Block({-50, -50, 5}, {50, 50, 5.02f});
+    Make(R"({"layer": "Metal", "components": [{"type": "BoxCollider", "size": [100, 100, 0.02]}]})", {0, 0, -5});
+    for (const float speed : {3.0f, 18.0f, 25.0f, 33.0f, 90.0f, -3.0f, -25.0f, -90.0f}) {
+        RigidBody& ball = Throw({0.3f, 0, 0}, kForward * speed);
+        ball.SetUseGravity(false);
+        RunFor(8 / std::abs(speed) + 0.04f, 200);
+        EXPECT_THAT(ball.velocity(), IsNear(kForward * speed * -0.5f, 0.1f)) << speed;
+        ball.object().Destroy();
+    }
+}
+
+TEST(RigidBody, ReportsEachBounceAndComesToRest) {
+    const Object& floor = Floor();
+    RigidBody& ball = Throw({0, 2, 0}, {3, 4, 3});
+    std::vector<float> speeds;
+    ball.collided.Add([&](const Collision& collision) {
+        EXPECT_EQ(&collision.collider->object(), &floor);
+        EXPECT_EQ(collision.normal, kUp);
+        EXPECT_NEAR(collision.point.y, 0, 0.01f);
+        speeds.push_back(ball.velocity().y);
+        ball.SetAngularDrag(10);
+    });
+    RunFor(8);
+    ASSERT_THAT(speeds.size(), testing::AllOf(testing::Ge(3), testing::Le(8)));
+    EXPECT_NEAR(speeds[0], 3.65f, 0.2f);
+    EXPECT_NEAR(speeds[1], 1.83f, 0.2f);
+    EXPECT_TRUE(ball.isSleeping());
+    EXPECT_NEAR(ball.object().position().y, 0.1f, 0.01f);
+
+    ball.SetVelocity({0, 5, 0});
+    RunFor(0.3f);
+    EXPECT_GT(ball.object().position().y, 0.9f);
+}
+
+TEST(RigidBody, FliesTheSameWayAtAnyFrameRateWhoeverStandsInIt) {
+    std::vector<Vec3> ends;
+    for (const int framesPerSecond : {5, 30, 144}) {
+        World::Clear();
+        Floor();
+        Block({-9, 0, 12}, {9, 9, 13}, {0, 20, 0});
+        const Walker bystander{{0, 0, static_cast<float>(framesPerSecond) / 10}};
+        RigidBody& ball = Throw({0, 1.7f, 0}, {0, 5, 17});
+        ball.SetDrag(0.5f);
+        ball.SetAngularDrag(10);
+        RunFor(10, framesPerSecond);
+        ends.push_back(ball.object().position());
+    }
+    EXPECT_THAT(ends, testing::Each(IsNear(ends[0], 1e-3f)));
+}
+
+TEST(RigidBody, MovesEvenlyBetweenTheFixedSteps) {
+    RigidBody& ball = Throw(Vec3{0}, {0, 0, 14.4f});
+    ball.SetUseGravity(false);
+    RunFor(0.1f, 144);
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = ball.object().position().z;
+        World::Step(1 / 144.0f);
+        EXPECT_NEAR(ball.object().position().z - before, 0.1f, 1e-3f);
+    }
+}
+
+TEST(RigidBody, StartsAfreshWherePlacedOrReused) {
+    RigidBody& ball = Throw(Vec3{0}, {0, 0, 10});
+    ball.SetUseGravity(false);
+    RunFor(1);
+    ball.object().SetPosition({50, 0, 0});
+    RunFor(1);
+    EXPECT_THAT(ball.object().position(), IsNear(Vec3(50, 0, 10), 0.3f));
+
+    ball.object().SetActive(false);
+    ball.object().SetActive(true);
+    ball.object().SetPosition({1, 2, 3});
+    RunFor(1);
+    EXPECT_THAT(ball.object().position(), IsNear(Vec3(1, 2, 3), 1e-4f));
+}
+
+TEST(RigidBody, ATinyFastTriggerReportsWhatItFallsThrough) {
+    Floor();
+    Make(R"({"layer": "Sea", "components": [{"type": "BoxCollider", "size": [9, 0.1, 9], "isTrigger": true}]})",
+         {0, 3, 0});
+    Object& shell = Make(
+        R"({"components": [{"type": "SphereCollider", "radius": 0.01, "isTrigger": true}, "RigidBody"]})", {0, 9, 0});
+    shell.GetComponent<RigidBody>()->SetVelocity({0, -40, 0});
+    std::vector<std::string_view> met;
+    shell.GetComponent<Collider>()->triggerEntered.Add([&](Collider& other) {
+        met.push_back(Layers::Name(other.object().layer()));
+        shell.SetActive(met.back() != "Ground");
+    });
+    RunFor(1);
+    EXPECT_THAT(met, testing::ElementsAre("Sea", "Ground"));
+}
+
+/// A fixed-looking block with a limb along -x that hangs from it over an edge.
+Object& HangLimb(const std::string& joint) {
+    Block({0, -9, -9}, {9, 0, 9});
+    return *Make(R"({"components": [{"type": "BoxCollider", "size": [2, 1, 2]}, {"type": "RigidBody", "mass": 200}],
+        "children": [{"name": "Limb", "position": [-1.3, 0, 0], "components": [
+            {"type": "CapsuleCollider", "axis": "x", "center": [-0.5, 0, 0], "radius": 0.1, "height": 1},
+            {"type": "RigidBody", "angularDrag": 3}, {"type": "RagdollJoint", )" +
+                     joint + "}]}]}",
+                 {1, 0.5f, 0})
+                .Find("Limb");
+}
+
+TEST(RagdollJoint, LetsALimbSinkToItsLimit) {
+    // The limb's weight turns it the positive way about z.
+    const std::pair<std::string, float> cases[] = {{R"("hinge": [-10, 40])", 40},
+                                                   {R"("hinge": [-40, 0])", 0},
+                                                   {R"("hinge": [-20, 60], "axis": [0, 0, -1])", 20},
+                                                   {R"("swing": 30)", 30}};
+    for (const auto& [joint, angle] : cases) {
+        World::Clear();
+        const Object& limb = HangLimb(joint);
+        RunFor(4);
+        EXPECT_NEAR(DeltaAngle(0, limb.localEulerAngles().z), angle, 3) << joint;
+        EXPECT_THAT(limb.localPosition(), IsNear(Vec3(-1.3f, 0, 0), 0.01f)) << joint;
+    }
+}
+
+TEST(RagdollJoint, MeasuresItsLimitsFromTheAuthoredPoseAndOutlivesItsAnchor) {
+    Object& limb = HangLimb(R"("hinge": [0, 40])");
+    limb.SetLocalEulerAngles({0, 0, 25});
+    RunFor(4);
+    EXPECT_NEAR(limb.localEulerAngles().z, 40, 3);
+
+    limb.parent()->GetComponent<RigidBody>()->RemoveFromObject();
+    RunFor(1);
+    EXPECT_LT(limb.position().y, -3);
+}
+
+} // namespace
+} // namespace corvane::playground
