@@ -1,0 +1,206 @@
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/decal.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/static_scenery.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/render/view_builder.h"
+#include "props.h"
+
+#include <gmock/gmock.h>
+
+namespace corvane {
+namespace {
+
+using namespace props;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+MATCHER_P(IsNear, expected, "") {
+    return glm::distance(arg, expected) < 1e-2f;
+}
+
+class CameraView : public testing::Test {
+protected:
+    const View& Look() {
+        scenery.Refresh();
+        ViewBuilder::Build(camera, scenery, view);
+        return view;
+    }
+
+    static std::vector<float> Depths(const std::vector<DrawItem>& items) {
+        std::vector<float> depths;
+        for (const DrawItem& item : items) depths.push_back(item.bounds.center().z);
+        return depths;
+    }
+
+    static void Run(float seconds, int framesPerSecond = 20) {
+        for (int frame = 0; frame < std::lround(seconds * framesPerSecond); ++frame) World::Step(1.0f / framesPerSecond);
+    }
+
+    Camera& camera = MakeComponent<Camera>(R"({"type": "Camera", "fieldOfView": 90})");
+    StaticScenery scenery;
+    View view;
+};
+
+TEST_F(CameraView, ConvertsBetweenTheWorldAndTheScreen) {
+    camera.object().SetPosition({10, 0, 0});
+    camera.object().SetEulerAngles({0, 90, 0});
+
+    EXPECT_THAT(camera.WorldToScreenPoint({14, 2, -4}), IsNear(Vec3{1500, 810, 4}));
+    EXPECT_LT(camera.WorldToScreenPoint({0, 0, 0}).z, 0);
+    EXPECT_THAT(camera.ScreenPointToRay({1500, 810}).PointAt(6), IsNear(Vec3{14, 2, -4}));
+}
+
+TEST_F(CameraView, TheWindowShowsTheDeepestLiveCameraThatIsNotOffscreen) {
+    MakeComponent<Camera>(R"({"type": "Camera", "depth": 9, "offscreen": true})");
+    Camera& scope = MakeComponent<Camera>(R"({"type": "Camera", "depth": 1})");
+    MakeComponent<Camera>(R"({"type": "Camera", "depth": -1})");
+    EXPECT_EQ(Camera::main(), &scope);
+    scope.object().SetActive(false);
+    EXPECT_EQ(Camera::main(), &camera);
+}
+
+TEST_F(CameraView, HoldsOnlyWhatIsShownInSightAndOnItsLayers) {
+    camera.SetLayers(Layers::Mask({"Default"}));
+    Square({0, 0, 5});
+    Square({11.5f, 0, 6});
+    Square({30, 0, 7});
+    Square({0, 0, -8});
+    Square({0, 0, 9}).SetEnabled(false);
+    Square({0, 0, 10}).object().SetLayer(Layers::Number("Mine"));
+    Square({0, 0, 11}).SetMesh(nullptr);
+    Square({0, 0, 12}).SetMaterials({});
+
+    EXPECT_THAT(Depths(Look().opaque), ElementsAre(5, 6));
+}
+
+TEST_F(CameraView, SortsSolidThingsNearFirstAndBlendedOnesByQueueThenFarFirst) {
+    const auto glass = [](int queue) { return std::make_shared<Material>(Material{.blend = Blend::Alpha, .queue = queue}); };
+    for (const float z : {7, 3, 5}) {
+        Square({0, 0, z});
+        Square({0, 0, z}, glass(0));
+    }
+    Square({0, 0, 9}, glass(1));
+    Square({0, 0, 8}).object().SetLayer(Layers::Number("FirstPerson"));
+
+    EXPECT_THAT(Depths(Look().opaque), ElementsAre(8, 3, 5, 7));
+    EXPECT_THAT(Depths(view.blended), ElementsAre(7, 5, 3, 9));
+}
+
+TEST_F(CameraView, ThingsOutOfSightCastShadowsIntoItButTheFirstPersonLayerCastsNone) {
+    MakeComponent<Light>(R"({"type": "Light", "shadows": "hard"})");
+    Square({0, 0, -3});
+    Square({0, 0, -30});
+    Square({0, 0, 1}).object().SetLayer(Layers::Number("FirstPerson"));
+    Square({0, 0, 2}).SetCastsShadows(false);
+
+    EXPECT_THAT(Depths(Look().movingCasters), ElementsAre(-3));
+}
+
+TEST_F(CameraView, KeepsTheFourNearestPointLights) {
+    for (const float z : {60, 10, 50, 20, -30, 40, 30}) {
+        MakeComponent<Light>(R"({"type": "Light", "kind": "point"})").object().SetPosition({0, 0, z});
+    }
+    ASSERT_THAT(Look().pointLights, SizeIs(4));
+    EXPECT_EQ(view.pointLights.front().position.z, 10);
+    EXPECT_EQ(view.pointLights.back().position.z, 40);
+}
+
+TEST_F(CameraView, MergesStaticMeshesByMaterialAndAgainOnlyWhenOneChanges) {
+    const auto stone = Flat(kWhite);
+    Square({2, 0, 4}, stone).SetStatic(true);
+    MeshRenderer& site = Square({4, 0, 8}, stone);
+    site.SetStatic(true);
+    ASSERT_THAT(Look().opaque, SizeIs(1));
+    EXPECT_EQ(view.opaque[0].part.indexCount, 12u);
+    const std::uint64_t version = view.staticVersion;
+    EXPECT_EQ(Look().staticVersion, version);
+
+    site.OwnMaterial().color = kBlack;
+    EXPECT_EQ(stone->color, kWhite);
+    EXPECT_THAT(Depths(Look().opaque), ElementsAre(4, 8));
+    site.object().SetActive(false);
+    EXPECT_THAT(Depths(Look().opaque), ElementsAre(4));
+}
+
+TEST_F(CameraView, ParticlesAreEmittedAtTheirRateWhateverTheFrameRate) {
+    for (const int framesPerSecond : {5, 240}) {
+        auto& smoke = MakeComponent<ParticleSystem>(
+            R"({"type": "ParticleSystem", "delay": 0.2, "duration": 1.05, "rate": 10, "burst": 3, "lifetime": 2})");
+        Run(1.6f, framesPerSecond);
+        EXPECT_EQ(smoke.particleCount(), 13) << framesPerSecond;
+        Run(1.8f, framesPerSecond);
+        EXPECT_FALSE(smoke.isPlaying()) << framesPerSecond;
+    }
+}
+
+TEST_F(CameraView, StoppedParticlesFadeOutAndHiddenOnesVanish) {
+    constexpr std::string_view kFire = R"({"type": "ParticleSystem", "loop": true, "rate": 100, "maxParticles": 20})";
+    auto& fire = MakeComponent<ParticleSystem>(kFire);
+    auto& sparks = MakeComponent<ParticleSystem>(kFire, &fire.object());
+    Run(3);
+    EXPECT_EQ(sparks.particleCount(), 20);
+
+    fire.Stop();
+    Run(0.05f);
+    EXPECT_TRUE(sparks.isPlaying());
+    Run(1);
+    EXPECT_FALSE(sparks.isPlaying());
+
+    fire.Play();
+    Run(0.5f);
+    fire.object().SetActive(false);
+    EXPECT_EQ(sparks.particleCount(), 0);
+    fire.object().SetActive(true);
+    Run(0.05f);
+    EXPECT_GT(sparks.particleCount(), 0);
+}
+
+TEST_F(CameraView, AParticleStartsWhereItsEffectWasPutAndFallsFromThere) {
+    auto& dust = MakeComponent<ParticleSystem>(
+        R"({"type": "ParticleSystem", "burst": 1, "speed": 3, "gravity": 4, "lifetime": 2})");
+    dust.object().SetPosition({0, 0, 10});
+    dust.object().SetEulerAngles({0, 90, 0});
+    Run(0.05f);
+    dust.object().SetPosition({0, 0, -50});
+    Run(1);
+
+    ASSERT_THAT(Look().blended, SizeIs(1));
+    EXPECT_THAT(view.blended[0].bounds.center(), IsNear(Vec3{3, -2, 10}));
+}
+
+TEST_F(CameraView, AFlashShorterThanAFrameIsDrawnOnceWithTheFirstPersonWeapon) {
+    Object& weapon = Make(R"({"layer": "FirstPerson", "position": [0, 0, 1]})");
+    MakeComponent<ParticleSystem>(R"({"type": "ParticleSystem", "burst": 1, "lifetime": 0.03, "space": "local"})", &weapon);
+    World::Step(0.2f);
+    ASSERT_THAT(Look().blended, SizeIs(1));
+    EXPECT_TRUE(view.blended[0].firstPerson);
+    World::Step(0.2f);
+    EXPECT_THAT(Look().blended, IsEmpty());
+}
+
+TEST_F(CameraView, MarksAndTrailsFadeAway) {
+    Object& mark = Make(R"({"position": [0, 0, 5], "components": [{"type": "Decal", "lifetime": 3, "fade": 2}]})");
+    Run(2);
+    EXPECT_NEAR(Look().quadVertices.at(0).color.a, 128, 2);
+    Run(1.1f);
+    EXPECT_THAT(Look().blended, IsEmpty());
+    mark.SetActive(false);
+    mark.SetActive(true);
+    EXPECT_EQ(Look().quadVertices.at(0).color.a, 255) << "a reused mark starts afresh";
+    mark.SetActive(false);
+
+    Object& blade = Make(R"({"position": [0, 0, 5], "components": [{"type": "TrailRenderer", "time": 0.5}]})");
+    Run(0.05f);
+    blade.SetPosition({2, 0, 5});
+    Run(0.05f);
+    EXPECT_NEAR(Look().blended.at(0).bounds.extents().x, 1, 0.05f);
+    Run(1);
+    EXPECT_THAT(Look().blended, IsEmpty());
+}
+
+} // namespace
+} // namespace corvane
