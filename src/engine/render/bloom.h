@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/render/view.h"
+#include "engine/render/camera_view.h"
 
 namespace corvane {
 

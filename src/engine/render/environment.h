@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/camera_view.h"
 #include "engine/render/listed.h"
-#include "engine/render/view.h"
 
 namespace corvane {
 

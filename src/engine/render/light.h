@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/layers.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/listed.h"
-#include "engine/render/view.h"
 
 namespace corvane {
 

@@ -15,14 +15,14 @@ namespace {
 using Depth = gl::RenderTarget::Depth;
 
 /// What drawing one camera keeps from frame to frame.
-struct Canvas {
-    View view;
+struct CameraCanvas {
+    CameraView view;
     glm::ivec2 size{0};
     gl::ShadowMap shadows;
     gl::RenderTarget picture;
 };
 
-struct WidgetCanvas : Canvas {
+struct WidgetCanvas : CameraCanvas {
     Ref<Camera> camera;
     bool isUsed = false;
     gl::RenderTarget glowing;
@@ -37,7 +37,7 @@ int Samples() {
 } // namespace
 
 struct SceneRenderer::State {
-    void Look(Camera& camera, glm::ivec2 size, Canvas& canvas) {
+    void Look(Camera& camera, glm::ivec2 size, CameraCanvas& canvas) {
         canvas.size = glm::max(size, 1);
         camera.SetAspect(static_cast<float>(canvas.size.x) / static_cast<float>(canvas.size.y));
         scenery.Refresh();
@@ -46,7 +46,7 @@ struct SceneRenderer::State {
             canvas.shadows.Update(canvas.view, painter.surfaces());
     }
 
-    GLuint DrawPicture(Canvas& canvas, gl::PostEffects& effects) {
+    GLuint DrawPicture(CameraCanvas& canvas, gl::PostEffects& effects) {
         canvas.picture.Begin(canvas.size, Depth::With, Samples());
         painter.Draw(canvas.view, canvas.shadows);
         const GLuint picture = canvas.picture.Finish();
@@ -75,7 +75,7 @@ struct SceneRenderer::State {
 
     StaticScenery scenery;
     gl::ViewPainter painter;
-    Canvas window;
+    CameraCanvas window;
     gl::PostEffects windowEffects;
     FrameRoute route = FrameRoute::Nothing;
     std::list<WidgetCanvas> widgets;
@@ -125,7 +125,7 @@ void SceneRenderer::DrawFrame() {
     if (!state_ || state_->route == FrameRoute::Nothing)
         return;
     const gl::BorrowedContext context;
-    Canvas& window = state_->window;
+    CameraCanvas& window = state_->window;
     glViewport(0, 0, window.size.x, window.size.y);
     if (std::exchange(state_->route, FrameRoute::Nothing) == FrameRoute::Direct) {
         state_->painter.Draw(window.view, window.shadows);

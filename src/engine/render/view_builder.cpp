@@ -29,7 +29,7 @@ std::uint32_t QuadIndexCount(std::size_t vertices) {
 
 } // namespace
 
-void ViewBuilder::Build(const Camera& camera, const StaticScenery& scenery, View& view) {
+void ViewBuilder::Build(const Camera& camera, const StaticScenery& scenery, CameraView& view) {
     ViewBuilder builder{camera, view};
     builder.GatherLights();
     builder.GatherScenery(scenery);
@@ -40,7 +40,7 @@ void ViewBuilder::Build(const Camera& camera, const StaticScenery& scenery, View
     builder.Sort();
 }
 
-ViewBuilder::ViewBuilder(const Camera& camera, View& view)
+ViewBuilder::ViewBuilder(const Camera& camera, CameraView& view)
     : camera_(camera), view_(view), frustum_(camera.worldToClip()), right_(camera.object().right()),
       up_(camera.object().up()) {
     view.eye = camera.object().position();
@@ -78,8 +78,8 @@ void ViewBuilder::GatherLights() {
     }
     std::ranges::sort(view_.pointLights, {},
                       [&](const PointLight& light) { return glm::distance(light.position, eye()) - light.range; });
-    if (view_.pointLights.size() > View::kMaxPointLights)
-        view_.pointLights.resize(View::kMaxPointLights);
+    if (view_.pointLights.size() > CameraView::kMaxPointLights)
+        view_.pointLights.resize(CameraView::kMaxPointLights);
 }
 
 void ViewBuilder::GatherScenery(const StaticScenery& scenery) {
@@ -195,7 +195,7 @@ bool ViewBuilder::ShadowMayShow(const Aabb& bounds) const {
 std::uint32_t ViewBuilder::AddMatrices(std::span<const Mat4> matrices) {
     const auto first = static_cast<std::uint32_t>(view_.matrixRows.size());
     for (const Mat4& matrix : matrices) {
-        for (int row = 0; row < int{View::kRowsPerMatrix}; ++row)
+        for (int row = 0; row < int{CameraView::kRowsPerMatrix}; ++row)
             view_.matrixRows.push_back(glm::row(matrix, row));
     }
     return first;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/frustum.h"
-#include "engine/render/view.h"
 
 #include <span>
 
@@ -25,10 +25,10 @@ struct Quad {
     Vec4 area{0, 0, 1, 1};
 };
 
-/// Gathers what a camera sees into a View: culled, lit and sorted. It needs no graphics context.
+/// Gathers what a camera sees into a CameraView: culled, lit and sorted. It needs no graphics context.
 class ViewBuilder {
 public:
-    static void Build(const Camera& camera, const StaticScenery& scenery, View& view);
+    static void Build(const Camera& camera, const StaticScenery& scenery, CameraView& view);
 
     /// The camera's place and axes.
     Vec3 eye() const { return view_.eye; }
@@ -42,7 +42,7 @@ public:
     void AddQuad(const std::array<MeshVertex, 4>& corners);
 
 private:
-    ViewBuilder(const Camera& camera, View& view);
+    ViewBuilder(const Camera& camera, CameraView& view);
 
     void GatherLights();
     void GatherScenery(const StaticScenery& scenery);
@@ -55,7 +55,7 @@ private:
     std::uint32_t AddMatrices(std::span<const Mat4> matrices);
 
     const Camera& camera_;
-    View& view_;
+    CameraView& view_;
     Frustum frustum_;
     Vec3 right_;
     Vec3 up_;

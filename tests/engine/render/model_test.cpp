@@ -159,8 +159,10 @@ TEST(ModelFile, NoChangedByteMakesAMeshThatReadsOutOfBounds) {
         std::string bytes = sound;
         bytes[at] = std::isdigit(static_cast<unsigned char>(bytes[at])) ? '9' : '\xFF';
         for (const ModelNode& node : gltf::ReadModel(bytes, "Sample").value_or(Model{}).nodes) {
-            if (!node.mesh) continue;
-            for (const std::uint32_t index : node.mesh->indices) ASSERT_LT(index, node.mesh->vertices.size()) << at;
+            if (!node.mesh)
+                continue;
+            for (const std::uint32_t index : node.mesh->indices)
+                ASSERT_LT(index, node.mesh->vertices.size()) << at;
         }
     }
     TakeWarnings();

@@ -26,7 +26,8 @@ inline std::shared_ptr<Material> Flat(Color color, Shading shading = Shading::Un
 inline std::shared_ptr<Mesh> SquareMesh() {
     auto mesh = std::make_shared<Mesh>();
     for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
-        mesh->vertices.push_back({.position = {corner, 0}, .normal = -kForward, .uv = corner * Vec2{0.5f, -0.5f} + 0.5f});
+        mesh->vertices.push_back(
+            {.position = {corner, 0}, .normal = -kForward, .uv = corner * Vec2{0.5f, -0.5f} + 0.5f});
         mesh->bounds.Add(Vec3{corner, 0});
     }
     mesh->indices = {0, 1, 2, 0, 2, 3};

@@ -22,9 +22,9 @@ MATCHER_P(IsNear, expected, "") {
     return glm::distance(arg, expected) < 1e-2f;
 }
 
-class CameraView : public testing::Test {
+class Seeing : public testing::Test {
 protected:
-    const View& Look() {
+    const CameraView& Look() {
         scenery.Refresh();
         ViewBuilder::Build(camera, scenery, view);
         return view;
@@ -32,20 +32,22 @@ protected:
 
     static std::vector<float> Depths(const std::vector<DrawItem>& items) {
         std::vector<float> depths;
-        for (const DrawItem& item : items) depths.push_back(item.bounds.center().z);
+        for (const DrawItem& item : items)
+            depths.push_back(item.bounds.center().z);
         return depths;
     }
 
     static void Run(float seconds, int framesPerSecond = 20) {
-        for (int frame = 0; frame < std::lround(seconds * framesPerSecond); ++frame) World::Step(1.0f / framesPerSecond);
+        for (int frame = 0; frame < std::lround(seconds * framesPerSecond); ++frame)
+            World::Step(1.0f / framesPerSecond);
     }
 
     Camera& camera = MakeComponent<Camera>(R"({"type": "Camera", "fieldOfView": 90})");
     StaticScenery scenery;
-    View view;
+    CameraView view;
 };
 
-TEST_F(CameraView, ConvertsBetweenTheWorldAndTheScreen) {
+TEST_F(Seeing, ConvertsBetweenTheWorldAndTheScreen) {
     camera.object().SetPosition({10, 0, 0});
     camera.object().SetEulerAngles({0, 90, 0});
 
@@ -54,7 +56,7 @@ TEST_F(CameraView, ConvertsBetweenTheWorldAndTheScreen) {
     EXPECT_THAT(camera.ScreenPointToRay({1500, 810}).PointAt(6), IsNear(Vec3{14, 2, -4}));
 }
 
-TEST_F(CameraView, TheWindowShowsTheDeepestLiveCameraThatIsNotOffscreen) {
+TEST_F(Seeing, TheWindowShowsTheDeepestLiveCameraThatIsNotOffscreen) {
     MakeComponent<Camera>(R"({"type": "Camera", "depth": 9, "offscreen": true})");
     Camera& scope = MakeComponent<Camera>(R"({"type": "Camera", "depth": 1})");
     MakeComponent<Camera>(R"({"type": "Camera", "depth": -1})");
@@ -63,7 +65,7 @@ TEST_F(CameraView, TheWindowShowsTheDeepestLiveCameraThatIsNotOffscreen) {
     EXPECT_EQ(Camera::main(), &camera);
 }
 
-TEST_F(CameraView, HoldsOnlyWhatIsShownInSightAndOnItsLayers) {
+TEST_F(Seeing, HoldsOnlyWhatIsShownInSightAndOnItsLayers) {
     camera.SetLayers(Layers::Mask({"Default"}));
     Square({0, 0, 5});
     Square({11.5f, 0, 6});
@@ -77,8 +79,10 @@ TEST_F(CameraView, HoldsOnlyWhatIsShownInSightAndOnItsLayers) {
     EXPECT_THAT(Depths(Look().opaque), ElementsAre(5, 6));
 }
 
-TEST_F(CameraView, SortsSolidThingsNearFirstAndBlendedOnesByQueueThenFarFirst) {
-    const auto glass = [](int queue) { return std::make_shared<Material>(Material{.blend = Blend::Alpha, .queue = queue}); };
+TEST_F(Seeing, SortsSolidThingsNearFirstAndBlendedOnesByQueueThenFarFirst) {
+    const auto glass = [](int queue) {
+        return std::make_shared<Material>(Material{.blend = Blend::Alpha, .queue = queue});
+    };
     for (const float z : {7, 3, 5}) {
         Square({0, 0, z});
         Square({0, 0, z}, glass(0));
@@ -90,7 +94,7 @@ TEST_F(CameraView, SortsSolidThingsNearFirstAndBlendedOnesByQueueThenFarFirst) {
     EXPECT_THAT(Depths(view.blended), ElementsAre(7, 5, 3, 9));
 }
 
-TEST_F(CameraView, ThingsOutOfSightCastShadowsIntoItButTheFirstPersonLayerCastsNone) {
+TEST_F(Seeing, ThingsOutOfSightCastShadowsIntoItButTheFirstPersonLayerCastsNone) {
     MakeComponent<Light>(R"({"type": "Light", "shadows": "hard"})");
     Square({0, 0, -3});
     Square({0, 0, -30});
@@ -100,7 +104,7 @@ TEST_F(CameraView, ThingsOutOfSightCastShadowsIntoItButTheFirstPersonLayerCastsN
     EXPECT_THAT(Depths(Look().movingCasters), ElementsAre(-3));
 }
 
-TEST_F(CameraView, KeepsTheFourNearestPointLights) {
+TEST_F(Seeing, KeepsTheFourNearestPointLights) {
     for (const float z : {60, 10, 50, 20, -30, 40, 30}) {
         MakeComponent<Light>(R"({"type": "Light", "kind": "point"})").object().SetPosition({0, 0, z});
     }
@@ -109,7 +113,7 @@ TEST_F(CameraView, KeepsTheFourNearestPointLights) {
     EXPECT_EQ(view.pointLights.back().position.z, 40);
 }
 
-TEST_F(CameraView, MergesStaticMeshesByMaterialAndAgainOnlyWhenOneChanges) {
+TEST_F(Seeing, MergesStaticMeshesByMaterialAndAgainOnlyWhenOneChanges) {
     const auto stone = Flat(kWhite);
     Square({2, 0, 4}, stone).SetStatic(true);
     MeshRenderer& site = Square({4, 0, 8}, stone);
@@ -126,7 +130,7 @@ TEST_F(CameraView, MergesStaticMeshesByMaterialAndAgainOnlyWhenOneChanges) {
     EXPECT_THAT(Depths(Look().opaque), ElementsAre(4));
 }
 
-TEST_F(CameraView, ParticlesAreEmittedAtTheirRateWhateverTheFrameRate) {
+TEST_F(Seeing, ParticlesAreEmittedAtTheirRateWhateverTheFrameRate) {
     for (const int framesPerSecond : {5, 240}) {
         auto& smoke = MakeComponent<ParticleSystem>(
             R"({"type": "ParticleSystem", "delay": 0.2, "duration": 1.05, "rate": 10, "burst": 3, "lifetime": 2})");
@@ -137,7 +141,7 @@ TEST_F(CameraView, ParticlesAreEmittedAtTheirRateWhateverTheFrameRate) {
     }
 }
 
-TEST_F(CameraView, StoppedParticlesFadeOutAndHiddenOnesVanish) {
+TEST_F(Seeing, StoppedParticlesFadeOutAndHiddenOnesVanish) {
     constexpr std::string_view kFire = R"({"type": "ParticleSystem", "loop": true, "rate": 100, "maxParticles": 20})";
     auto& fire = MakeComponent<ParticleSystem>(kFire);
     auto& sparks = MakeComponent<ParticleSystem>(kFire, &fire.object());
@@ -159,7 +163,7 @@ TEST_F(CameraView, StoppedParticlesFadeOutAndHiddenOnesVanish) {
     EXPECT_GT(sparks.particleCount(), 0);
 }
 
-TEST_F(CameraView, AParticleStartsWhereItsEffectWasPutAndFallsFromThere) {
+TEST_F(Seeing, AParticleStartsWhereItsEffectWasPutAndFallsFromThere) {
     auto& dust = MakeComponent<ParticleSystem>(
         R"({"type": "ParticleSystem", "burst": 1, "speed": 3, "gravity": 4, "lifetime": 2})");
     dust.object().SetPosition({0, 0, 10});
@@ -172,9 +176,10 @@ TEST_F(CameraView, AParticleStartsWhereItsEffectWasPutAndFallsFromThere) {
     EXPECT_THAT(view.blended[0].bounds.center(), IsNear(Vec3{3, -2, 10}));
 }
 
-TEST_F(CameraView, AFlashShorterThanAFrameIsDrawnOnceWithTheFirstPersonWeapon) {
+TEST_F(Seeing, AFlashShorterThanAFrameIsDrawnOnceWithTheFirstPersonWeapon) {
     Object& weapon = Make(R"({"layer": "FirstPerson", "position": [0, 0, 1]})");
-    MakeComponent<ParticleSystem>(R"({"type": "ParticleSystem", "burst": 1, "lifetime": 0.03, "space": "local"})", &weapon);
+    MakeComponent<ParticleSystem>(R"({"type": "ParticleSystem", "burst": 1, "lifetime": 0.03, "space": "local"})",
+                                  &weapon);
     World::Step(0.2f);
     ASSERT_THAT(Look().blended, SizeIs(1));
     EXPECT_TRUE(view.blended[0].firstPerson);
@@ -182,7 +187,7 @@ TEST_F(CameraView, AFlashShorterThanAFrameIsDrawnOnceWithTheFirstPersonWeapon) {
     EXPECT_THAT(Look().blended, IsEmpty());
 }
 
-TEST_F(CameraView, MarksAndTrailsFadeAway) {
+TEST_F(Seeing, MarksAndTrailsFadeAway) {
     Object& mark = Make(R"({"position": [0, 0, 5], "components": [{"type": "Decal", "lifetime": 3, "fade": 2}]})");
     Run(2);
     EXPECT_NEAR(Look().quadVertices.at(0).color.a, 128, 2);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/camera_view.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/screen_quad.h"
-#include "engine/render/view.h"
 
 namespace corvane::gl {
 

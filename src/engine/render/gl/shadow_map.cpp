@@ -54,7 +54,7 @@ void ShadowMap::Layer::Allocate(int resolution) {
     glReadBuffer(none);
 }
 
-void ShadowMap::Update(const View& view, SurfacePainter& painter) {
+void ShadowMap::Update(const CameraView& view, SurfacePainter& painter) {
     const SunShadows& settings = view.sun.shadows;
     const Setup setup{view.sun.direction, std::max(settings.distance, 1.0f),
                       std::clamp(settings.resolution, kLeastResolution, kGreatestResolution), view.staticVersion};
@@ -103,7 +103,7 @@ void ShadowMap::Center(const glm::vec3& eye) {
                    worldToLight;
 }
 
-void ShadowMap::DrawScenery(const View& view, SurfacePainter& painter) {
+void ShadowMap::DrawScenery(const CameraView& view, SurfacePainter& painter) {
     const int side = setup_.resolution;
     glBindFramebuffer(GL_FRAMEBUFFER, scenery_.framebuffer.id());
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -113,7 +113,8 @@ void ShadowMap::DrawScenery(const View& view, SurfacePainter& painter) {
     patches_.clear();
 }
 
-void ShadowMap::DrawInsideBorder(const View& view, SurfacePainter& painter, std::span<const DrawItem> casters) const {
+void ShadowMap::DrawInsideBorder(const CameraView& view, SurfacePainter& painter,
+                                 std::span<const DrawItem> casters) const {
     glEnable(GL_SCISSOR_TEST);
     glScissor(kBorder, kBorder, setup_.resolution - 2 * kBorder, setup_.resolution - 2 * kBorder);
     painter.DrawDepth(view, worldToClip_, casters);

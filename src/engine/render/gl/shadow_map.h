@@ -13,7 +13,7 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    void Update(const View& view, SurfacePainter& painter);
+    void Update(const CameraView& view, SurfacePainter& painter);
     /// Fills in what shaders need to read the map.
     void Describe(const SunShadows& settings, ViewBlock& block) const;
 
@@ -40,10 +40,10 @@ private:
     };
 
     void Center(const glm::vec3& eye);
-    void DrawScenery(const View& view, SurfacePainter& painter);
+    void DrawScenery(const CameraView& view, SurfacePainter& painter);
     void WipePatches();
     void NotePatch(const Aabb& bounds);
-    void DrawInsideBorder(const View& view, SurfacePainter& painter, std::span<const DrawItem> casters) const;
+    void DrawInsideBorder(const CameraView& view, SurfacePainter& painter, std::span<const DrawItem> casters) const;
     float halfWidth() const;
 
     Layer scenery_;

@@ -120,7 +120,7 @@ SkyPainter::SkyPainter()
     SetSampling(GL_LINEAR, GL_LINEAR, GL_REPEAT);
 }
 
-void SkyPainter::Draw(const View& view) const {
+void SkyPainter::Draw(const CameraView& view) const {
     const Atmosphere& air = view.atmosphere;
     const glm::vec4 values[] = {air.skyTop,
                                 air.skyHorizon,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/camera_view.h"
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/view.h"
 
 namespace corvane::gl {
 
@@ -11,7 +11,7 @@ class SkyPainter {
 public:
     SkyPainter();
 
-    void Draw(const View& view) const;
+    void Draw(const CameraView& view) const;
 
 private:
     Program program_;

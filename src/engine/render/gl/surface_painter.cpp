@@ -19,7 +19,7 @@ unsigned DepthFeatures(const DrawItem& item) {
     return kDepthOnly | If(item.skinned, kSkinned) | If(material.blend == Blend::Cutout && material.texture, kTextured);
 }
 
-unsigned ColorFeatures(const View& view, const DrawItem& item) {
+unsigned ColorFeatures(const CameraView& view, const DrawItem& item) {
     const Material& material = *item.material;
     const bool lit = item.mesh && material.shading != Shading::Unlit;
     const Shadows shadows = lit ? view.sun.shadows.kind : Shadows::None;
@@ -44,15 +44,16 @@ void SetBlending(unsigned features) {
 
 } // namespace
 
-void SurfacePainter::DrawColor(const View& view, const ViewBlock& block, std::span<const DrawItem> items) {
+void SurfacePainter::DrawColor(const CameraView& view, const ViewBlock& block, std::span<const DrawItem> items) {
     Draw(view, block, items, false);
 }
 
-void SurfacePainter::DrawDepth(const View& view, const glm::mat4& worldToClip, std::span<const DrawItem> items) {
+void SurfacePainter::DrawDepth(const CameraView& view, const glm::mat4& worldToClip, std::span<const DrawItem> items) {
     Draw(view, {.worldToClip = worldToClip}, items, true);
 }
 
-void SurfacePainter::Draw(const View& view, const ViewBlock& block, std::span<const DrawItem> items, bool depthOnly) {
+void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::span<const DrawItem> items,
+                          bool depthOnly) {
     if (items.empty())
         return;
     shaders_.SetView(block);
@@ -79,7 +80,7 @@ void SurfacePainter::Draw(const View& view, const ViewBlock& block, std::span<co
         // In a left-handed space a triangle's front runs clockwise on the screen.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
         const std::size_t matrices = item.skinned ? item.mesh->joints.size() : 1;
-        glUniform4fv(variant->rows, static_cast<GLsizei>(matrices * View::kRowsPerMatrix),
+        glUniform4fv(variant->rows, static_cast<GLsizei>(matrices * CameraView::kRowsPerMatrix),
                      glm::value_ptr(view.matrixRows[item.firstRow]));
         if (item.mesh) {
             cache_.Get(*item.mesh).Draw(item.part);

@@ -10,13 +10,13 @@ class SurfacePainter {
 public:
     /// Once a frame, before anything is drawn.
     void Sweep() { cache_.Sweep(); }
-    void UploadQuads(const View& view) { quads_.Set(view.quadVertices); }
+    void UploadQuads(const CameraView& view) { quads_.Set(view.quadVertices); }
 
-    void DrawColor(const View& view, const ViewBlock& block, std::span<const DrawItem> items);
-    void DrawDepth(const View& view, const glm::mat4& worldToClip, std::span<const DrawItem> items);
+    void DrawColor(const CameraView& view, const ViewBlock& block, std::span<const DrawItem> items);
+    void DrawDepth(const CameraView& view, const glm::mat4& worldToClip, std::span<const DrawItem> items);
 
 private:
-    void Draw(const View& view, const ViewBlock& block, std::span<const DrawItem> items, bool depthOnly);
+    void Draw(const CameraView& view, const ViewBlock& block, std::span<const DrawItem> items, bool depthOnly);
     void UseMaterial(const SurfaceShaders::Variant& variant, const Material& material, unsigned features, float time);
 
     SurfaceShaders shaders_;

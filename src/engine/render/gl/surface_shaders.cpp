@@ -186,8 +186,8 @@ void main() {
 )";
 
 std::string Preamble(unsigned features) {
-    std::string text =
-        fmt::format("#define MAX_JOINTS {}\n#define MAX_POINT_LIGHTS {}\n", Mesh::kMaxJoints, View::kMaxPointLights);
+    std::string text = fmt::format("#define MAX_JOINTS {}\n#define MAX_POINT_LIGHTS {}\n", Mesh::kMaxJoints,
+                                   CameraView::kMaxPointLights);
     for (const char* name : kFeatureNames) {
         text += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;

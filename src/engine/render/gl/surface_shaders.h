@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/camera_view.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/view.h"
 
 #include <unordered_map>
 
@@ -23,8 +23,8 @@ struct ViewBlock {
     /// Strength, the offsets along the light and the normal, and the width of a texel.
     glm::vec4 shadow{0};
     /// w: one over the squared range.
-    std::array<glm::vec4, View::kMaxPointLights> pointPositions{};
-    std::array<glm::vec4, View::kMaxPointLights> pointColors{};
+    std::array<glm::vec4, CameraView::kMaxPointLights> pointPositions{};
+    std::array<glm::vec4, CameraView::kMaxPointLights> pointColors{};
 };
 
 /// The variants of the one shader that draws meshes and quads; each pays only for the features it has.

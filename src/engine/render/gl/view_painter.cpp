@@ -9,7 +9,7 @@ namespace {
 constexpr float kFirstPersonDepth = 0.05f;
 constexpr float kLeastFogLength = 0.01f;
 
-ViewBlock BlockOf(const View& view) {
+ViewBlock BlockOf(const CameraView& view) {
     const Atmosphere& air = view.atmosphere;
     const float fogPerMetre = 1 / std::max(air.fogEnd - air.fogStart, kLeastFogLength);
     ViewBlock block{.eye = {view.eye, 1},
@@ -29,7 +29,7 @@ ViewBlock BlockOf(const View& view) {
 
 } // namespace
 
-void ViewPainter::Draw(const View& view, const ShadowMap& shadows) {
+void ViewPainter::Draw(const CameraView& view, const ShadowMap& shadows) {
     if (view.background) {
         const glm::vec4 color = *view.background;
         glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -53,7 +53,7 @@ void ViewPainter::Draw(const View& view, const ShadowMap& shadows) {
     glDepthRangef(0, 1);
 }
 
-void ViewPainter::DrawLayer(const View& view, const ShadowMap& shadows, std::span<const DrawItem> items,
+void ViewPainter::DrawLayer(const CameraView& view, const ShadowMap& shadows, std::span<const DrawItem> items,
                             bool firstPerson) {
     if (items.empty())
         return;

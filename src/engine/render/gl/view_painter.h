@@ -9,12 +9,12 @@ namespace corvane::gl {
 class ViewPainter {
 public:
     /// `shadows` must be up to date if the view's sun casts any.
-    void Draw(const View& view, const ShadowMap& shadows);
+    void Draw(const CameraView& view, const ShadowMap& shadows);
 
     SurfacePainter& surfaces() { return surfaces_; }
 
 private:
-    void DrawLayer(const View& view, const ShadowMap& shadows, std::span<const DrawItem> items, bool firstPerson);
+    void DrawLayer(const CameraView& view, const ShadowMap& shadows, std::span<const DrawItem> items, bool firstPerson);
 
     SurfacePainter surfaces_;
     std::optional<SkyPainter> sky_;

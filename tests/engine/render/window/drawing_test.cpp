@@ -119,7 +119,8 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAndCanBeSwitched) {
 }
 
 TEST_F(Drawing, SkyFogAndPointLightsTintThePicture) {
-    MakeComponent<Environment>(R"({"type": "Environment", "ambientSky": [0, 0, 0], "ambientGround": [0, 0, 0], "clouds": 0,
+    MakeComponent<Environment>(
+        R"({"type": "Environment", "ambientSky": [0, 0, 0], "ambientGround": [0, 0, 0], "clouds": 0,
         "skyHorizon": "#0000FF", "skyTop": "#0000FF", "fogStart": 0, "fogEnd": 10})");
     camera.SetBackground(std::nullopt);
     Square({0, 0, 5}, Flat(kWhite, Shading::Lit));

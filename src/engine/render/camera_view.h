@@ -11,11 +11,11 @@ enum class Shadows { None, Hard, Soft };
 
 /// One run of triangles with one material.
 struct DrawItem {
-    /// None for quads out of `View::quadVertices`, which count six indices each.
+    /// None for quads out of `CameraView::quadVertices`, which count six indices each.
     const Mesh* mesh = nullptr;
     MeshPart part;
     const Material* material = nullptr;
-    /// Where its matrices start in `View::matrixRows`: one, or one a joint.
+    /// Where its matrices start in `CameraView::matrixRows`: one, or one a joint.
     std::uint32_t firstRow = 0;
     bool skinned = false;
     bool mirrored = false;
@@ -72,7 +72,7 @@ struct BloomSettings {
 };
 
 /// All that one camera shows in one frame, as plain data. It is refilled every frame and keeps its memory.
-struct View {
+struct CameraView {
     static constexpr std::size_t kMaxPointLights = 4;
     /// An affine matrix is stored as its first three rows.
     static constexpr std::uint32_t kRowsPerMatrix = 3;
