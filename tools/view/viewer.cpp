@@ -1,5 +1,6 @@
 #include "view/viewer.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/template.h"
@@ -9,9 +10,9 @@
 #include "engine/render/environment.h"
 #include "engine/render/graphics_quality.h"
 #include "engine/render/light.h"
-#include "engine/render/model.h"
 #include "engine/render/offscreen_display.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "view/wardrobe.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr float kFramingFieldOfView = 30;
 /// From the front, a little to the side and above.
 const Vec3 kFramingDirection = glm::normalize(Vec3{0.45f, 0.2f, 1});
-const Vec3 kSunAngles{48, 150, 0};
+const Vec3 kSunAngles{48, 165, 0};
 constexpr Color kSunColor{1, 0.96f, 0.88f};
 constexpr float kSunIntensity = 0.65f;
 
@@ -50,21 +51,6 @@ void Place(const std::string& entry, Object& stage) {
     instance->SetLocalEulerAngles({0, numbers.back(), 0});
 }
 
-void Wear(const std::string& entry, Object& figure) {
-    const auto [path, pattern] = Halves(entry, ':');
-    const std::shared_ptr<const Model> model = Model::Load(path);
-    if (!model)
-        return;
-    for (const ModelNode& node : model->nodes) {
-        if (!node.mesh || !Contains(node.name, pattern))
-            continue;
-        auto& renderer = Object::Create(node.name, &figure).AddComponent<SkinnedMeshRenderer>();
-        renderer.SetMesh(node.mesh);
-        renderer.SetMaterials(node.mesh->materials);
-        renderer.BindBones(figure);
-    }
-}
-
 void Attach(const std::string& entry, Object& figure) {
     const auto [name, path] = Halves(entry, '=');
     if (Object* bone = figure.FindDescendant(name)) {
@@ -77,13 +63,38 @@ void Attach(const std::string& entry, Object& figure) {
 void Fill(Object& stage, const Options& options) {
     for (const std::string& entry : options.templates)
         Place(entry, stage);
-    for (Object* figure : options.wear.empty() && options.attach.empty() ? std::vector<Object*>{} : stage.children()) {
+    for (Object* figure : stage.children()) {
         if (!figure->GetComponentInChildren<SkinnedMeshRenderer>(Hidden::Include))
             continue;
-        for (const std::string& entry : options.wear)
-            Wear(entry, *figure);
+        for (const std::string& entry : options.wear) {
+            const auto [path, namePart] = Halves(entry, ':');
+            Wear(*figure, path, namePart);
+        }
         for (const std::string& entry : options.attach)
             Attach(entry, *figure);
+    }
+}
+
+void SetParameters(const Options& options) {
+    for (Animator* animator : World::FindComponents<Animator>()) {
+        if (!options.controller.empty())
+            animator->SetController(options.controller);
+        for (const std::string& entry : options.parameters) {
+            const auto [name, value] = Halves(entry, '=');
+            animator->SetFloat(name, ParseFloat(value).value_or(0));
+        }
+    }
+}
+
+void Pose(const Options& options) {
+    for (const std::string& state : options.states) {
+        bool isKnown = false;
+        for (Animator* animator : World::FindComponents<Animator>()) {
+            isKnown |= animator->Play(state, options.stateTime);
+            animator->Advance(0);
+        }
+        if (!isKnown)
+            Log::Warning("no animator has a state \"{}\"", state);
     }
 }
 
@@ -119,8 +130,7 @@ void SetLighting(const Options& options) {
 
 Camera& SetCamera(const Options& options) {
     Camera& camera = Camera::main() ? *Camera::main() : Object::Create("Camera").AddComponent<Camera>();
-    if (options.bloom)
-        camera.object().GetOrAddComponent<Bloom>();
+    camera.object().GetOrAddComponent<Bloom>().SetEnabled(options.bloom);
     if (Object* held = options.firstPerson.empty() ? nullptr : Instantiate(options.firstPerson, &camera.object())) {
         held->SetLayerInTree(camera.firstPersonLayer().value_or(0));
     }
@@ -164,8 +174,10 @@ Bitmap TakePicture(const Options& options) {
     Fill(Object::Create("Stage"), options);
     const bool hasOwnCamera = Camera::main() != nullptr;
     Camera& camera = SetCamera(options);
+    SetParameters(options);
     for (float time = 0; time <= options.seconds; time += kFrame)
         World::Step(kFrame);
+    Pose(options);
     SetLighting(options);
     const Vec3 target = Aim(camera, options, hasOwnCamera);
 
