@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Engine
 
 // The ordinary button: a caption, an icon, or both.
@@ -17,7 +18,7 @@ Touchable {
     property color ink: selected ? Theme.accent : Theme.text
     readonly property int iconRoom: icon.icon === "" ? 0 : icon.size + (caption.text === "" ? 0 : 12)
 
-    bounces: width <= 480
+    bounces: width <= 480 && !Layout.fillWidth
     implicitWidth: 260
     implicitHeight: Theme.touch
 

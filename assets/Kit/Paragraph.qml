@@ -5,7 +5,7 @@ import QtQuick.Layouts
 Label {
     Layout.fillWidth: true
     wrapMode: Text.Wrap
-    fontSizeMode: bestFit ? Text.Fit : Text.FixedSize
+    fontSizeMode: bestFit ? Text.VerticalFit : Text.FixedSize
     verticalAlignment: Text.AlignTop
     font.weight: bold ? Font.DemiBold : Font.Normal
     lineHeight: 1.12

@@ -44,6 +44,11 @@ Vec2 Rect::preferredSize() const {
     return view_->preferredSize();
 }
 
+Vec2 Rect::position() const {
+    view_->Settle();
+    return view_->position();
+}
+
 Vec2 Rect::screenPosition() const {
     view_->Settle();
     return view_->screenPosition();
@@ -128,7 +133,9 @@ void Rect::LocalTransformChanged(Vec3 position) {
 }
 
 void Rect::UpdateLocalPosition(Vec3& position) {
-    view_->Settle();
+    // Code that fills a list sets each new cell's position, and must not pay for a whole layout every time.
+    if (!view_->isArranged())
+        view_->Settle();
     knownPosition_ = view_->position();
     position = {knownPosition_, position.z};
 }

@@ -32,8 +32,8 @@ public:
     Vec2 preferredSize() const;
     void FitToContent() { SetSize(preferredSize()); }
 
-    /// The object's local position.
-    Vec2 position() const { return object().localPosition(); }
+    /// The object's local position. Unlike the object, this is also up to date for the child of a layout.
+    Vec2 position() const;
     void SetPosition(Vec2 position) { object().SetLocalPosition(Vec3{position, 0}); }
     /// Where the pivot is on the screen. Use this, not the object's world position.
     Vec2 screenPosition() const;

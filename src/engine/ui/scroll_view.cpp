@@ -106,7 +106,7 @@ void ScrollView::Attached() {
 }
 
 void ScrollView::LateUpdate() {
-    if (std::exchange(settledRevision_, View::revision()) != View::revision())
+    if (std::exchange(settledRevision_, view().innerRevision()) != view().innerRevision())
         view().Settle();
     const float limit = settledMaxOffset();
     if (!isDragged_)

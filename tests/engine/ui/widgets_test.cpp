@@ -50,6 +50,16 @@ TEST_F(Widgets, ALongTextShrinksAndThenElidesInsideItsBox) {
     }
 }
 
+TEST_F(Widgets, AParagraphGrowsUnlessItHasAHeight) {
+    ShowQml(R"(Item { property int freeSize: free.fontInfo.pixelSize; property int boxedSize: boxed.fontInfo.pixelSize
+        Paragraph { id: free; objectName: "free"; width: 400; text: "word ".repeat(20) }
+        Paragraph { id: boxed; objectName: "boxed"; width: 400; height: 90; text: free.text } })");
+    const Rect& sample = Get<Rect>("Sample(Clone)");
+    EXPECT_EQ(sample.property("freeSize").AsInt(), 28);
+    EXPECT_LT(sample.property("boxedSize").AsInt(), 28);
+    EXPECT_LE(Get<Rect>("boxed").property("contentHeight").AsFloat(), 90);
+}
+
 TEST_F(Widgets, ImagesAreTintedFilledAndFaded) {
     ShowQml(R"(Rectangle { anchors.fill: parent; color: "black"; Row {
         Swatch { objectName: "bar"; width: 100; height: 100 }

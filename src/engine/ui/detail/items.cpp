@@ -4,6 +4,7 @@
 #include "engine/ui/detail/qt_values.h"
 #include "engine/ui/detail/sprite_source.h"
 #include "engine/ui/detail/stage.h"
+#include "engine/ui/detail/view.h"
 #include "engine/ui/translator.h"
 
 #include <QPainter>
@@ -120,6 +121,7 @@ const CodeAttached* CodeAttached::Of(const QQuickItem& item) {
 UiGlobal::UiGlobal() : isAnimated_{!Stage::instance().isWindowless()} {
     handler_ = Translator::refreshed().Add([this] {
         ++language_;
+        View::Unsettle();
         emit languageChanged();
     });
 }

@@ -48,7 +48,7 @@ Vec2 DesignedPosition(const QQuickItem& item) {
 }
 
 void Write(QQuickItem& item, const char* property, const QVariant& value) {
-    View::Unsettle();
+    View::Unsettle(&item);
     if (!QQmlProperty{&item, QString::fromLatin1(property), qmlContext(&item)}.write(value))
         Log::Warning("the widget \"{}\" has no property \"{}\" to set", item.objectName().toStdString(), property);
 }
@@ -196,12 +196,16 @@ std::uint64_t View::revision() {
     return layoutRevision;
 }
 
-void View::Unsettle() {
+void View::Unsettle(const QQuickItem* changed) {
     ++layoutRevision;
+    for (const QQuickItem* item = changed; item; item = item->parentItem()) {
+        if (View* view = Of(item))
+            view->innerRevision_ = layoutRevision;
+    }
 }
 
 void View::DeleteItem() {
-    Unsettle();
+    Unsettle(item_);
     Views().erase(item_);
     delete item_;
 }
@@ -262,7 +266,7 @@ Object* View::ObjectAt(const char* property) const {
 }
 
 void View::SetVisible(bool visible) {
-    Unsettle();
+    Unsettle(item_);
     item_->setVisible(visible);
 }
 
@@ -280,14 +284,16 @@ void View::PlaceOnStage() {
 }
 
 void View::PlaceOverEverything() {
+    Unsettle(item_);
     item_->setParentItem(&Stage::instance().root());
     item_->setZ(std::numeric_limits<int>::max());
 }
 
 void View::MoveInto(QQuickItem& holder) {
-    Unsettle();
+    Unsettle(item_);
     item_->setParent(&holder);
     item_->setParentItem(&holder);
+    Unsettle(item_);
     if (!placement_)
         return;
     if (ArrangesChildren(&holder))
@@ -299,6 +305,7 @@ bool View::StackAfter(const View& sibling) {
     const bool liesWith = sibling.item_->parentItem() == item_->parentItem();
     if (liesWith)
         item_->stackAfter(sibling.item_);
+    Unsettle(item_);
     return liesWith;
 }
 
@@ -306,10 +313,17 @@ bool View::StackBefore(const View& sibling) {
     const bool liesWith = sibling.item_->parentItem() == item_->parentItem();
     if (liesWith)
         item_->stackBefore(sibling.item_);
+    Unsettle(item_);
     return liesWith;
 }
 
+bool View::isArranged() const {
+    return ArrangesChildren(item_->parentItem());
+}
+
 void View::Settle() const {
+    if (std::exchange(settledRevision_, layoutRevision) == layoutRevision)
+        return;
     QQuickItem* outermost = item_;
     for (QQuickItem* above = item_->parentItem(); above; above = above->parentItem()) {
         if (ArrangesChildren(above))
@@ -329,14 +343,14 @@ Vec2 View::preferredSize() const {
 }
 
 void View::SetWidth(float width) {
-    Unsettle();
+    Unsettle(item_);
     const bool isLaidOut = IsQuickLayout(item_->parentItem());
     if (!isLaidOut || !QQmlProperty::write(item_, "Layout.preferredWidth", width, qmlContext(item_)))
         Write(*item_, "width", width);
 }
 
 void View::SetHeight(float height) {
-    Unsettle();
+    Unsettle(item_);
     const bool isLaidOut = IsQuickLayout(item_->parentItem());
     if (!isLaidOut || !QQmlProperty::write(item_, "Layout.preferredHeight", height, qmlContext(item_)))
         Write(*item_, "height", height);
@@ -347,7 +361,7 @@ Vec2 View::position() const {
 }
 
 void View::SetPosition(Vec2 position) {
-    if (ArrangesChildren(item_->parentItem()))
+    if (isArranged())
         return;
     placement().pin = position;
     placement_->Refresh();

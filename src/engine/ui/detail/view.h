@@ -27,7 +27,9 @@ public:
 
     /// Grows with everything that could unsettle a layout.
     static std::uint64_t revision();
-    static void Unsettle();
+    static void Unsettle(const QQuickItem* changed = nullptr);
+    /// The revision of the last change in or below this item.
+    std::uint64_t innerRevision() const { return innerRevision_; }
 
     QQuickItem& item() const { return *item_; }
     Object* object() const { return object_; }
@@ -59,6 +61,8 @@ public:
     bool StackAfter(const View& sibling);
     bool StackBefore(const View& sibling);
 
+    /// Whether a layout decides its place.
+    bool isArranged() const;
     /// Brings the layouts that decide this item's place and size up to date.
     void Settle() const;
     Vec2 size() const;
@@ -96,6 +100,8 @@ private:
     QQuickItem* item_ = nullptr;
     Placement* placement_ = nullptr;
     Ref<Object> object_;
+    std::uint64_t innerRevision_ = revision();
+    mutable std::uint64_t settledRevision_ = 0;
     /// As code last set it, since Qt rounds the channels.
     std::optional<Color> color_;
 };
