@@ -10,7 +10,8 @@ class Camera;
 class ModelView final : public Graphic {
 public:
     Camera* camera() const { return camera_; }
-    void SetCamera(Ref<Camera> camera) { camera_ = camera; }
+    /// From here on that camera no longer draws to the window. The view is empty while the camera is off.
+    void SetCamera(Camera* camera);
 
 private:
     Ref<Camera> camera_;

@@ -4,6 +4,7 @@
 #include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/ui/detail/stage.h"
 #include "engine/ui/detail/view.h"
 #include "engine/ui/widgets.h"
@@ -51,11 +52,18 @@ WidgetInfo Describe(Rect& rect) {
 
 } // namespace
 
-Window::Window(int pixelWidth, int pixelHeight) : stage_{std::make_unique<Stage>(pixelWidth, pixelHeight)} {}
+Window::Window(int pixelWidth, int pixelHeight) : stage_{std::make_unique<Stage>(pixelWidth, pixelHeight)} {
+    // The game turns points of the world into screen positions also when nothing is drawn.
+    aspectHandler_ = World::On(Phase::Input).Add([] {
+        if (Camera* camera = Camera::main())
+            camera->SetAspect(size().x / size().y);
+    });
+}
 
 Window::~Window() {
     Application::Quit();
     World::Clear();
+    World::On(Phase::Input).Remove(aspectHandler_);
     Template::UnloadAll();
 }
 

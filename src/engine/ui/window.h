@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ref.h"
+#include "engine/core/event.h"
 #include "engine/input/input.h"
 #include "engine/ui/area.h"
 
@@ -73,6 +73,7 @@ public:
 
 private:
     std::unique_ptr<Stage> stage_;
+    HandlerId aspectHandler_;
 };
 
 } // namespace corvane

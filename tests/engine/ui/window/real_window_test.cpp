@@ -1,6 +1,9 @@
 #include "support/ui_test.h"
 
+#include "engine/core/template.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "support/screenshot.h"
 
 #include <chrono>
 
@@ -43,6 +46,23 @@ TEST_F(RealWindow, TheSystemsMouseAndKeysReachWidgetsAndALockedCursorNeverMeetsT
     }
     EXPECT_NEAR(turned.x, 240, 1);
     EXPECT_NEAR(turned.y, 0, 1);
+}
+
+TEST_F(RealWindow, TheWorldLiesUnderTheWidgetsAndAModelViewShowsItsCameraUpright) {
+    ShowQml(R"(Overlay { Swatch { width: 400; height: 400; color: "blue" }
+        ModelView { objectName: "model"; width: 400; height: 400 } })");
+    Object& camera = *Instantiate("Test/Showroom")->Find("Model camera");
+    Get<ModelView>("model").SetCamera(camera.GetComponent<Camera>());
+    Window::RunFrame();
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_EQ(shot.At(1000, 600), 0xFF0000u);
+    // The lamp is a soft dot, so a trace of the ground shows through.
+    EXPECT_EQ(shot.At(200, 113) & 0xF0F0F0, 0x00F000u);
+    EXPECT_EQ(shot.At(200, 287), 0x0000FFu);
+
+    camera.Destroy();
+    Window::RunFrame();
+    EXPECT_EQ(TakeScreenshot().At(200, 113), 0x0000FFu);
 }
 
 } // namespace
