@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/fadable.h"
 #include "engine/core/component.h"
 #include "engine/ui/area.h"
 
@@ -14,7 +15,7 @@ class View;
 /// Showing, parents, sibling order, local position, scale and rotation are the object's own operations. The local
 /// position leads from the pivot of the item that this one lies in to its own pivot, y up; a pivot is the item's
 /// `transformOrigin`, by default its centre. The child of a layout stays where the layout puts it.
-class Rect final : public Component, private ObjectObserver {
+class Rect final : public Component, public Fadable, private ObjectObserver {
 public:
     /// An empty rectangle, to hold others.
     Rect();
@@ -43,8 +44,8 @@ public:
     Vec2 ToLocal(Vec2 screenPosition) const;
 
     /// The opacity of the object together with everything in it.
-    float opacity() const;
-    void SetOpacity(float opacity);
+    float opacity() const override;
+    void SetOpacity(float opacity) override;
 
     /// Reads or sets a property that the template declares, so that code names a state and the template draws it.
     Data property(const char* name) const;
