@@ -25,10 +25,15 @@ constexpr float kSweptShare = 0.9f;
 constexpr float kUnsweptShare = 0.5f;
 constexpr float kRestingSpeed = 0.2f;
 constexpr float kRestingSpin = 1;
+constexpr float kRestingTime = 1;
 /// Radians a second; more cannot be seen, and unsettles the solver.
 constexpr float kFastestSpin = 30;
 /// Limbs are thin. With their true inertia they would whip about their joints and never settle.
 constexpr float kBoneInertia = 4;
+/// Once a ragdoll has had time to fall, each further second adds this angular drag and lets more count as rest, which
+/// ends the creeping and twitching of limbs caught between a joint's limit and the ground.
+constexpr float kFallTime = 2;
+constexpr float kStiffening = 20;
 /// Contacts whose normals are this alike are the same surface.
 constexpr float kSameSurface = 0.9f;
 constexpr float kLevelNormalY = 0.9999f;
@@ -65,6 +70,7 @@ struct Simulation {
         world.getDispatchInfo().m_allowedCcdPenetration = kSilentOverlap;
         world.setForceUpdateAllAabbs(false);
         gContactAddedCallback = SmoothSeams;
+        gDeactivationTime = kRestingTime;
     }
 
     btDefaultCollisionConfiguration configuration{PoolSizes()};
@@ -226,6 +232,7 @@ struct MovingBody::Parts {
     btRigidBody body{1, nullptr, nullptr};
     std::unique_ptr<btTypedConstraint> joint;
     LayerMask mask = 0;
+    float age = 0;
     /// The object in the body's own space, whose origin is the collider's centre.
     btTransform objectPlace;
     btTransform previousPlace;
@@ -275,13 +282,23 @@ void MovingBody::Prepare() {
     parts_->previousPlace = body.getWorldTransform();
     if (std::exchange(owner.isPushed_, false))
         body.activate();
-    if (!body.isActive())
-        return;
+    if (body.isActive())
+        ApplyForces();
+}
+
+void MovingBody::ApplyForces() {
+    RigidBody& owner = *body_;
+    btRigidBody& body = parts_->body;
+    parts_->age += Time::kFixedStep;
+    const float overtime = owner.isRagdollBone_ ? std::max(parts_->age - kFallTime, 0.0f) : 0;
+    body.setSleepingThresholds(kRestingSpeed * (1 + overtime), kRestingSpin * (1 + overtime));
+    const auto slowed = [](Vec3 speed, float drag) { return ToBullet(speed / (1 + drag * Time::kFixedStep)); };
+
     const Vec3 push = FromBullet(body.getInvInertiaTensorWorld() * ToBullet(std::exchange(owner.torque_, Vec3{0})));
     const Vec3 spin = glm::radians(owner.angularVelocity_) + push * Time::kFixedStep;
     body.setAngularVelocity(
-        ToBullet(MoveTowards(Vec3{0}, spin, kFastestSpin) / (1 + owner.angularDrag_ * Time::kFixedStep)));
-    body.setLinearVelocity(ToBullet(owner.velocity_ / (1 + owner.drag_ * Time::kFixedStep)));
+        slowed(MoveTowards(Vec3{0}, spin, kFastestSpin), owner.angularDrag_ + overtime * kStiffening));
+    body.setLinearVelocity(slowed(owner.velocity_, owner.drag_));
     body.setGravity(ToBullet(owner.usesGravity_ ? Physics::gravity() : Vec3{0}));
 }
 
@@ -299,11 +316,11 @@ void MovingBody::Enter(Collider& collider) {
     body.setCenterOfMassTransform(PlaceOf(shape));
     body.setRestitution(owner.bounce_);
     body.setFriction(owner.friction_);
-    body.setSleepingThresholds(kRestingSpeed, kRestingSpin);
     body.setCcdSweptSphereRadius(shape.innerRadius() * kSweptShare);
     body.setCcdMotionThreshold(shape.innerRadius() * kUnsweptShare);
     world().addRigidBody(&body, static_cast<int>(kMovingGroup), static_cast<int>(parts_->mask));
     body.activate();
+    parts_->age = 0;
     parts_->objectPlace = body.getWorldTransform().inverseTimes(ToBullet(object.position(), object.rotation()));
     parts_->shown = {object.localPosition(), object.localRotation()};
 

@@ -45,6 +45,7 @@ private:
     struct Parts;
 
     void Enter(Collider& collider);
+    void ApplyForces();
     void Tie(const RagdollJoint& joint, MovingBody& anchor);
     void Untie();
     bool WasPlacedByCode() const;
