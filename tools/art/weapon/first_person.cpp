@@ -77,7 +77,8 @@ private:
 };
 
 /// Drops the keys of a property that never leaves its rest.
-template <typename Value> void DropIfStill(std::vector<Value>& keys, Value rest) {
+template <typename Value>
+void DropIfStill(std::vector<Value>& keys, Value rest) {
     constexpr float kUnnoticed = 1e-5F;
     if (std::ranges::all_of(keys, [&](Value key) { return glm::length(key - rest) < kUnnoticed; })) {
         keys.clear();

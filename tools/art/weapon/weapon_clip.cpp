@@ -44,9 +44,8 @@ WeaponClip::WeaponClip(const Statement& clip, const Statement& weapon, const Wea
             continue;
         }
         line.Allow({"move", "turn", "on", "ease", "over", "cycles"});
-        const Key key{line.toNumber(line.word(0)),
-                      {line.vec3("move", Vec3(0)) * kCentimetre, line.vec3("turn", Vec3(0))},
-                      &line};
+        const Key key{
+            line.toNumber(line.word(0)), {line.vec3("move", Vec3(0)) * kCentimetre, line.vec3("turn", Vec3(0))}, &line};
         std::vector<Key>& keys = line.keyword == "knock"  ? knocks_
                                  : line.keyword == "wave" ? waves_
                                                           : tracks_[line.keyword];

@@ -52,7 +52,8 @@ void Weather(Mesh& slab) {
     for (Vertex& vertex : slab.vertices) {
         const float sideways = std::abs(vertex.normal.x);
         const float wear = sideways > kTolerance && sideways < 1 - kTolerance ? kWornEdge : 1;
-        vertex.color = Color(Vec3(wear * glm::mix(kFoot, kTop, (vertex.position.y - bounds.low.y) / bounds.size().y)), 1);
+        vertex.color =
+            Color(Vec3(wear * glm::mix(kFoot, kTop, (vertex.position.y - bounds.low.y) / bounds.size().y)), 1);
     }
 }
 
@@ -204,7 +205,8 @@ private:
                 shape_.pieces.push_back({line.name(), Rigid(space * ReadPlacement(line)), {}});
                 ReadLines(line, space, shape_.pieces.size() - 1);
             } else if (line.keyword == "point") {
-                const Mat4 placement = Rigid(space * Compose(line.toVec3(line.word(1)), Euler(line.vec3("rot", Vec3(0)))));
+                const Mat4 placement =
+                    Rigid(space * Compose(line.toVec3(line.word(1)), Euler(line.vec3("rot", Vec3(0)))));
                 shape_.points[line.name()] = {piece, glm::inverse(shape_.pieces[piece].pivot) * placement};
             } else if (line.keyword != "paint" && line.keyword != "row" && line.keyword != "projectile") {
                 AddMesh(line, space, shape_.pieces[piece]);
