@@ -2,6 +2,8 @@
 #include "engine/assets/resources.h"
 #include "engine/core/template.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/model.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "foundation/tables/csv_table.h"
@@ -22,7 +24,8 @@ constexpr int kUpperBody = 1;
 /// The figure that the tool makes, as the engine plays it.
 class ArtFigure : public testing::Test {
 protected:
-    void Run(float seconds, const std::function<void()>& eachFrame = [] {}) {
+    void Run(
+        float seconds, const std::function<void()>& eachFrame = [] {}) {
         for (float time = 0; time < seconds; time += kFrame) {
             World::Step(kFrame);
             eachFrame();
@@ -49,8 +52,13 @@ TEST_F(ArtFigure, KeepsItsHeadAndAimSteadyInEveryGait) {
         float eyeLevel;
     };
     Act(1, kRifle);
-    for (const Gait gait : {Gait{1, 0, 1.61f}, {1, 1, 1.61f}, {1, 0.5f, 1.61f}, {1, -1, 1.61f}, {0, 0, 1.05f},
-                            {0, 0.5f, 1.05f}, {0, -0.5f, 1.05f}}) {
+    for (const Gait gait : {Gait{1, 0, 1.61f},
+                            {1, 1, 1.61f},
+                            {1, 0.5f, 1.61f},
+                            {1, -1, 1.61f},
+                            {0, 0, 1.05f},
+                            {0, 0.5f, 1.05f},
+                            {0, -0.5f, 1.05f}}) {
         SCOPED_TRACE(testing::Message() << gait.height << ' ' << gait.speed);
         animator.SetFloat("Height", gait.height);
         animator.SetFloat("MoveSpeed", gait.speed);
@@ -83,8 +91,8 @@ TEST_F(ArtFigure, BendsForwardsWhenASpineBonesZAngleIsLowered) {
 }
 
 TEST_F(ArtFigure, PlaysEveryActionWithEveryWeaponWithoutMovingTheCamera) {
-    const std::pair<int, std::string_view> actions[] = {{5, "Unequip"}, {4, "Equip"}, {2, "Reload"},
-                                                        {3, "Fire"},    {6, "Fire2"}};
+    const std::pair<int, std::string_view> actions[] = {
+        {5, "Unequip"}, {4, "Equip"}, {2, "Reload"}, {3, "Fire"}, {6, "Fire2"}};
     for (int weapon = 0; weapon <= kLastWeaponType; ++weapon) {
         for (const auto& [type, state] : actions) {
             SCOPED_TRACE(testing::Message() << weapon << ' ' << state);
@@ -92,7 +100,9 @@ TEST_F(ArtFigure, PlaysEveryActionWithEveryWeaponWithoutMovingTheCamera) {
             Run(kFrame);
             EXPECT_TRUE(animator.IsInState(state, kUpperBody));
             float farthest = 0;
-            Run(2.5f, [&] { farthest = std::max(farthest, glm::distance(Bone("Head").position(), {0, 1.61f, 0.015f})); });
+            Run(2.5f, [&] {
+                farthest = std::max(farthest, glm::distance(Bone("Head").position(), {0, 1.61f, 0.015f}));
+            });
             EXPECT_LT(farthest, 0.015f);
             const bool holds = state == "Unequip" || (state == "Fire" && weapon == kGrenade);
             EXPECT_EQ(animator.currentState(kUpperBody).name, holds ? state : "Idle");
@@ -107,6 +117,42 @@ TEST_F(ArtFigure, WearsItsClothesOnItsBones) {
     slot.SetMesh(Model::Load("Character/Man_DELTA")->FindMesh("qv_c_delta_hair"));
     slot.BindBones(*figure.child(0));
     EXPECT_LT(glm::distance(slot.bounds().center(), Bone("Head").position() + Vec3(0, 0.13f, 0)), 0.06f);
+}
+
+TEST_F(ArtFigure, IsHitInTheHeadWhereItCrouches) {
+    figure.SetEulerAngles({0, 90, 0});
+    animator.SetFloat("Height", 0);
+    Run(0.3f);
+    const auto shoot = [](float height) {
+        const auto hit = Physics::Raycast({{5, height, 0}, -kRight}, 10, Layers::Mask({"Default"}));
+        return hit ? hit->collider->object().name() : "nothing";
+    };
+    EXPECT_EQ(shoot(1.2f), "Bip01 Head");
+    EXPECT_EQ(shoot(1.4f), "nothing");
+}
+
+TEST_F(ArtFigure, FallsAsARagdollWithoutBendingAJointTheWrongWay) {
+    Object& floor = Object::Create("Floor");
+    floor.SetLayer(Layers::Number("Ground"));
+    floor.SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().SetSize({20, 1, 20});
+    Act(1, kRifle);
+    Run(0.3f);
+    animator.SetEnabled(false);
+    const std::vector<RigidBody*> bodies = figure.GetComponentsInChildren<RigidBody>();
+    EXPECT_EQ(bodies.size(), 11u);
+    for (RigidBody* body : bodies) {
+        body->SetKinematic(false);
+        body->object().GetComponent<Collider>()->SetTrigger(false);
+    }
+    Run(4);
+    const Vec3 head = Bone("Head").position();
+    Run(1);
+    EXPECT_LT(glm::distance(Bone("Head").position(), head), 0.02f);
+    EXPECT_NEAR(head.y, 0.2f, 0.2f);
+    // A limb's y points backwards at rest.
+    EXPECT_GT(Bone("L Thigh").InverseTransformPoint(Bone("L Foot").position()).y, -0.2f);
+    EXPECT_LT(Bone("R UpperArm").InverseTransformPoint(Bone("R Hand").position()).y, 0.2f);
 }
 
 std::set<std::string> CostumeMeshes() {
