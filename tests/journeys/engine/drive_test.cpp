@@ -54,6 +54,7 @@ TEST_F(DriveCommands, TapsAndTypingAreRealSoAPopupStopsThem) {
     UIManager::OpenTextUI("Title", "Text");
     EXPECT_EQ(Say("tap send"), kOk);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Say("run 1"), kOk);
     const Data dump = Data::Parse(Say("dump")).value();
     EXPECT_EQ(dump["screens"].ToJson(), R"(["Form","TextUI"])");
     EXPECT_THAT(
