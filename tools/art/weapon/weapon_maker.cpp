@@ -33,7 +33,9 @@ void AddHeldGun(Model& model, const WeaponShape& shape, const std::string& prefi
     model.node(gun).scale = Vec3(kGunScale);
     const int fist = model.AddNode(prefix + "fist", gun, Vec3(0), Euler(kFistAngles));
     model.node(fist).scale = Vec3(1 / (kGunScale * kBoneScale));
-    const int body = AddPlacedNode(model, prefix + "body", fist, shape.inFist());
+    // A figure's fist cannot open, so what would vanish inside it says where else to sit.
+    const std::optional<Mat4> hold = shape.point("figure");
+    const int body = AddPlacedNode(model, prefix + "body", fist, hold ? glm::inverse(*hold) : shape.inFist());
     model.node(body).surfaces = shape.surfaces();
     AddEffectNodes(model, body, shape, prefix);
 }
