@@ -37,6 +37,8 @@ void MakeTable(const Statement& table, Job& job) {
 } // namespace
 
 REGISTER_MAKER("table", MakeTable);
+// A declaration that only holds rows.
+REGISTER_KIND(goods);
 
 std::string TableText(const Statement& table, std::span<const Statement* const> rows) {
     table.Allow({"unique"});
