@@ -62,7 +62,7 @@ std::string Stack(std::string_view shape, int count, float pitch, float middleY)
 std::string Stars(int count, float middleY, int points, float waist) {
     const Arrangement& arrangement = kArrangements[count - 1];
     std::string marks;
-    for (const Vec2 place : arrangement.places) {
+    for (const Vec2& place : arrangement.places) {
         marks += Star(Vec2{kMiddle, middleY} + place, arrangement.radius, points, waist);
     }
     return marks;

@@ -1,0 +1,89 @@
+#include "engine/assets/resources.h"
+#include "engine/core/files.h"
+#include "foundation/options/csv_file_writer.h"
+#include "foundation/options/game_optione.h"
+#include "foundation/tables/csv_table.h"
+#include "support/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace corvane {
+namespace {
+
+class Options : public testing::Test {
+protected:
+    Options() {
+        EXPECT_TRUE(Files::Write(ScratchFolder() + "/CSV/GameOption.csv", "AutoFire,gameSound,Optimization\n1,0.5,0\n"));
+        Resources::AddRoot(ScratchFolder());
+    }
+
+    void Store(std::string_view text) const { ASSERT_TRUE(Files::Write(path, text)); }
+    std::string stored() const { return Files::Read(path).value_or("no file"); }
+
+    const std::string path = ScratchFolder() + "/data/Option/GameOption.csv";
+    Game_Optione& options = Game_Optione::instance();
+};
+
+TEST_F(Options, ReadingRepairsTheFileOnlyAsFarAsItMust) {
+    constexpr const char* kDefaults = "AutoFire,gameSound,Optimization\n1,0.5,0";
+    const struct {
+        const char* what;
+        const char* before;
+        int autoFire;
+        const char* after;
+    } cases[] = {
+        {"empty file", "", 1, kDefaults},
+        {"header alone", "AutoFire,gameSound,Optimization", 1, kDefaults},
+        {"blank value", "AutoFire,gameSound,Optimization\n ,0.9,1", 1, kDefaults},
+        {"new column", "gameSound,Retired\n0.9,7", 1, "AutoFire,gameSound,Optimization\n1,0.9,0"},
+        {"short line", "gameSound,AutoFire\n0.9", 1, "gameSound,AutoFire\n0.9"},
+        {"no number", "AutoFire\nabc", kNoInt, "AutoFire\nabc"},
+    };
+    for (const auto& [what, before, autoFire, after] : cases) {
+        Store(before);
+        EXPECT_EQ(options.AutoFireValue(), autoFire) << what;
+        EXPECT_EQ(stored(), after) << what;
+    }
+}
+
+TEST_F(Options, AValueWrittenToAFileWithoutValuesIsKept) {
+    for (const char* before : {"", "AutoFire,gameSound,Optimization", "AutoFire,gameSound,Optimization\n"}) {
+        Store(before);
+        options.OptimizationValue.Set(1);
+        EXPECT_EQ(stored(), "AutoFire,gameSound,Optimization\n1,0.5,1") << before;
+    }
+}
+
+TEST_F(Options, SharesAreClampedAndNeverUnreadable) {
+    const std::pair<float, const char*> cases[] = {{1.5f, "\n1,1,0"}, {-0.2f, "\n1,0,0"}, {0.35f, "\n1,0.35,0"}};
+    for (const auto& [value, line] : cases) {
+        options.gameSoundValue.Set(value);
+        EXPECT_THAT(stored(), testing::EndsWith(line));
+    }
+    EXPECT_EQ(options.gameSoundValue(), 0.35f);
+    for (const std::string text : {"loud", "nan", "inf"}) {
+        Store("gameSound\n" + text);
+        EXPECT_EQ(options.gameSoundValue(), 0.5f) << text;
+    }
+}
+
+TEST_F(Options, OnlyTheOptimiseModeIsRemembered) {
+    EXPECT_EQ(options.GetIsOptimizeMode(), 0);
+    Store("Optimization\n1");
+    EXPECT_EQ(options.GetIsOptimizeMode(), 0);
+    EXPECT_EQ(options.OptimizationValue(), 1);
+    options.OptimizationValue.Set(0);
+    EXPECT_EQ(options.GetIsOptimizeMode(), 0);
+}
+
+TEST_F(Options, TheWriterLeavesTheOldFileUntilItCommits) {
+    Store("old");
+    CsvFileWriter writer{path};
+    writer.WriteRow(std::vector<std::string>{"a,b", "say \"hi\"", "c"}, true);
+    EXPECT_EQ(stored(), "old");
+    EXPECT_TRUE(writer.Commit());
+    EXPECT_EQ(stored(), R"("a,b","say ""hi""",c)");
+}
+
+} // namespace
+} // namespace corvane
