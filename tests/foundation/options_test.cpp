@@ -1,5 +1,9 @@
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "engine/core/object.h"
+#include "engine/render/bloom.h"
+#include "engine/render/graphics_quality.h"
+#include "engine/render/light.h"
 #include "foundation/options/csv_file_writer.h"
 #include "foundation/options/game_optione.h"
 #include "foundation/tables/csv_table.h"
@@ -83,6 +87,22 @@ TEST_F(Options, TheWriterLeavesTheOldFileUntilItCommits) {
     EXPECT_EQ(stored(), "old");
     EXPECT_TRUE(writer.Commit());
     EXPECT_EQ(stored(), R"("a,b","say ""hi""",c)");
+}
+
+TEST(GraphicsOptions, ReachTheEngineUnlessTheyAreOutOfRange) {
+    const auto& sun = Object::Create("Sun", &Object::Create("Directional Light")).AddComponent<Light>();
+    const auto& bloom = Object::Create("Camera").AddComponent<Bloom>();
+    Game_Optione& options = Game_Optione::instance();
+    const auto apply = [&](int value) {
+        for (IntOption* option : {&options.TextureQullityValue, &options.TexturefillterValue, &options.ShdowEffectValue, &options.BloomEffectValue})
+            option->Set(value);
+        Game_Optione::DoTexture_Filter_Quilty();
+        const GraphicsQuality& quality = GraphicsQuality::current();
+        return std::tuple{quality.textureLimit, quality.antiAliasing, sun.shadows.kind, bloom.enabled()};
+    };
+    EXPECT_EQ(apply(0), std::tuple(3, 0, Shadows::None, false));
+    EXPECT_EQ(apply(1), std::tuple(2, 4, Shadows::Soft, true));
+    EXPECT_EQ(apply(4), std::tuple(2, 4, Shadows::Soft, true));
 }
 
 } // namespace

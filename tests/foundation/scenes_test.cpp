@@ -53,7 +53,7 @@ TEST_F(SceneChange, EndsEvenIfTheLoadingScreenIsLost) {
     Wait(1);
     UIManager::DestroyAll();
     Wait(1);
-    EXPECT_EQ(TakeCalls(), "cameFrom(Title)");
+    EXPECT_TRUE(UIManager::IsOpen(eUItype::Lobby_MainUI));
     EXPECT_FALSE(LoadSceneManager::isLoading());
 }
 

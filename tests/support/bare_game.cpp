@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/strings.h"
 #include "foundation/helpers/enum_names.h"
+#include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/ui_manager.h"
 
 #include <fmt/format.h>
@@ -34,6 +35,8 @@ class FakeTopBar final : public UIBase, public LobbyTopBar {
 class FakeSceneController final : public SceneBase {
     void Initialize(eSceneType previousScene) override {
         Record("cameFrom", NameOf(previousScene));
+        if (LoadSceneManager::GetCurSceneType() == eSceneType::Lobby)
+            UIManager::OpenUI(eUItype::Lobby_MainUI);
         UIManager::CloseUI(eUItype::LoadingUI);
     }
 };
