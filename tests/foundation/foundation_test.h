@@ -24,7 +24,7 @@ protected:
     template <class T>
     static T& Shown(std::string_view name) {
         const auto matches = [name](Object& object) { return object.name() == name; };
-        return *Ref<T>{Ref<Object>{UIManager::instance().object().FindInTree(matches)}->GetComponent<T>()};
+        return *Ref<T>{Ref<Object>{UIManager::instance().object().FindInTree(matches)} -> GetComponent<T>()};
     }
     static std::string TextOf(std::string_view name) { return Shown<Text>(name).text(); }
     static void Tap(std::string_view name) { Click(Shown<Rect>(name).screenArea().center()); }

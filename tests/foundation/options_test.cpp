@@ -17,7 +17,8 @@ namespace {
 class Options : public testing::Test {
 protected:
     Options() {
-        EXPECT_TRUE(Files::Write(ScratchFolder() + "/CSV/GameOption.csv", "AutoFire,gameSound,Optimization\n1,0.5,0\n"));
+        EXPECT_TRUE(
+            Files::Write(ScratchFolder() + "/CSV/GameOption.csv", "AutoFire,gameSound,Optimization\n1,0.5,0\n"));
         Resources::AddRoot(ScratchFolder());
     }
 
@@ -94,7 +95,8 @@ TEST(GraphicsOptions, ReachTheEngineUnlessTheyAreOutOfRange) {
     const auto& bloom = Object::Create("Camera").AddComponent<Bloom>();
     Game_Optione& options = Game_Optione::instance();
     const auto apply = [&](int value) {
-        for (IntOption* option : {&options.TextureQullityValue, &options.TexturefillterValue, &options.ShdowEffectValue, &options.BloomEffectValue})
+        for (IntOption* option : {&options.TextureQullityValue, &options.TexturefillterValue, &options.ShdowEffectValue,
+                                  &options.BloomEffectValue})
             option->Set(value);
         Game_Optione::DoTexture_Filter_Quilty();
         const GraphicsQuality& quality = GraphicsQuality::current();

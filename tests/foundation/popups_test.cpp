@@ -41,7 +41,8 @@ TEST_F(MessageBox, ANewMessageDropsTheOldCallback) {
 }
 
 TEST_F(MessageBox, StaysOpenForAMessageThatItsCallbackOpens) {
-    UIManager::OpenTextUI("Layout", "Save?", "Yes", "No", [this](bool) { UIManager::OpenTextUI("Layout", "Saved", TextUIType::Netwrok, record); });
+    UIManager::OpenTextUI("Layout", "Save?", "Yes", "No",
+                          [this](bool) { UIManager::OpenTextUI("Layout", "Saved", TextUIType::Netwrok, record); });
     Tap("okButton");
     ASSERT_TRUE(UIManager::IsOpen(eUItype::TextUI));
     EXPECT_EQ(TextOf("text"), "Saved");

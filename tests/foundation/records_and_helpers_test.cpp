@@ -38,7 +38,8 @@ TEST(Util, AnswersWithoutRecordsOrBattle) {
     EXPECT_TRUE(Util::IsNormalGameServerType() && Util::IsNormalChannelType());
 
     MyRoom().room_userdata[0].captain = true;
-    EXPECT_FALSE(Util::IsCaptain() || Util::IsCaptain(7) || Util::IsEventMode() || Util::IsTraining() || Util::IsIngame());
+    EXPECT_FALSE(Util::IsCaptain() || Util::IsCaptain(7) || Util::IsEventMode() || Util::IsTraining() ||
+                 Util::IsIngame());
     Util::battleSource() = {[] { return EGameModeType::MODETYPE_TUTORIAL; }, [] { return std::uint16_t{0}; }};
     EXPECT_TRUE(Util::IsCaptain() && Util::IsTraining());
 }
@@ -54,7 +55,8 @@ TEST(Util, WrapsAnglesByOneTurnAtMost) {
 
 TEST(Util, SmoothsALineThroughItsPoints) {
     const std::vector<Vec3> corner{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
-    EXPECT_THAT(Util::SmoothLine(corner, 0.5f), testing::ElementsAre(corner[0], Vec3(0.5625f, -0.0625f, 0), corner[1], Vec3(1.0625f, 0.4375f, 0), corner[2]));
+    EXPECT_THAT(Util::SmoothLine(corner, 0.5f), testing::ElementsAre(corner[0], Vec3(0.5625f, -0.0625f, 0), corner[1],
+                                                                     Vec3(1.0625f, 0.4375f, 0), corner[2]));
 }
 
 TEST(Util, StepsThroughAnEnumerationWithGaps) {

@@ -22,7 +22,7 @@ void Ship(const std::string& table, std::string_view text) {
 
 TEST(CsvTable, QuotesNeverShiftAColumn) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("a,b",c)", "a b,c"}, {R"(x,"y")", "x,y"},  {R"("a""b",c)", R"(a"b,c)"},
+        {R"("a,b",c)", "a b,c"}, {R"(x,"y")", "x,y"},   {R"("a""b",c)", R"(a"b,c)"},
         {R"(a,"",b)", "a,,b"},   {R"(",x",y)", " x,y"}, {R"(a,"b,c)", "a,b c"},
     };
     for (const auto& [line, plain] : cases)
@@ -85,7 +85,8 @@ TEST(ShippedTables, AllLoadWithFullRows) {
 
 TEST(ShippedTables, EndAsTheirReadersExpect) {
     using enum CSVList;
-    for (const CSVList table : {CharacterShopList, WeaponShopList, ItemShopList, CashShopList, BattlePassReward, BattlePassReward2})
+    for (const CSVList table :
+         {CharacterShopList, WeaponShopList, ItemShopList, CashShopList, BattlePassReward, BattlePassReward2})
         EXPECT_TRUE(CSVManager::Rows(table).back().isEmptyLine()) << NameOf(table) << " would lose its last row";
     EXPECT_EQ(CSVManager::Rows(BattlePassReward).size(), 19u + 1);
     for (int number = 0; const CsvRow& colour : CSVManager::Rows(Colors))
@@ -94,12 +95,14 @@ TEST(ShippedTables, EndAsTheirReadersExpect) {
 
 TEST(ShippedTables, NameOnlyTextsThatExist) {
     using enum CSVList;
-    const std::pair<CSVList, const char*> columns[] = {{Webitems, "INFORMATION"}, {EmblemList, "INFORMATION"}, {TitleList, "INFORMATION"},
-                                                       {ItemShopList, "INFO"}, {CashShopList, "INFO"}, {CharacterShopList, "INFO"}, {CapsuleShopList, "INFO"}};
+    const std::pair<CSVList, const char*> columns[] = {
+        {Webitems, "INFORMATION"}, {EmblemList, "INFORMATION"}, {TitleList, "INFORMATION"}, {ItemShopList, "INFO"},
+        {CashShopList, "INFO"},    {CharacterShopList, "INFO"}, {CapsuleShopList, "INFO"}};
     for (const auto& [table, column] : columns) {
         for (const CsvRow& row : CSVManager::Rows(table)) {
             const TextId id{row.Int(column, 0)};
-            EXPECT_FALSE(id.value > 0 && TLanguageManager::GetText(id).starts_with("ErrorCode")) << NameOf(table) << ": " << id.value;
+            EXPECT_FALSE(id.value > 0 && TLanguageManager::GetText(id).starts_with("ErrorCode"))
+                << NameOf(table) << ": " << id.value;
         }
     }
 }

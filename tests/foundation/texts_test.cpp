@@ -42,7 +42,8 @@ TEST(Texts, FallBackAndSurviveADamagedTable) {
     EXPECT_EQ(TLanguageManager::GetText(TextId{3}), "short") << "English before any language is chosen";
 
     TLanguageManager::ChangeLanguage(Language::Filipino);
-    const std::pair<int, const char*> cases[] = {{1, "one\ntwo"}, {3, "short"}, {-4, ""}, {0, "ErrorCode 10"}, {2, "ErrorCode 10"}, {4, "ErrorCode 9"}};
+    const std::pair<int, const char*> cases[] = {{1, "one\ntwo"},     {3, "short"},        {-4, ""},
+                                                 {0, "ErrorCode 10"}, {2, "ErrorCode 10"}, {4, "ErrorCode 9"}};
     for (const auto& [id, text] : cases)
         EXPECT_EQ(TLanguageManager::GetText(TextId{id}), text) << id;
     EXPECT_EQ(TLanguageManager::GetText(TextId{1}, Capitals::Yes), "ONE\nTWO");

@@ -17,18 +17,18 @@ Overlay {
 
     Rectangle { anchors.fill: parent; color: Theme.faded(Theme.well, 0.45) }
     Rectangle {
-        x: spinner.x + (spinner.width - width) / 2
-        y: spinner.y + (spinner.height - height) / 2
-        width: spinner.width + 2 * Theme.padding
+        objectName: "LoadingImage"
+        width: 144
         height: width
         radius: width / 2
         color: Theme.glass
+
+        Spinner { anchors.centerIn: parent; turns: false }
     }
-    Spinner { id: spinner; objectName: "LoadingImage"; turns: false }
     Rectangle {
         objectName: "textBG"
         visible: false
-        anchors { top: spinner.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+        anchors.centerIn: parent
         width: info.width + 2 * Theme.gapLarge
         height: 64
         radius: Theme.radius

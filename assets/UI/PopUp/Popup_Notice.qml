@@ -40,7 +40,7 @@ Dialog {
                 size: line.heading ? Theme.largeSize : Theme.bodySize
                 color: line.heading ? Theme.accent : Theme.text
             }
-            Rectangle { visible: line.heading; anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+            Rectangle { visible: line.heading; anchors.bottom: parent.bottom; width: parent.width; height: Theme.stroke; color: Theme.line }
         }
     }
 }

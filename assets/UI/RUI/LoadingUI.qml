@@ -7,7 +7,7 @@ Overlay {
     Code.component: "LoadingUI"
     Code.fields: ({
         i_LoadingList: ["Images/Loading/Desertcamp", "Images/Loading/Missle", "Images/Loading/Shanghai", "Images/Loading/Nervegas"],
-        i_BgList: ["Images/Loading/Harbour", "Images/Loading/Outpost"]
+        i_BgList: ["Images/Loading/Harbour", "Images/Loading/Outpost", "Images/Loading/ffa_Desert"]
     })
 
     Backdrop {}

@@ -15,7 +15,7 @@ public:
     void OnOpen(const UIArgs& args = {}) override;
     void OnClose() override;
 
-    /// Shows a line of text under the spinner.
+    /// Shows a line of text above the spinner.
     void SetText(TextId line);
     /// Gives up waiting.
     void TimeClose();

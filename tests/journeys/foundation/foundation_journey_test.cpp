@@ -29,7 +29,8 @@ protected:
         Wait("Lobby_MainUI");
         NetContent& link = GameNet::Instance()->TCP();
         link.CreateSession();
-        ASSERT_TRUE(link.Connect(standIn.server().config().address, kGameServerPort, NetContent::eServerType::GameServer));
+        ASSERT_TRUE(
+            link.Connect(standIn.server().config().address, kGameServerPort, NetContent::eServerType::GameServer));
         Step();
     }
 

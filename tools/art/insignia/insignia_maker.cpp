@@ -1,4 +1,5 @@
-// `insignia RANK mark= count= [grade=] metal= ground=` draws a rank as a shield with its marks and a pip for each grade.
+// `insignia RANK mark= count= [grade=] metal= ground=` draws a rank as a shield with its marks and a pip for each
+// grade.
 
 #include "art/core/maker.h"
 
@@ -75,7 +76,8 @@ std::string Marks(const Statement& insignia, float middleY) {
         insignia.Fail("an insignia has one to five marks");
     }
     if (mark == "ring") {
-        return Stack("m0-22a22 22 0 0 0 0 44a22 22 0 0 0 0-44zm0 10a12 12 0 0 1 0 24a12 12 0 0 1 0-24z", count, 0, middleY);
+        return Stack("m0-22a22 22 0 0 0 0 44a22 22 0 0 0 0-44zm0 10a12 12 0 0 1 0 24a12 12 0 0 1 0-24z", count, 0,
+                     middleY);
     }
     if (mark == "bar") {
         return Stack("m-29-5.5h58v11h-58z", count, 16, middleY);
