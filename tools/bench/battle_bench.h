@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace corvane::bench {
+
+struct BattleBench {
+    /// How many frames each graphics setting is timed for.
+    int frames = 240;
+    /// Saves a picture of each setting, as this followed by "-low.png" and so on.
+    std::string shotPrefix;
+    /// How often this thread has allocated so far.
+    std::uint64_t (*countAllocations)() = nullptr;
+
+    /// Opens a window, runs a skirmish in it and gives the figures as one line of JSON.
+    std::string Run() const;
+};
+
+} // namespace corvane::bench

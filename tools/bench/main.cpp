@@ -1,0 +1,45 @@
+#include "bench/battle_bench.h"
+#include "engine/core/settings.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+thread_local std::uint64_t allocationCount = 0;
+
+} // namespace
+
+// Replaced in this program alone, to count. Not inlined, or the compiler takes each pair for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    throw std::bad_alloc{};
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+int main(int argc, char** argv) {
+    using namespace corvane;
+    CLI::App app{"Measures the game and prints one line of JSON."};
+    app.require_subcommand(1)->fallthrough();
+    std::vector<std::string> settings;
+    app.add_option("--set", settings, "KEY=VALUE: overrides a setting")->allow_extra_args(false);
+
+    bench::BattleBench battle{.countAllocations = [] { return allocationCount; }};
+    CLI::App* command = app.add_subcommand("battle", "16 soldiers in a map at 1280x720; it needs a display");
+    command->add_option("--frames", battle.frames, "Frames to time for each setting")->check(CLI::PositiveNumber);
+    command->add_option("--shots", battle.shotPrefix, "Saves a picture of each setting as PREFIX-NAME.png");
+    CLI11_PARSE(app, argc, argv);
+
+    Settings::OverrideOrExit(settings);
+    std::cout << battle.Run() << '\n';
+}
