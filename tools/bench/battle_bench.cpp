@@ -58,7 +58,8 @@ double FramesPerSecond(Skirmish& skirmish, const Setting& setting, const BattleB
     const Clock::time_point start = Clock::now();
     Play(skirmish, bench.frames);
     const double rate = bench.frames / SecondsSince(start);
-    if (!bench.shotPrefix.empty()) Window::SaveScreenshot(fmt::format("{}-{}.png", bench.shotPrefix, setting.name));
+    if (!bench.shotPrefix.empty())
+        Window::SaveScreenshot(fmt::format("{}-{}.png", bench.shotPrefix, setting.name));
     return rate;
 }
 

@@ -15,7 +15,8 @@ thread_local std::uint64_t allocationCount = 0;
 // Replaced in this program alone, to count. Not inlined, or the compiler takes each pair for a mismatch.
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocationCount;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
+        return memory;
     throw std::bad_alloc{};
 }
 

@@ -48,7 +48,8 @@ void BuildMap() {
     const Data scene = Resources::ReadData("Scenes/ffa_Desert", ".object.json").value_or(Data{});
     for (const Data& child : scene["children"].items()) {
         const std::string name = child["name"].AsString();
-        if (name == "Map" || name == "Sun" || name == "Environment") Build(name, child);
+        if (name == "Map" || name == "Sun" || name == "Environment")
+            Build(name, child);
     }
 }
 
@@ -60,13 +61,16 @@ float RingRadius(int index) {
 
 Skirmish::Skirmish(int soldierCount) {
     BuildMap();
-    sun_ = Ref<Object>{World::Find("Sun")}->GetComponent<Light>();
+    sun_ = Ref<Object> {
+        World::Find("Sun")
+        } -> GetComponent<Light>();
     camera_ = Object::Create("Camera").AddComponent<Camera>();
     camera_->object().SetPosition(kEye);
     if (Object* rifle = Instantiate("Weapon/M4A1_1", &camera_->object())) {
         rifle->SetLayerInTree(Layers::Number("FirstPerson"));
     }
-    while (std::ssize(soldiers_) < soldierCount) AddSoldier();
+    while (std::ssize(soldiers_) < soldierCount)
+        AddSoldier();
 }
 
 Object& Skirmish::soldier(int index) const {
@@ -76,7 +80,8 @@ Object& Skirmish::soldier(int index) const {
 void Skirmish::AddSoldier() {
     const int index = static_cast<int>(soldiers_.size());
     Object& figure = Build("Soldier", Data::Parse(kFigure).value());
-    figure.SetPosition(AngleAxis(kStartSpacingDegrees * static_cast<float>(index), kUp) * -kForward * RingRadius(index) + kUp * 0.2f);
+    figure.SetPosition(
+        AngleAxis(kStartSpacingDegrees * static_cast<float>(index), kUp) * -kForward * RingRadius(index) + kUp * 0.2f);
     view::Wear(figure, "Character/Man_uniform", "deltaforce");
     view::Wear(figure, "Character/Man_DELTA");
     Instantiate("Weapon/M4A1", figure.FindDescendant("Bip01 R Hand"));
@@ -87,7 +92,8 @@ void Skirmish::AddSoldier() {
 
 void Skirmish::Step() {
     ++frame_;
-    for (int index = 0; index < std::ssize(soldiers_); ++index) Drive(soldiers_[index], index);
+    for (int index = 0; index < std::ssize(soldiers_); ++index)
+        Drive(soldiers_[index], index);
     camera_->object().SetEulerAngles({0, kLookSweepDegrees * std::sin(static_cast<float>(frame_) * kFrame), 0});
     World::Step(kFrame);
 }
@@ -104,7 +110,8 @@ void Skirmish::Drive(const Soldier& soldier, int index) const {
     soldier.animator->SetFloat("MoveSpeed", pace);
     soldier.animator->SetFloat("Height", crouches ? 0 : 1);
 
-    if ((frame_ + index) % kFramesBetweenShots != 0) return;
+    if ((frame_ + index) % kFramesBetweenShots != 0)
+        return;
     soldier.animator->SetInteger("AnimationType", kFireAnimationType);
     soldier.animator->SetTrigger("Trigger");
     Physics::Raycast({figure.position() + kUp * kEye.y + heading, heading}, kShotRange);

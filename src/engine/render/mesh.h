@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_precision.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ struct MeshJoint {
 /// Triangles in game space. A mesh never changes once it is shared.
 struct Mesh : std::enable_shared_from_this<Mesh> {
     static constexpr std::size_t kMaxJoints = 64;
+    static constexpr std::size_t kSimplifiedLevels = 2;
 
     std::string name;
     std::vector<MeshVertex> vertices;
@@ -54,6 +56,9 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
     std::vector<MeshJoint> joints;
     std::string rootBone;
     glm::mat4 rootInverseBind{1};
+
+    /// Kept for MeshForTolerance.
+    mutable std::array<std::shared_ptr<const Mesh>, kSimplifiedLevels> simplified;
 };
 
 } // namespace corvane

@@ -11,9 +11,9 @@
 namespace corvane {
 namespace {
 
-constexpr float kCellSize = 16;
+constexpr float kCellSize = 32;
 /// Cells beyond this many from the origin are joined; out there lies only a thin backdrop.
-constexpr float kFarthestCell = 4;
+constexpr float kFarthestCell = 2;
 
 /// The triangles of one chunk, while they are being gathered.
 struct Pile {

@@ -6,6 +6,7 @@
 #include "engine/render/colors.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_detail.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/static_scenery.h"
 
@@ -18,6 +19,20 @@ namespace {
 constexpr float kLongestShadow = 8;
 /// Scrolling textures start again after this many seconds, before a float gets too coarse for them.
 constexpr double kTimeWrap = 4000;
+/// Detail below this share of the picture's height is not missed.
+constexpr float kUnseenShare = 0.003f;
+/// Nor is detail below this share of the shadow distance, divided by the map's resolution: about a texel and a half.
+constexpr float kUnseenShadowShare = 3.75f;
+
+float UnseenSizeInShadow(const SunShadows& shadows) {
+    return kUnseenShadowShare * shadows.distance / static_cast<float>(shadows.resolution);
+}
+
+DrawItem Showing(DrawItem item, const Mesh& mesh, std::size_t part) {
+    item.mesh = &mesh;
+    item.part = mesh.parts[part];
+    return item;
+}
 
 bool CastsShadow(const Material& material) {
     return !material.isBlended();
@@ -128,21 +143,22 @@ void ViewBuilder::AddMesh(const MeshRenderer& renderer, std::span<const Mat4> ma
         return;
 
     const Mesh& mesh = *renderer.mesh();
-    DrawItem item{.mesh = &mesh,
-                  .firstRow = AddMatrices(matrices),
+    const float scale = glm::length(Vec3{matrices.front()[0]});
+    // Only figures are simplified in sight: they are many, and have no long thin parts to lose.
+    const bool isFigure = !firstPerson && !mesh.joints.empty();
+    const Mesh& seen = visible && isFigure ? MeshForTolerance(mesh, UnseenSizeAt(bounds) / scale) : mesh;
+    const Mesh& casting = casts ? MeshForTolerance(mesh, UnseenSizeInShadow(view_.sun.shadows) / scale) : mesh;
+    DrawItem item{.firstRow = AddMatrices(matrices),
                   .skinned = matrices.size() > 1,
                   .mirrored = glm::determinant(glm::mat3{matrices.front()}) < 0,
                   .firstPerson = firstPerson,
                   .bounds = bounds};
     for (std::size_t part = 0; part < mesh.parts.size(); ++part) {
-        item.part = mesh.parts[part];
         item.material = renderer.MaterialOfPart(part);
-        if (!item.material)
-            continue;
-        if (visible)
-            AddVisible(item);
-        if (casts && CastsShadow(*item.material))
-            view_.movingCasters.push_back(item);
+        if (item.material && visible)
+            AddVisible(Showing(item, seen, part));
+        if (item.material && casts && CastsShadow(*item.material))
+            view_.movingCasters.push_back(Showing(item, casting, part));
     }
 }
 
@@ -178,6 +194,12 @@ void ViewBuilder::Sort() {
 
 bool ViewBuilder::IsFirstPerson(const Object& object) const {
     return object.layer() == camera_.firstPersonLayer();
+}
+
+float ViewBuilder::UnseenSizeAt(const Aabb& bounds) const {
+    const float heightOfView =
+        2 * std::tan(glm::radians(camera_.fieldOfView() / 2)) * glm::distance(bounds.center(), eye());
+    return heightOfView * kUnseenShare;
 }
 
 bool ViewBuilder::ShadowMayShow(const Aabb& bounds) const {

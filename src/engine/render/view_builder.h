@@ -51,6 +51,7 @@ private:
 
     void AddVisible(DrawItem item);
     bool IsFirstPerson(const Object& object) const;
+    float UnseenSizeAt(const Aabb& bounds) const;
     bool ShadowMayShow(const Aabb& bounds) const;
     std::uint32_t AddMatrices(std::span<const Mat4> matrices);
 

@@ -2,7 +2,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
 #include "engine/render/light.h"
+#include "engine/render/model.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/static_scenery.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/view_builder.h"
@@ -102,6 +104,20 @@ TEST_F(Seeing, ThingsOutOfSightCastShadowsIntoItButTheFirstPersonLayerCastsNone)
     Square({0, 0, 2}).SetCastsShadows(false);
 
     EXPECT_THAT(Depths(Look().movingCasters), ElementsAre(-3));
+}
+
+TEST_F(Seeing, AFarFigureHasFewerTrianglesUnlessTheViewIsZoomed) {
+    const std::shared_ptr<const Mesh> head = Model::Load("Character/Man_DELTA")->FindMesh("qv_c_delta_head");
+    auto& figure = Object::Create("Figure").AddComponent<SkinnedMeshRenderer>();
+    figure.SetMesh(head);
+    figure.SetMaterials(head->materials);
+    figure.object().SetPosition({0, 0, 40});
+    const DrawItem far = Look().opaque.at(0);
+    EXPECT_LT(far.part.indexCount, head->indices.size() / 3);
+    EXPECT_GT(far.part.indexCount, 30u);
+
+    camera.SetFieldOfView(8);
+    EXPECT_EQ(Look().opaque.at(0).mesh, head.get());
 }
 
 TEST_F(Seeing, KeepsTheFourNearestPointLights) {

@@ -40,7 +40,7 @@ void main() {
                              : mix(HORIZON, GROUND, min(-height * 4.0, 1.0));
     sky += SUN * 0.3 * pow(max(dot(aDirection, TO_SUN), 0.0), 14.0);
     vSky = vec4(sky, 0.92 * smoothstep(0.02, 0.25, height));
-    vUv = aDirection.xz / (max(height, 0.0) + 0.22) * 0.2 + DRIFT;
+    vUv = aDirection.xz / (max(height, 0.0) + 0.22) * 0.27 + DRIFT;
     vDirection = aDirection;
 }
 )";
@@ -57,8 +57,8 @@ void main() {
     float disc = clamp((nearSun - 0.9988) * 1300.0, 0.0, 1.0);
     vec3 sky = vSky.rgb + SUN * (disc * disc * 2.0);
     float thickness = texture(uTexture, vUv).r - mix(0.75, 0.3, COVER);
-    vec3 cloud = mix(CLOUD, vSky.rgb, clamp(thickness * 2.0 - 0.15, 0.0, 0.3));
-    oColor = vec4(mix(sky, cloud, clamp(thickness * 9.0, 0.0, 1.0) * vSky.a), 1.0);
+    vec3 cloud = mix(CLOUD, vSky.rgb, clamp(thickness * 1.2 - 0.1, 0.0, 0.2));
+    oColor = vec4(mix(sky, cloud, clamp(thickness * 14.0, 0.0, 1.0) * vSky.a), 1.0);
 }
 )";
 
