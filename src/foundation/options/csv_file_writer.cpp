@@ -24,7 +24,8 @@ void CsvFileWriter::WriteRow(std::span<const std::string> columns, bool isLast) 
 }
 
 bool CsvFileWriter::Commit() const {
-    return Files::Write(path_, text_);
+    // The option window stores every option when it closes, and each write waits for the disk.
+    return Files::Read(path_) == text_ || Files::Write(path_, text_);
 }
 
 } // namespace corvane
