@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace corvane {
+class Collider;
+class RigidBody;
+} // namespace corvane
+
+namespace corvane::inline Tavo {
+
+class Character;
+class InGameObject;
+
+/// Says whose body, and which part of it, the collider beside it is.
+class HitBox final : public Component {
+public:
+    enum class Part { None, Head, Arm, Leg, Body };
+
+    /// Gives the colliders in the owner's tree their hit boxes, and a character's bones their sizes.
+    static void SetHitBox(InGameObject& owner);
+    static void SetSize(Collider& collider);
+    /// Tags the collider if its name contains `search`, as written or in lower case.
+    static void SetHitBox2(Collider& collider, std::string_view search, Part part, InGameObject& owner);
+    /// The hit box beside a collider, if it is a character's.
+    static HitBox* OfCharacter(const Collider& collider);
+
+    /// The owner, if it is a character.
+    Character* character() const;
+    /// What a weapon's damage comes to on this part, for the player as the shooter.
+    int CalculateDamage(int damage) const;
+    /// Hands the owner a hit that the server has confirmed.
+    void Damage(int hp, Vec3 force, Character* shooter, std::string_view shotWeapon) const;
+
+    Part Part_ = Part::None;
+    Ref<InGameObject> Owner;
+    Ref<RigidBody> rig;
+
+private:
+    void Started() override;
+};
+
+/// `protection` is in percent.
+int DamageOfHit(int damage, HitBox::Part part, float protection, bool isAssisted);
+
+} // namespace corvane::inline Tavo
