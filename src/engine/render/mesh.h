@@ -41,7 +41,7 @@ struct MeshJoint {
 /// Triangles in game space. A mesh never changes once it is shared.
 struct Mesh : std::enable_shared_from_this<Mesh> {
     static constexpr std::size_t kMaxJoints = 64;
-    static constexpr std::size_t kSimplifiedLevels = 2;
+    static constexpr std::size_t kSimplifiedLevels = 3;
 
     std::string name;
     std::vector<MeshVertex> vertices;

@@ -8,7 +8,7 @@ namespace corvane {
 namespace {
 
 /// For each of `Mesh::simplified`, from fine to coarse.
-constexpr std::array<float, Mesh::kSimplifiedLevels> kCellSizes{0.025f, 0.06f};
+constexpr std::array<float, Mesh::kSimplifiedLevels> kCellSizes{0.025f, 0.06f, 0.13f};
 constexpr std::size_t kFewTriangles = 100;
 /// Vertices of one cluster become one if their colours and normals fall on the same steps.
 constexpr int kColorStep = 48;

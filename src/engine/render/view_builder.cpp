@@ -23,9 +23,12 @@ constexpr double kTimeWrap = 4000;
 constexpr float kUnseenShare = 0.003f;
 /// Nor is detail below this share of the shadow distance, divided by the map's resolution: about a texel and a half.
 constexpr float kUnseenShadowShare = 3.75f;
+/// A shadow lies flat and has no inner detail, so it bears this many times the error of the thing itself.
+constexpr float kShadowLeniency = 5;
 
-float UnseenSizeInShadow(const SunShadows& shadows) {
-    return kUnseenShadowShare * shadows.distance / static_cast<float>(shadows.resolution);
+float UnseenSizeInShadow(const SunShadows& shadows, float unseenSize) {
+    return std::max(kUnseenShadowShare * shadows.distance / static_cast<float>(shadows.resolution),
+                    kShadowLeniency * unseenSize);
 }
 
 DrawItem Showing(DrawItem item, const Mesh& mesh, std::size_t part) {
@@ -144,10 +147,12 @@ void ViewBuilder::AddMesh(const MeshRenderer& renderer, std::span<const Mat4> ma
 
     const Mesh& mesh = *renderer.mesh();
     const float scale = glm::length(Vec3{matrices.front()[0]});
+    const float unseenSize = UnseenSizeAt(bounds);
     // Only figures are simplified in sight: they are many, and have no long thin parts to lose.
     const bool isFigure = !firstPerson && !mesh.joints.empty();
-    const Mesh& seen = visible && isFigure ? MeshForTolerance(mesh, UnseenSizeAt(bounds) / scale) : mesh;
-    const Mesh& casting = casts ? MeshForTolerance(mesh, UnseenSizeInShadow(view_.sun.shadows) / scale) : mesh;
+    const Mesh& seen = visible && isFigure ? MeshForTolerance(mesh, unseenSize / scale) : mesh;
+    const Mesh& casting =
+        casts ? MeshForTolerance(mesh, UnseenSizeInShadow(view_.sun.shadows, unseenSize) / scale) : mesh;
     DrawItem item{.firstRow = AddMatrices(matrices),
                   .skinned = matrices.size() > 1,
                   .mirrored = glm::determinant(glm::mat3{matrices.front()}) < 0,
