@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Kit
+
+Dialog {
+    id: popup
+    // Between two whole numbers while the strip slides.
+    property real page: 0
+
+    Code.component: "Popup_SelectMapUI"
+    titleId: 6881
+    frameWidth: 1720
+
+    RowLayout {
+        spacing: Theme.gap
+
+        IconButton { objectName: "previousButton"; icon: "chevron_left"; implicitHeight: 160 }
+        Item {
+            id: window
+            clip: true
+            implicitHeight: 400
+            Layout.fillWidth: true
+
+            Row {
+                objectName: "slot"
+                x: -popup.page * (window.width + spacing)
+                spacing: Theme.gap
+
+                Repeater {
+                    model: 11
+
+                    Card {
+                        id: card
+                        required property int index
+                        property bool blocked: false
+
+                        objectName: "map" + index
+                        width: (window.width - 2 * Theme.gap) / 3
+                        height: window.height
+
+                        Picture { objectName: "picture"; anchors { fill: parent; margins: 6; bottomMargin: 84 } crops: true; opacity: card.blocked ? 0.2 : 1 }
+                        Heading {
+                            objectName: "Text"
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                            height: 80
+                            centered: true
+                            color: card.blocked ? Theme.faint : card.selected ? Theme.accent : Theme.text
+                        }
+                        Icon { visible: card.blocked; anchors.horizontalCenter: parent.horizontalCenter; y: 96; icon: "lock"; size: 64; color: Theme.muted }
+                        Label { visible: card.blocked; x: Theme.gap; y: 176; width: parent.width - 2 * x; textId: 6882; centered: true }
+                    }
+                }
+            }
+        }
+        IconButton { objectName: "nextButton"; icon: "chevron_right"; implicitHeight: 160 }
+    }
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 12
+
+        Repeater {
+            model: 4
+            Rectangle { required property int index; width: 48; height: 6; color: Math.round(popup.page) === index ? Theme.accent : Theme.line }
+        }
+    }
+    buttons: [
+        Button { objectName: "cancelButton"; textId: 13; implicitWidth: 320 },
+        PrimaryButton { objectName: "okButton"; textId: 15 }
+    ]
+}
