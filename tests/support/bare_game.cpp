@@ -20,6 +20,8 @@ void Record(std::string_view what, Args... args) {
 
 class FakeMainPage final : public FakePage, public LobbyCharacterStage {
     void CharacterObjSetting(PageState state, bool) override { Record("stage", EnumName(state)); }
+    Object* characterModel() const override { return nullptr; }
+    void SpawnOwnCharacter(const std::string&, bool) override {}
 };
 
 class FakeTopBar final : public UIBase, public LobbyTopBar {

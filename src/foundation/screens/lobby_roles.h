@@ -2,9 +2,13 @@
 
 #include "foundation/screens/ui_type.h"
 
+#include <string>
+
 // What the screen manager needs of two lobby screens that lie above it. Each screen derives from its role, beside
 // UIBase; nothing has to be connected.
 namespace corvane {
+
+class Object;
 
 /// Where the lobby's 3D character is shown.
 enum class PageState { None, MainLobby, Shop, Inventory, Profile };
@@ -13,6 +17,10 @@ enum class PageState { None, MainLobby, Shop, Inventory, Profile };
 class LobbyCharacterStage {
 public:
     virtual void CharacterObjSetting(PageState state, bool isMyProfile = true) = 0;
+    /// Nothing while there is no model.
+    virtual Object* characterModel() const = 0;
+    /// Shows the account's own look on the model of that force, which is made anew if `destroyFirst`.
+    virtual void SpawnOwnCharacter(const std::string& forceName, bool destroyFirst) = 0;
 
 protected:
     ~LobbyCharacterStage() = default;

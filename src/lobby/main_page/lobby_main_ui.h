@@ -36,6 +36,10 @@ public:
     /// Lists the owned items that the character's costume slots name.
     static void WearClothCharacter(QV_CHARACTER& character);
     void CharacterObjSetting(PageState state, bool isMyProfile = true) override;
+    Object* characterModel() const override { return characterObj; }
+    void SpawnOwnCharacter(const std::string& forceName, bool destroyFirst) override {
+        SpawnCharacter(forceName, destroyFirst);
+    }
     void CharacterObjOnOff(bool isShown);
     /// Puts both models away.
     void DestroyProfileObj();

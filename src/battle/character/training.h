@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+/// The dummies of training and the tutorial.
+namespace corvane::inline Tavo::Training {
+
+inline constexpr int kFirstDummyId = 65000;
+
+/// Puts dummies on the points after the first, which is the player's, for as long as there are points.
+void Create(int count, std::span<const Ref<Object>> spawnPoints);
+
+} // namespace corvane::inline Tavo::Training
