@@ -16,6 +16,7 @@ protected:
         ASSERT_TRUE(figure);
         figure->SetLayer(Layers::Number("CharacterController"));
         animator = figure->GetComponentInChildren<Animator>();
+        animator->SetController("Animation/Soldier");
         animator->SetInteger("WeaponType", 1);
         bones = figure->GetComponentsInChildren<RigidBody>();
         ASSERT_EQ(bones.size(), 11);

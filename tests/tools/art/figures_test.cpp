@@ -24,6 +24,9 @@ constexpr int kUpperBody = 1;
 /// The figure that the tool makes, as the engine plays it.
 class ArtFigure : public testing::Test {
 protected:
+    // Outside a battle a figure starts with the lobby's machine.
+    ArtFigure() { animator.SetController("Animation/Soldier"); }
+
     void Run(
         float seconds, const std::function<void()>& eachFrame = [] {}) {
         for (float time = 0; time < seconds; time += kFrame) {

@@ -127,7 +127,9 @@ TEST(Weapons, AGrenadeStaysWoundUpUntilItIsThrown) {
 
 TEST(Weapons, AMuzzleInAFiguresHandPointsAhead) {
     Object& figure = *Instantiate("Character/Man");
-    figure.GetComponentInChildren<Animator>()->SetInteger("WeaponType", 1);
+    Animator& animator = *figure.GetComponentInChildren<Animator>();
+    animator.SetController("Animation/Soldier");
+    animator.SetInteger("WeaponType", 1);
     const Object& muzzle = *Instantiate("Weapon/M4A1", figure.FindDescendant("Bip01 R Hand"))->FindDescendant("flame");
     StepFrames(30);
     EXPECT_GT(muzzle.forward().z, 0.95f);
