@@ -175,6 +175,9 @@ struct BattleViewMessage {
 
 /// What a player reports to the game server after a battle. The narrow fields carry their values' low bits.
 struct BattleResultMessage {
+    /// What a lucky battle pays; the request for it follows this message.
+    static constexpr std::int32_t kCashReward = 100;
+
     bool isComplete = true;
     std::int32_t characterSerial = 0;
     std::int32_t percent = 100;

@@ -34,6 +34,7 @@ struct Account {
     std::int32_t clanCoins = 0;
     std::int32_t coreCoins = 0;
     std::int32_t normalCoins = 0;
+    std::int32_t supplyKeys = 0;
 
     std::string clanId;
     std::string clanName;

@@ -21,7 +21,7 @@ void from_json(const Json& json, StoredData& data) {
 }
 
 STORED_FIELDS(Account, usn, platform, platformId, banned, nickname, nicknameColor, country, rank, tutorialStage, sp,
-              cash, clanCoins, coreCoins, normalCoins, clanId, clanName, clanGrade, facebookId, facebookAutoLogin,
+              cash, clanCoins, coreCoins, normalCoins, supplyKeys, clanId, clanName, clanGrade, facebookId, facebookAutoLogin,
               items, webItems, loadouts, selectedLoadout, characters, mainCharacterSerial, lastSerial, emblems, titles,
               mainEmblem, mainTitle, data)
 
