@@ -21,9 +21,9 @@ void from_json(const Json& json, StoredData& data) {
 }
 
 STORED_FIELDS(Account, usn, platform, platformId, banned, nickname, nicknameColor, country, rank, tutorialStage, sp,
-              cash, clanCoins, coreCoins, normalCoins, supplyKeys, clanId, clanName, clanGrade, facebookId, facebookAutoLogin,
-              items, webItems, loadouts, selectedLoadout, characters, mainCharacterSerial, lastSerial, emblems, titles,
-              mainEmblem, mainTitle, data)
+              cash, clanCoins, coreCoins, normalCoins, supplyKeys, clanId, clanName, clanGrade, facebookId,
+              facebookAutoLogin, items, webItems, loadouts, selectedLoadout, characters, mainCharacterSerial,
+              lastSerial, emblems, titles, mainEmblem, mainTitle, data)
 
 bool AccountStore::Open(const std::string& path, std::string& error) {
     if (path.empty())

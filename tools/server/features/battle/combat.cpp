@@ -26,8 +26,9 @@ void Match::Shoot(Fighter& sender, Packet& packet) {
     std::vector<KillMessage> kills;
     for (ShotRay& ray : shot->rays) {
         Fighter* victim = ray.damage == ShotRay::kNoDamage ? nullptr : Find(ray.attackedId);
-        ray.damage = victim ? Wound(sender, *victim, ray.damage, {.weapon = shot->weapon, .isHeadshot = ray.isHead}, kills)
-                            : ShotRay::kNoDamage;
+        ray.damage = victim
+                         ? Wound(sender, *victim, ray.damage, {.weapon = shot->weapon, .isHeadshot = ray.isHead}, kills)
+                         : ShotRay::kNoDamage;
     }
     Broadcast(IngameProtocol::Fire_ACK, *shot);
     ReportKills(kills);

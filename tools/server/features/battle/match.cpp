@@ -81,8 +81,7 @@ void Match::Tick() {
         if (elapsed >= kRoundPause)
             isDecided() ? Enter(Stage::Over) : StartNextRound();
         break;
-    case Stage::Over:
-        break;
+    case Stage::Over: break;
     }
 }
 
@@ -125,17 +124,12 @@ void Match::ChooseWeaponSet(Fighter& sender, Packet& packet) {
 
 void Match::AllAround(Fighter& sender, Packet& packet) {
     switch (static_cast<ALLAROUND_PACKET_ID>(packet.Read<std::uint8_t>())) {
-    case ALLAROUND_PACKET_ID::ESCAPE_DATA_RESULT:
-        return Escape(sender, packet);
-    case ALLAROUND_PACKET_ID::PLUNDER_DATA_RESULT:
-        return Deliver(sender, packet);
-    case ALLAROUND_PACKET_ID::PLUNDER_DATA_RUN:
-        return CarryOrDrop(sender, packet);
+    case ALLAROUND_PACKET_ID::ESCAPE_DATA_RESULT: return Escape(sender, packet);
+    case ALLAROUND_PACKET_ID::PLUNDER_DATA_RESULT: return Deliver(sender, packet);
+    case ALLAROUND_PACKET_ID::PLUNDER_DATA_RUN: return CarryOrDrop(sender, packet);
     case ALLAROUND_PACKET_ID::PickUp:
-    case ALLAROUND_PACKET_ID::Ladder:
-        return Relay(sender, packet);
-    default:
-        return;
+    case ALLAROUND_PACKET_ID::Ladder: return Relay(sender, packet);
+    default: return;
     }
 }
 
@@ -145,7 +139,8 @@ Fighter* Match::Find(std::uint16_t id) {
 }
 
 Fighter* Match::FindAt(const Endpoint& address) {
-    const auto found = std::ranges::find_if(fighters_, [&](const Fighter& fighter) { return fighter.address == address; });
+    const auto found =
+        std::ranges::find_if(fighters_, [&](const Fighter& fighter) { return fighter.address == address; });
     return found == fighters_.end() ? nullptr : &*found;
 }
 
@@ -297,8 +292,8 @@ int Match::CountIn(eTEAMFLAG team) const {
 }
 
 int Match::CountAliveIn(eTEAMFLAG team) const {
-    return static_cast<int>(
-        std::ranges::count_if(fighters_, [team](const Fighter& other) { return other.team == team && other.isAlive(); }));
+    return static_cast<int>(std::ranges::count_if(
+        fighters_, [team](const Fighter& other) { return other.team == team && other.isAlive(); }));
 }
 
 int Match::CompareToRivals(const Fighter& fighter) const {
@@ -316,7 +311,8 @@ int Match::CompareToRivals(const Fighter& fighter) const {
 
 bool Match::isDecided() const {
     if (IsIndividualMode(rules_.mode))
-        return std::ranges::any_of(fighters_, [&](const Fighter& fighter) { return fighter.kills >= rules_.condition; });
+        return std::ranges::any_of(fighters_,
+                                   [&](const Fighter& fighter) { return fighter.kills >= rules_.condition; });
     return std::ranges::max(points_) >= rules_.condition;
 }
 
