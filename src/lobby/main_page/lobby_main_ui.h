@@ -92,16 +92,18 @@ public:
 
 private:
     void Created() override;
-    void SendGreetings();
+    void LateUpdate() override;
+    static void SendGreetings();
     void RunSilentChecks();
     /// True when the page only leads on into the room that the battle was played in.
-    bool ReturnFromBattle();
+    static bool ReturnFromBattle();
     void SpawnProfileModel(std::string_view forceName, const std::string& weaponCode,
                            const std::vector<std::string>& itemCodes);
     static void TutorialRoomCreate();
     static void TutorialGameStart();
     Routine DelayKickMessage();
 
+    Ref<Object> home_;
     Ref<Image> Rank;
     Ref<Image> Peak;
     Ref<Image> Emblem;

@@ -7,6 +7,8 @@ namespace corvane {
 struct GameResultInfoSetting {
     void ShowOrParkRankUp(int before, int after);
     void ShowOrParkKeys(int count);
+    /// For when the shown popup has closed.
+    void ShowParked();
 
     bool acquisition = false;
     int keyValue = 0;

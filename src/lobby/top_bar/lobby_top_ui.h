@@ -110,12 +110,13 @@ public:
 
 private:
     void Update() override;
+    void Disabled() override;
     void BindButtons();
-    void PlacePromotionButtons();
     Lobby_MainUI& mainPage();
 
-    /// Opens a screen that needs nothing from the server first.
-    void SwitchTo(eUItype feature);
+    /// Opens a screen that needs nothing from the server first. Both are false when it is open already.
+    bool SwitchTo(eUItype feature);
+    bool BeginSwitchTo(eUItype feature);
     /// What every switch does once the new screen is open or asked for.
     void FinishSwitchTo(eUItype feature);
     void ClosePagesUnderShop(eUItype openType);
@@ -125,7 +126,6 @@ private:
 
     void OnBackKey();
     Routine DelayBackButton();
-    void CloseFrontScreen();
     void ShowMenuState();
     /// Sets the back button's caption and the panels for the screen that has come to the front again.
     void ReturnTo(eUItype screen);

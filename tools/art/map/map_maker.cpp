@@ -152,8 +152,20 @@ void MakeMap(const Statement& map, Job& job) {
     job.Write(fmt::format("UI/Lobby/Image/MapImage/MapImage{}.png", map.integer("number")), picture.shrunk(2).png());
 }
 
+/// A place that is only looked at.
+void MakeSetting(const Statement& setting, Job& job) {
+    setting.Allow({"from", "to"});
+    Model model;
+    const int root = model.AddNode(setting.name());
+    model.node(root).extras.SetFlag("static", true);
+    const Scenery scenery = ReadScenery(setting, job);
+    AddLooks(model, root, Bake(scenery, BakeSetupOf(setting)));
+    job.Write(fmt::format("Setting/{}.glb", setting.name()), ToGlb(model));
+}
+
 } // namespace
 
 REGISTER_MAKER("map", MakeMap);
+REGISTER_MAKER("setting", MakeSetting);
 
 } // namespace corvane::art::maps

@@ -243,8 +243,9 @@ Scenery ReadScenery(const Statement& map, Job& job) {
     std::vector<Dressing> dressings;
     const Site site(scenery, dressings, job);
     BuildLines(map, site);
-    if (scenery.redSpawns.size() != kTeamSize || scenery.blueSpawns.size() != kTeamSize ||
-        scenery.individualSpawns.size() < kRoomSize) {
+    const bool hasSpawns = scenery.redSpawns.size() == kTeamSize && scenery.blueSpawns.size() == kTeamSize &&
+                           scenery.individualSpawns.size() >= kRoomSize;
+    if (!hasSpawns && map.keyword == "map") {
         map.Fail(fmt::format("a map needs one 'red' line, one 'blue' line and {} 'spawns'", kRoomSize));
     }
     WallIn(site);

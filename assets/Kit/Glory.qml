@@ -1,0 +1,8 @@
+import QtQuick
+
+// The rays behind a prize.
+Picture {
+    sprite: "Kit/rays"
+    color: Theme.accent
+    keepsAspect: true
+}

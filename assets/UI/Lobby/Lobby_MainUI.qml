@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Kit
+
+// The hangar and the character are the 3D view behind this page; the menus around them belong to the top bar.
+Overlay {
+    Code.components: ({ Lobby_MainUI: {}, RawImageControl: {} })
+
+    Overlay {
+        objectName: "home"
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.faded(Theme.well, 0.82) }
+                GradientStop { position: 0.32; color: Theme.faded(Theme.well, 0) }
+                GradientStop { position: 0.68; color: Theme.faded(Theme.well, 0) }
+                GradientStop { position: 1; color: Theme.faded(Theme.well, 0.72) }
+            }
+        }
+        Stage {
+            Row {
+                x: Theme.margin - 20
+                y: 12
+                spacing: Theme.gapSmall
+
+                IconButton { objectName: "quitButton"; icon: "power"; flat: true; ink: Theme.muted }
+                Icon { icon: "server"; size: 32; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                Heading { objectName: "ServerText"; size: 36; height: Theme.touch; topPadding: 4; rightPadding: Theme.padding }
+                Icon { icon: "signal"; size: 32; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                Heading { objectName: "ChannelText"; size: 36; height: Theme.touch; topPadding: 4 }
+            }
+
+            Item {
+                x: Theme.margin
+                y: Theme.topBar + Theme.gap
+                width: 580
+                height: 288
+
+                Plate { anchors.fill: parent; color: Theme.faded(Theme.backdrop, 0.86); edge: Theme.line; cut: 22 }
+                Touchable {
+                    id: profile
+                    objectName: "myProfileButton"
+                    width: parent.width - Theme.touch
+                    height: 184
+
+                    Picture { objectName: "Rank"; x: 20; y: 28; width: 128; height: 128 }
+                    Label { objectName: "PlayerName"; x: 160; y: 20; width: 330; height: 52; size: 42; bold: true; opacity: profile.pressed ? 0.6 : 1 }
+                    Label { objectName: "rankName"; x: 160; y: 72; width: 330; height: 36; size: 26; color: Theme.accent }
+                }
+                IconButton { objectName: "myInfoButton"; anchors.right: parent.right; y: 6; icon: "info"; flat: true; ink: Theme.muted }
+                Item {
+                    objectName: "ExpUI"
+                    Code.component: "ExperienceUI"
+                    x: 160
+                    y: 122
+                    width: 400
+                    height: 50
+
+                    Swatch { objectName: "BackGround"; width: 400; height: 10; color: Theme.line }
+                    Swatch { objectName: "ImageExp"; width: 400; height: 10; color: Theme.accent; fill: Picture.FromLeft }
+                    Note { y: 16; textId: 6700; size: 22 }
+                    Note { objectName: "TextExp"; x: 100; y: 16; width: 300; size: 22; horizontalAlignment: Text.AlignRight }
+                }
+                Rectangle { x: 20; y: 186; width: parent.width - 40; height: Theme.stroke; color: Theme.edge }
+                Touchable {
+                    objectName: "emblemPicture"
+                    x: 40; y: 194; width: Theme.touch; height: Theme.touch
+                    Picture { objectName: "Emblem"; anchors { fill: parent; margins: 8 } }
+                }
+                Touchable {
+                    objectName: "titlePicture"
+                    x: 156; y: 194; width: 340; height: Theme.touch
+                    Picture { objectName: "Title"; anchors.fill: parent }
+                }
+                IconButton { objectName: "emblemButton"; anchors.right: parent.right; y: 194; icon: "edit"; flat: true; ink: Theme.muted }
+            }
+
+            Column {
+                anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 340 }
+                width: 520
+
+                Note { textId: 6701; capitals: true; width: parent.width; horizontalAlignment: Text.AlignRight; font.letterSpacing: 4; color: Theme.text; outlined: true }
+                Heading { objectName: "characterNameText"; width: parent.width; size: 104; horizontalAlignment: Text.AlignRight }
+                Swatch { objectName: "Peak"; width: parent.width; height: 6; color: Theme.accent; fill: Picture.FromRight }
+            }
+            // Beside the top bar's button for the room list.
+            Button {
+                objectName: "makeRoomButton"
+                anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 196 }
+                width: 268
+                height: 100
+                icon: "plus"
+                textId: 6702
+            }
+        }
+    }
+}

@@ -1,0 +1,82 @@
+// The top bar's ways into a room: the list, quick match and invitations.
+
+#include "engine/core/clock.h"
+#include "engine/ui/widgets.h"
+#include "foundation/records/user_info.h"
+#include "foundation/screens/ui_manager.h"
+#include "lobby/equipment_repair.h"
+#include "lobby/room/popup_invite_message_ui.h"
+#include "lobby/top_bar/lobby_top_ui.h"
+#include "network/send.h"
+
+namespace corvane {
+namespace {
+
+constexpr TextId kWeaponTitle{1765};
+constexpr TextId kNoMainWeapon{1766};
+constexpr float timeMax = Popup_InviteMessageUI::timeMax;
+
+bool HasMainWeapon(const LobbyUserData& account) {
+    if (account.qv_ware.empty())
+        return false;
+    // The chosen loadout may have been one of the extra ones, which expire.
+    const auto chosen = static_cast<std::size_t>(account.weaponType);
+    return account.qv_ware[chosen < account.qv_ware.size() ? chosen : 0].iware[kMainWeaponSlot] > 0;
+}
+
+} // namespace
+
+void LobbyTopUI::OnClick_GotoWaitingRoom() {
+    SendToGameServer(QV_ROOMLIST_REQ);
+    UIManager::OpenWaiting();
+}
+
+void LobbyTopUI::OnClick_QuickJoin() {
+    if (!HasMainWeapon(MyAccount())) {
+        UIManager::OpenTextUI(kWeaponTitle, kNoMainWeapon);
+        return;
+    }
+    UIManager::OpenWaiting();
+    SendToGameServer(QV_PLATFORM_QUICKMATCH_CHECK_REQ);
+}
+
+void LobbyTopUI::QuickJoin() {
+    SendToGameServer(QV_SEARCHINSERVER_REQ);
+    MyRoom().room_userdata.clear();
+    MyRoom().isquick_match = true;
+    UIManager::CloseWaiting();
+    // TODO(rooms): UIManager::EnsureOpen<Popup_QuickStartUI>()->Init();
+}
+
+void LobbyTopUI::InviteRoom_ACK(Invitation received) {
+    invitation_ = std::move(received);
+    if (inviteRoutine || UIManager::IsOpen(eUItype::Lobby_EnterRoomUI))
+        return;
+    inviteHostName->SetText(invitation_.nickName);
+    inviteRoutine = StartRoutine(PopupMaintainTime());
+}
+
+Routine LobbyTopUI::PopupMaintainTime() {
+    invitePopupUI->SetActive(true);
+    for (timeRemaining = timeMax; timeRemaining > 0; timeRemaining -= Time::delta()) {
+        inviteTimeGauge->SetFillAmount(timeRemaining / timeMax);
+        co_await NextFrame();
+    }
+    invitePopupUI->SetActive(false);
+}
+
+void LobbyTopUI::OnClick_InviteMessageView() {
+    if (UIManager::IsOpen(eUItype::Popup_InviteMessageUI))
+        return;
+    UIManager::OpenUI<Popup_InviteMessageUI>()->MessageSetting(invitation_, timeRemaining);
+    inviteRoutine.Stop();
+    invitePopupUI->SetActive(false);
+}
+
+// Hiding the bar ends the countdown, which would leave its notice standing.
+void LobbyTopUI::Disabled() {
+    if (invitePopupUI)
+        invitePopupUI->SetActive(false);
+}
+
+} // namespace corvane
