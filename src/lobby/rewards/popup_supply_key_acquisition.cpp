@@ -23,8 +23,7 @@ void Popup_SupplyKeyAcquisition::Init(int rewardKey) {
 
 void Popup_SupplyKeyAcquisition::OnClick_OK() {
     OnClose();
-    if (auto* room = UIManager::IfOpen<Lobby_EnterRoomUI>())
-        room->gameResultInfo.ShowParked();
+    // TODO(rooms): show what the room screen has parked.
 }
 
 } // namespace corvane

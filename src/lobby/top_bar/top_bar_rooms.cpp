@@ -68,7 +68,7 @@ Routine LobbyTopUI::PopupMaintainTime() {
 void LobbyTopUI::OnClick_InviteMessageView() {
     if (UIManager::IsOpen(eUItype::Popup_InviteMessageUI))
         return;
-    UIManager::OpenUI<Popup_InviteMessageUI>()->MessageSetting(invitation_, timeRemaining);
+    // TODO(rooms): show the invitation.
     inviteRoutine.Stop();
     invitePopupUI->SetActive(false);
 }
