@@ -211,9 +211,14 @@ void View::DeleteItem() {
 }
 
 bool View::GoesWith(const View& other) const {
+    // What a Repeater made has no owner but the Repeater, which leaks its bookkeeping if anyone else deletes that.
+    const auto ownerOf = [](const QObject* part) -> const QObject* {
+        const auto* item = part->parent() ? nullptr : qobject_cast<const QQuickItem*>(part);
+        return item ? item->parentItem() : part->parent();
+    };
     const QObject* owner = item_;
     while (owner && owner != other.item_)
-        owner = owner->parent();
+        owner = ownerOf(owner);
     return owner != nullptr;
 }
 
