@@ -63,7 +63,7 @@ TEST_F(FoundationJourney, AFirstStartStoresTheDefaultOptionsAndThenEveryChange) 
 TEST_F(FoundationJourney, TheLobbyOpensAfterThreeSecondsOfLoadingScreen) {
     LoadSceneManager::LoadScene(eSceneType::Lobby);
     Run(1);
-    EXPECT_EQ(TextOf("t_notice"), "Entering the lobby...");
+    EXPECT_EQ(TextOf("t_notice"), "Loading...");
     EXPECT_NEAR(Shown<Image>("i_progress").fillAmount(), 0.65, 0.03);
     Shot("loading");
 
