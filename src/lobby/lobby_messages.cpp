@@ -12,9 +12,17 @@ namespace {
 
 void GameServer_IncreaseClass_Notice(Packet& packet) {
     LobbyUserData& account = MyAccount();
-    [[maybe_unused]] const int before = std::exchange(account.rank, packet.Read<std::int32_t>());
+    const int before = std::exchange(account.rank, packet.Read<std::int32_t>());
     UIManager::GetUI<Lobby_MainUI>()->UserInfoSetting();
-    // TODO(rooms): tell the room screen.
+    auto* roomScreen = UIManager::GetUI<Lobby_EnterRoomUI>();
+    roomScreen->ResultSetting_Rank(before, account.rank);
+    for (auto& [id, member] : MyRoom().room_userdata) {
+        if (member.nickname == account.nick) {
+            member.rank = static_cast<std::uint8_t>(account.rank);
+            roomScreen->UserData_Change(member);
+            break;
+        }
+    }
 }
 
 void GameServer_CheckBalnce_Ack(Packet& packet) {

@@ -33,7 +33,8 @@ void Popup_RankUPUI::Init(int before_rank, int after_rank) {
 
 void Popup_RankUPUI::OnClick_OK() {
     OnClose();
-    // TODO(rooms): show what the room screen has parked.
+    if (auto* room = UIManager::IfOpen<Lobby_EnterRoomUI>())
+        room->gameResultInfo.ShowParked();
     if (auto* mainPage = UIManager::FindUI<Lobby_MainUI>())
         mainPage->ExpUI->Init();
 }

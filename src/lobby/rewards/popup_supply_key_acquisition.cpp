@@ -23,7 +23,8 @@ void Popup_SupplyKeyAcquisition::Init(int rewardKey) {
 
 void Popup_SupplyKeyAcquisition::OnClick_OK() {
     OnClose();
-    // TODO(rooms): show what the room screen has parked.
+    if (auto* room = UIManager::IfOpen<Lobby_EnterRoomUI>())
+        room->gameResultInfo.ShowParked();
 }
 
 } // namespace corvane

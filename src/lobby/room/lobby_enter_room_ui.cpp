@@ -11,7 +11,6 @@
 #include "lobby/room/room_rules.h"
 #include "lobby/room/slot_option.h"
 #include "lobby/room_list/lobby_waiting_room_ui.h"
-#include "lobby/room_list/popup_create_room_ui.h"
 #include "lobby/top_bar/lobby_top_ui.h"
 #include "network/send.h"
 
@@ -81,7 +80,6 @@ void Lobby_EnterRoomUI::OnOpen(const UIArgs& args) {
         return;
     }
     Lobby_MainUI::GameServer_UserListChannel_Req();
-    UIManager::GetUI<Lobby_WaitingRoomUI>()->inviteRoomInfoCheck = false;
 }
 
 void Lobby_EnterRoomUI::OnLanguageChanged() {
@@ -131,7 +129,6 @@ void Lobby_EnterRoomUI::SetUpForMember(bool gameEnd) {
     if (MyRoom().isIntrudeCheck)
         LockStartButtonBriefly();
 
-    UIManager::GetUI<Popup_CreateRoomUI>()->max_count = listed.maxuser_count;
     if (listed.maxuser_count != 0)
         MyRoom().max_user_count = listed.maxuser_count;
     if (Lobby_MainUI* mainPage = Lobby_MainUI::Instance; mainPage && std::exchange(mainPage->inviteGoRoom, false)) {
@@ -184,7 +181,7 @@ void Lobby_EnterRoomUI::OnClose() {
     gameEndCheck = continuousPress = gameStartReqCheck = false;
     Recive_Select_Userinfo({});
     UIManager::CloseWaiting();
-    UIManager::GetUI<Lobby_WaitingRoomUI>()->selectRoomObj = nullptr;
+    UIManager::GetUI<Lobby_WaitingRoomUI>()->Select(nullptr);
     // Hiding ends the routines that would have freed these buttons.
     EndTeamChange();
     UIBase::OnClose();

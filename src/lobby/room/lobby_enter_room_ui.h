@@ -90,6 +90,8 @@ public:
 
     /// The mode that is shown; the captain's choice shows before its answer.
     EGameModeType modeNum = EGameModeType::MODETYPE_SINGLE;
+    /// The player was the captain when the settings were last shown.
+    bool host = false;
     bool isKicked = false;
     /// A battle of this room has just ended.
     bool gameEndCheck = false;
@@ -190,8 +192,6 @@ private:
     Ref<Object> PracticeGameModeObj;
 
     MAP_INDEX selectMap{};
-    /// The player was the captain when the settings were last shown.
-    bool host = false;
     bool isReady = false;
     /// A ready request waits for its answer.
     bool continuousPress = false;

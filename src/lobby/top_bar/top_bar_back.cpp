@@ -7,6 +7,7 @@
 #include "foundation/widgets/button_animation.h"
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/room/lobby_enter_room_ui.h"
+#include "lobby/room_list/lobby_waiting_room_ui.h"
 #include "lobby/top_bar/feature_screens.h"
 #include "lobby/top_bar/lobby_top_ui.h"
 #include "network/web_view/web_view_controller.h"
@@ -63,7 +64,11 @@ void DropClosedScreensFromHistory() {
 }
 
 void CloseScreen(eUItype screen) {
-    // TODO(rooms): report the state to the room, and hide the room list's filter page.
+    const auto* room = UIManager::IfOpen<Lobby_EnterRoomUI>();
+    if (room && std::ranges::count(kFeatureScreens, screen) > 0)
+        LobbyTopUI::StatusChange(room->host ? StatusType::Ready : StatusType::None);
+    if (auto* list = UIManager::IfOpen<Lobby_WaitingRoomUI>(); list && screen == eUItype::Lobby_WaitingRoomUI)
+        list->OnClick_DivisionRoomFilter(true);
     if (UIBase* open = UIManager::FindUI(screen))
         UIManager::UIBack(*open);
     UIManager::RemoveFromHistory(screen);
@@ -105,7 +110,7 @@ Routine LobbyTopUI::DelayBackButton() {
     const eUItype front = UIManager::frontLobbyUI();
     if (front == eUItype::Lobby_EnterRoomUI) {
         // The server's answer closes the room's screen and the waiting popup.
-        // TODO(rooms): ask to leave the room.
+        UIManager::GetUI<Lobby_EnterRoomUI>()->GameServer_LeaveRoom_Req();
         mainPage().CharacterObjSetting(PageState::None);
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "foundation/screens/ui_manager.h"
 #include "lobby/equipment_repair.h"
 #include "lobby/room/popup_invite_message_ui.h"
+#include "lobby/room_list/popup_quick_start_ui.h"
 #include "lobby/top_bar/lobby_top_ui.h"
 #include "network/send.h"
 
@@ -45,7 +46,7 @@ void LobbyTopUI::QuickJoin() {
     MyRoom().room_userdata.clear();
     MyRoom().isquick_match = true;
     UIManager::CloseWaiting();
-    // TODO(rooms): UIManager::EnsureOpen<Popup_QuickStartUI>()->Init();
+    UIManager::EnsureOpen<Popup_QuickStartUI>()->Init();
 }
 
 void LobbyTopUI::InviteRoom_ACK(Invitation received) {
@@ -68,7 +69,7 @@ Routine LobbyTopUI::PopupMaintainTime() {
 void LobbyTopUI::OnClick_InviteMessageView() {
     if (UIManager::IsOpen(eUItype::Popup_InviteMessageUI))
         return;
-    // TODO(rooms): show the invitation.
+    UIManager::OpenUI<Popup_InviteMessageUI>()->MessageSetting(invitation_, timeRemaining);
     inviteRoutine.Stop();
     invitePopupUI->SetActive(false);
 }
