@@ -1,4 +1,4 @@
-#include "network/thread_task.h"
+#include "engine/core/thread_task.h"
 
 #include "engine/core/world.h"
 

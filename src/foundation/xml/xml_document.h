@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/routine.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+/// One value of an XML table: a text, which may be a list with ";" between its parts.
+class XmlElement {
+public:
+    XmlElement() = default;
+    explicit XmlElement(std::string text);
+
+    const std::string& GetString() const { return text_; }
+    const std::vector<std::string>& GetStringValues() const { return stringValues; }
+    /// Empty unless every part is a number.
+    const std::vector<float>& GetFloatValues() const { return floatValues; }
+    float GetFloat() const { return floatValues.empty() ? 0 : floatValues.front(); }
+    /// 0 for a number that no integer holds.
+    int GetInt() const;
+    bool GetBool() const;
+
+private:
+    std::string text_;
+    std::vector<std::string> stringValues;
+    std::vector<float> floatValues;
+};
+
+/// The resource "XML/<name>": each element "Node" is a record, whose children are its values and whose "ID" is above 0.
+class XmlDocument {
+public:
+    using Record = std::map<std::string, XmlElement, std::less<>>;
+    using Listener = std::function<void(bool succeeded)>;
+
+    bool Load(std::string_view name);
+    /// Parses on a thread of its own; nobody may read the document until the listener is called.
+    Routine LoadAsync(std::string name, Listener listener);
+    /// On a fault the records before it stay.
+    bool Process_Parse(const std::string& text);
+    void Unload() { GetList.clear(); }
+
+    /// An empty element for a missing id or label.
+    const XmlElement& Get(int id, std::string_view label) const;
+
+    /// By id, in reading order.
+    OrderedMap<int, Record> GetList;
+};
+
+} // namespace corvane
