@@ -9,7 +9,8 @@
 namespace corvane {
 namespace {
 
-constexpr float kAxisPerPixel = 0.1f;
+/// At the default sensitivity the view then turns by about a tenth of a degree a pixel, fine enough to aim with.
+constexpr float kAxisPerPixel = 0.025f;
 
 /// What the system knows of the touch at the same index.
 struct Contact {

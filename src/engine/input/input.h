@@ -30,7 +30,7 @@ bool WentDown(Key key);
 bool CameUp(Key key);
 
 Vec2 mousePosition();
-/// The mouse's movement in this frame, right and up, in tenths of the desktop's pixels. It goes on at a screen's edge
+/// The mouse's movement in this frame, right and up, in units of 40 desktop pixels. It goes on at a screen's edge
 /// while the cursor is locked.
 Vec2 mouseAxes();
 /// A locked cursor is hidden and reaches no widget.

@@ -155,7 +155,7 @@ TEST_F(Pointers, ALockedCursorLooksAndFiresButReachesNoWidget) {
     Window::SendMouseMovement({5000, -20});
     Window::SendKey(Key::MouseLeft, true);
     Step();
-    EXPECT_EQ(axes, Vec2(500, -2));
+    EXPECT_EQ(axes, Vec2(125, -0.5f));
     EXPECT_TRUE(fires);
 }
 

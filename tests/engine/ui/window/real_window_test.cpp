@@ -41,11 +41,11 @@ TEST_F(RealWindow, TheSystemsMouseAndKeysReachWidgetsAndALockedCursorNeverMeetsT
     ASSERT_TRUE(RunUntil([] { return Input::IsHeld(Key::Digit1); }));
     for (int sweep = 1; sweep <= 6; ++sweep) {
         Do("mousemove_relative 400 0");
-        ASSERT_TRUE(RunUntil([&] { return turned.x > 40.0f * sweep - 1; })) << turned.x;
+        ASSERT_TRUE(RunUntil([&] { return turned.x > 10.0f * sweep - 0.25f; })) << turned.x;
         Window::RunFrame();
     }
-    EXPECT_NEAR(turned.x, 240, 1);
-    EXPECT_NEAR(turned.y, 0, 1);
+    EXPECT_NEAR(turned.x, 60, 0.25f);
+    EXPECT_NEAR(turned.y, 0, 0.25f);
 }
 
 TEST_F(RealWindow, TheWorldLiesUnderTheWidgetsAndAModelViewShowsItsCameraUpright) {
