@@ -39,7 +39,7 @@ Page {
 
         Repeater {
             model: choices.captions
-            Button { objectName: "choice" + index; textId: modelData; implicitWidth: 290 }
+            Button { objectName: "choice" + index; textId: modelData; implicitWidth: 290; bounces: false }
         }
     }
 
@@ -48,7 +48,7 @@ Page {
     header: [
         Toggle { objectName: "rejectToggle"; textId: 6801 },
         Label { objectName: "filterSummary"; color: Theme.accent; horizontalAlignment: Text.AlignRight; Layout.fillWidth: true },
-        Button { objectName: "filterButton"; icon: "filter"; textId: 6802; implicitWidth: 240 }
+        Button { objectName: "filterButton"; icon: "filter"; textId: 6802; implicitWidth: 240; bounces: false }
     ]
 
     Item {
@@ -91,6 +91,7 @@ Page {
         anchors.right: parent.right
         y: -Theme.gap
         titleId: 6810
+        padding: Theme.gap
         color: Theme.panel
         border.color: Theme.line
         spacing: Theme.gapSmall
@@ -101,7 +102,7 @@ Page {
         Choices { objectName: "filterStatusBtn"; captions: [1400, 1972, 1974] }
         Caption { textId: 6871; Layout.topMargin: Theme.gapSmall }
         Choices { objectName: "filterIntrusionBtn"; captions: [1400, 1970, 1971] }
-        Button { objectName: "applyFilterButton"; icon: "check"; textId: 15; Layout.fillWidth: true; Layout.topMargin: Theme.gap }
+        Button { objectName: "applyFilterButton"; icon: "check"; textId: 15; Layout.fillWidth: true; Layout.topMargin: Theme.gapSmall }
     }
 
     Prototype {
@@ -129,7 +130,7 @@ Page {
                 Label { objectName: "StateText"; color: row.underWay ? Theme.warning : Theme.text; Layout.preferredWidth: list.stateWidth }
                 Label { objectName: "IntrudeText"; opacity: 0.8; Layout.preferredWidth: list.lateJoinWidth }
             }
-            Rectangle { objectName: "roomOutObj"; visible: false; anchors.fill: parent; color: Theme.glass }
+            Rectangle { objectName: "roomOutObj"; visible: false; anchors.fill: parent; color: Theme.faded(Theme.backdrop, 0.56) }
         }
     }
 }

@@ -1,5 +1,6 @@
 // The way from a room into its battle, and back.
 
+#include "battle/battle_modes.h"
 #include "server/feature.h"
 #include "server/features/rooms/member_record.h"
 
@@ -7,11 +8,6 @@ namespace corvane::server {
 namespace {
 
 enum class StartRefusal : std::uint8_t { NotCaptain = 0, NotAllReady = 1, AlreadyStarted = 2, TooFewPlayers = 4 };
-
-/// These battles run in the client alone.
-bool IsPlayedAlone(const Room& room) {
-    return room.mode == EGameModeType::MODETYPE_TRAINING || room.mode == EGameModeType::MODETYPE_TUTORIAL;
-}
 
 void SetStatus(Room& room, RoomStatus status) {
     room.status = status;
@@ -44,7 +40,7 @@ std::optional<StartRefusal> JudgeStart(const Room* room, const Player& player) {
         return StartRefusal::NotCaptain;
     if (room->status != RoomStatus::Waiting)
         return StartRefusal::AlreadyStarted;
-    if (room->members.size() == 1 && !IsPlayedAlone(*room))
+    if (room->members.size() == 1 && !IsOfflineMode(room->mode))
         return StartRefusal::TooFewPlayers;
     for (const Member& member : room->members) {
         if (member.player != &player && member.state != StatusType::Ready)
@@ -84,7 +80,7 @@ void JoinLate(Player& player, Packet&) {
 
 /// The channel's user list is the first thing that a newly loaded lobby asks for.
 void NoteReturnToLobby(Player& player, Packet&) {
-    if (Room* room = RoomOf(player); room && IsPlayedAlone(*room))
+    if (Room* room = RoomOf(player); room && IsOfflineMode(room->mode))
         EndBattle(*room);
     const Member* member = MemberOf(player);
     if (!member || !member->isFighting)

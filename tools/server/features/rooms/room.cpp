@@ -1,5 +1,6 @@
 #include "server/features/rooms/room.h"
 
+#include "battle/battle_modes.h"
 #include "network/wire/commands.h"
 #include "server/features/rooms/member_record.h"
 
@@ -46,8 +47,7 @@ bool Room::IsSlotFree(std::uint8_t slot) const {
 
 void Room::SetMode(EGameModeType newMode) {
     mode = newMode;
-    const bool countsPoints = mode == EGameModeType::MODETYPE_TEAMSLAYER || mode == EGameModeType::MODETYPE_EVENT;
-    condition = countsPoints ? kFirstPointCondition : kFirstCondition;
+    condition = IsKillPointMode(mode) ? kFirstPointCondition : kFirstCondition;
 }
 
 Room_Info Room::info() const {
