@@ -21,6 +21,15 @@ Overlay {
             }
         }
         Stage {
+            Rectangle {
+                width: parent.width
+                height: Theme.topBar + Theme.margin
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.faded(Theme.well, 0.92) }
+                    GradientStop { position: 0.6; color: Theme.faded(Theme.well, 0.6) }
+                    GradientStop { position: 1; color: Theme.faded(Theme.well, 0) }
+                }
+            }
             Row {
                 x: Theme.margin - 20
                 y: 12
@@ -39,7 +48,7 @@ Overlay {
                 width: 580
                 height: 288
 
-                Plate { anchors.fill: parent; color: Theme.faded(Theme.backdrop, 0.86); edge: Theme.line; cut: 22 }
+                Plate { anchors.fill: parent; color: Theme.faded(Theme.backdrop, 0.92); edge: Theme.line; cut: 22 }
                 Touchable {
                     id: profile
                     objectName: "myProfileButton"

@@ -48,7 +48,7 @@ Overlay {
         Heading { id: tileCaption; x: 8; y: tile.height * 0.62; width: tile.width - 16; height: tile.height * 0.3; size: tile.height * 0.24; centered: true }
     }
 
-    component Promotion: Tile { width: 124; height: 116; fill: Theme.faded(Theme.backdrop, 0.8) }
+    component Promotion: Tile { width: 124; height: 116; fill: Theme.faded(Theme.backdrop, 0.92) }
     component Mark: Badge { visible: false; anchors { right: parent.right; top: parent.top; margins: 12 } }
 
     // A balance that leads to the shop's offers.
@@ -70,9 +70,10 @@ Overlay {
 
     Stage {
         Rectangle {
+            visible: bar.isOverPage
             width: parent.width
             height: Theme.topBar
-            color: Theme.faded(Theme.well, bar.isOverPage ? 0.92 : 0.62)
+            color: Theme.faded(Theme.well, 0.92)
 
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.stroke; color: Theme.faded(Theme.line, 0.7) }
         }

@@ -18,7 +18,7 @@ struct Framing {
     float eye;
 };
 
-constexpr Framing kOnMainPage{0.89f, 2.5f, 1.05f};
+constexpr Framing kOnMainPage{0.93f, 2.6f, 1.05f};
 constexpr Framing kBesidePage{0.95f, 2.75f, 1.3f};
 constexpr Framing kAlone{0.95f, 2.1f, 1.2f};
 
