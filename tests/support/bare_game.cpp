@@ -50,12 +50,16 @@ REGISTER_COMPONENT(FakeSceneController);
 
 } // namespace
 
-void UseBareGame() {
+void UseFixtures(const std::string& folder) {
     const std::vector<std::string> roots = Resources::roots();
     for (const std::string& root : roots) {
         if (root.ends_with("fixtures"))
-            Resources::AddRoot(root + "/BareGame");
+            Resources::AddRoot(root + "/" + folder);
     }
+}
+
+void UseBareGame() {
+    UseFixtures("BareGame");
 }
 
 std::string TakeCalls() {

@@ -7,6 +7,9 @@
 // Stand-ins for the scenes and lobby screens above the foundation, so that its tests need no login.
 namespace corvane {
 
+/// Puts the resources in that folder of tests/fixtures before the game's own.
+void UseFixtures(const std::string& folder);
+
 /// Puts the templates of tests/fixtures/BareGame before the game's own.
 void UseBareGame();
 

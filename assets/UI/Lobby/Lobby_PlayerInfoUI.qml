@@ -7,22 +7,26 @@ Page {
     Code.component: "Lobby_PlayerInfoUI"
     titleId: 6720
 
-    RowLayout {
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+    // The top bar keeps its menus on both sides of this page.
+    Column {
+        anchors { centerIn: parent; horizontalCenterOffset: -56; verticalCenterOffset: -40 }
         spacing: Theme.padding
 
         Repeater {
             model: [{ icon: "rank", title: 6721 }, { icon: "coin", title: 6723 }, { icon: "repair", title: 6725 }]
 
             Panel {
-                padding: Theme.margin
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: 560
+                width: 780
+                height: 240
 
-                Icon { icon: modelData.icon; size: 140; color: Theme.accent; Layout.alignment: Qt.AlignHCenter; Layout.margins: Theme.padding }
-                Heading { textId: modelData.title; centered: true }
-                Paragraph { textId: modelData.title + 1; centered: true; color: Theme.muted }
+                RowLayout {
+                    spacing: Theme.gapLarge
+                    Icon { icon: modelData.icon; size: 120; color: Theme.accent; Layout.margins: Theme.gap }
+                    ColumnLayout {
+                        Heading { textId: modelData.title }
+                        Paragraph { textId: modelData.title + 1; color: Theme.muted }
+                    }
+                }
             }
         }
     }

@@ -171,7 +171,7 @@ Overlay {
             Item { objectName: "chattingWindow"; visible: false; anchors.fill: parent }
         }
 
-        Item { objectName: "noticePoint"; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.topBar; width: 1100; height: 72 }
+        Item { objectName: "noticePoint"; x: (parent.width - width) / 2 + 88; y: Theme.topBar - 8; width: 820; height: 72 }
         Touchable {
             id: invitation
             objectName: "invitePopupUI"

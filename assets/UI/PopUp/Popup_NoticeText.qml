@@ -8,7 +8,7 @@ Overlay {
 
     Rectangle {
         anchors.centerIn: parent
-        width: 1100
+        width: 820
         height: 72
         color: Theme.faded(Theme.backdrop, 0.9)
         border { color: Theme.line; width: 1 }

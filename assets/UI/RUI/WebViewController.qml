@@ -10,7 +10,7 @@ Overlay {
     Code.component: "WebViewController"
     Code.blocksPointer: true
 
-    Rectangle { anchors.fill: parent; color: Theme.faded(Theme.well, 0.94) }
+    Rectangle { anchors.fill: parent; color: Theme.well }
     IconButton { objectName: "closeButton"; x: frame.width * 0.965 - width / 2; y: frame.height * 0.03; icon: "close" }
     Touchable {
         objectName: "checkButton"

@@ -128,8 +128,9 @@ void LobbyTopUI::LeaveEnterRoom() {
 }
 
 void LobbyTopUI::ShowMenuState() {
+    PropertySetting(true);
     exitButtonSetting(false);
-    CharacterOnOffSetting(true);
+    mainPage().CharacterObjSetting(PageState::MainLobby);
     BottomMenuSetting(true);
     OnClick_Menu(true);
     DefultChattingSetting(true, false);
@@ -140,10 +141,8 @@ void LobbyTopUI::ReturnTo(eUItype screen) {
     const bool isRoomList = screen == eUItype::Lobby_WaitingRoomUI;
     exitButtonText->SetTextId((isRoom ? kBackInRoom : isRoomList ? kBackInRoomList : kBack).value);
     if (IsHome(screen)) {
-        PropertySetting(true);
         ShowMenuState();
         SendMailCheck();
-        mainPage().CharacterObjSetting(PageState::MainLobby);
     }
     if (isRoom)
         exitButtonSetting(true);
