@@ -15,7 +15,6 @@ void Wear(Object& figure, std::string_view modelPath, std::string_view namePart)
             continue;
         auto& renderer = Object::Create(node.name, &figure).AddComponent<SkinnedMeshRenderer>();
         renderer.SetMesh(node.mesh);
-        renderer.SetEnabled(true);
         renderer.SetMaterials(node.mesh->materials);
         renderer.BindBones(figure);
     }

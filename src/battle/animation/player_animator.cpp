@@ -1,5 +1,6 @@
 #include "battle/animation/player_animator.h"
 
+#include "battle/weapons/gun_dual.h"
 #include "battle/character/character.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
@@ -9,6 +10,7 @@ namespace corvane::inline Tavo {
 namespace {
 
 constexpr int kFirstPersonLayer = 0;
+constexpr int kSecondGunLayer = 1;
 constexpr int kUpperBodyLayer = 1;
 constexpr float kQuickChangeSpeed = 2;
 constexpr float kSecondsBeforeFidget = 10;
@@ -105,8 +107,9 @@ int PlayerAnimator::GetLayer() const {
     return m_owner->IsMine ? kFirstPersonLayer : kUpperBodyLayer;
 }
 
-int PlayerAnimator::LayerOf(AnimationType) const {
-    // TODO(battle): [weapons] A dual gun's Fire2 plays on layer 1.
+int PlayerAnimator::LayerOf(AnimationType action) const {
+    if (m_owner->IsMine && action == AnimationType::Fire2 && dynamic_cast<GunDual*>(m_owner->heldWeapon()))
+        return kSecondGunLayer;
     return GetLayer();
 }
 

@@ -1,5 +1,9 @@
 #include "battle/camera/player_camera.h"
 
+#include "battle/character/player_hud.h"
+#include "battle/weapons/inventory.h"
+#include "battle/weapons/weapon.h"
+#include "foundation/options/game_optione.h"
 #include "battle/character/character.h"
 #include "battle/input/input_manager.h"
 #include "battle/movement/player_move.h"
@@ -19,6 +23,7 @@ namespace {
 constexpr float kFullTurn = 360;
 constexpr float kReverseSpeed = 1800;
 constexpr float kTouchScale = 0.05f;
+constexpr int kGyroscopeOn = 1;
 constexpr float kFlightSpeed = 10;
 
 constexpr float kSecondsOnOwnBody = 2;
@@ -39,11 +44,6 @@ Vec2 AsTurn(Vec2 movement) {
     return {movement.x, -movement.y};
 }
 
-bool IsOnLookingSide(Vec2) {
-    // TODO(battle): [hud] The half of the screen away from the stick.
-    return true;
-}
-
 float RawAxis(Key positive, Key negative) {
     return static_cast<float>(Input::IsHeld(positive) - Input::IsHeld(negative));
 }
@@ -52,7 +52,7 @@ float RawAxis(Key positive, Key negative) {
 
 REGISTER_COMPONENT(PlayerCamera);
 
-PlayerCamera::PlayerCamera() = default;
+PlayerCamera::PlayerCamera() : _Recoil(std::make_unique<Recoil>()) {}
 PlayerCamera::~PlayerCamera() = default;
 
 void PlayerCamera::CatchUp() {
@@ -78,13 +78,17 @@ void PlayerCamera::SetZoomFOV(float value) {
 
 void PlayerCamera::SetFree(bool isFree) {
     m_free = isFree;
-    // TODO(battle): [weapons] Give the weapons their materials back.
+    if (isFree || !Character::Player)
+        return;
+    for (Weapon* weapon : Character::Player->Inven->Weapons) {
+        if (weapon)
+            weapon->MaterialOrigin();
+    }
 }
 
 void PlayerCamera::Created() {
     Zoom = GetComponent<Camera>();
     m_defaultFOV = Zoom->fieldOfView();
-    // TODO(battle): [weapons] _Recoil = std::make_unique<Recoil>();
     if (Util::IsMobile())
         Input::SetGyroscopeEnabled(true);
 }
@@ -96,7 +100,7 @@ void PlayerCamera::Update() {
         Fly();
     } else if (Character* player = LivingPlayer()) {
         TurnBody(*player);
-        // TODO(battle): [weapons] _Recoil->Update();
+        _Recoil->Update();
     } else if (Character::Player && !m_deathRoutine && InputManager::GetKeyDown(KeyEvent::Fire)) {
         WatchNext(*Character::Player);
     }
@@ -119,7 +123,10 @@ void PlayerCamera::Look() {
         return;
     }
     LookByTouch();
-    // TODO(battle): [hud] The gyroscope.
+    if (Game_Optione::instance().GyroscopeValue.remembered() == kGyroscopeOn) {
+        const Vec3 rate = Input::rotationRate();
+        Turn(Vec2{-rate.y, -rate.x} * GyroSpeed);
+    }
 }
 
 void PlayerCamera::LookByTouch() {
@@ -129,7 +136,7 @@ void PlayerCamera::LookByTouch() {
         const TouchUseFlag user = userOf(touch);
         if (user == TouchUseFlag::JOYSTICK)
             continue;
-        if (touch.phase == TouchPhase::Began && !hadFinger && IsOnLookingSide(touch.position))
+        if (touch.phase == TouchPhase::Began && !hadFinger && PlayerHud::IsOnLookingSide(touch.position))
             InputManager::SetFingerUse(TouchUseFlag::CAMERA, touch.fingerId);
         else if (touch.phase == TouchPhase::Moved && user == TouchUseFlag::CAMERA)
             Turn(AsTurn(touch.delta) * ScreenSpeed * kTouchScale);
@@ -148,8 +155,7 @@ void PlayerCamera::Add(Vec2 degrees) {
 }
 
 Vec2 PlayerCamera::viewAngles() const {
-    // TODO(battle): [weapons] Add the recoil.
-    return m_currentRotation;
+    return m_currentRotation + _Recoil->GetRot();
 }
 
 void PlayerCamera::TurnBody(Character& player) const {
@@ -166,7 +172,8 @@ void PlayerCamera::Fly() {
                      object().up() * RawAxis(Key::Q, Key::E);
     object().SetPosition(object().position() + way * kFlightSpeed * Time::delta());
     object().SetLocalEulerAngles({viewAngles().y, viewAngles().x, 0});
-    // TODO(battle): [weapons] Hide the held weapon.
+    if (Weapon* weapon = Character::Player ? Character::Player->heldWeapon() : nullptr)
+        weapon->MaterialInvisible();
 }
 
 void PlayerCamera::WatchNext(const Character& player) {

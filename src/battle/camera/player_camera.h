@@ -53,7 +53,7 @@ public:
     /// Look input is ignored.
     bool BlockRotate = false;
     Ref<Camera> Zoom;
-    std::shared_ptr<Recoil> _Recoil;
+    std::unique_ptr<Recoil> _Recoil;
 
 private:
     static constexpr int kNotSpectating = -1;

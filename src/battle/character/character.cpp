@@ -1,5 +1,12 @@
 #include "battle/character/character.h"
 
+#include "battle/character/player_hud.h"
+#include "battle/protocol/in_game_send.h"
+#include "battle/weapons/auto_fire.h"
+#include "battle/weapons/event_grenade.h"
+#include "battle/weapons/inventory.h"
+#include "battle/weapons/pick_up_manage.h"
+#include "battle/weapons/sniper.h"
 #include "battle/animation/player_animator.h"
 #include "battle/camera/player_camera.h"
 #include "battle/costume/equip_manager.h"
@@ -29,6 +36,10 @@ constexpr int kCollidersBeforeBody = 2;
 /// The own body stands back by as much as the camera sits before its head, so that the view turns on the spot.
 const Vec3 kOwnModelOffset{0, 0, -PlayerCamera::kAheadOfHead};
 
+std::string WeaponName(std::uint16_t id) {
+    return id == 0 ? std::string{} : CSVManager::GetStringItem(CSVList::Weapon, "CID", id, "NAME");
+}
+
 } // namespace
 
 REGISTER_COMPONENT(Character);
@@ -56,7 +67,8 @@ Character* Character::CreateCharacter(const QV_GAMEROOM_USERINFO& member, Object
     character->CountryCode = member.nCode;
     character->IsDummy = false;
     EquipManager::SetHead(*character->GetComponent<Equip3>(), force);
-    // TODO(battle): [weapons] if (isMine) character->_AutoFire->Set(Game_Optione::instance().AutoFireValue.isOn() &&
+    if (isMine)
+        character->_AutoFire->Set(Game_Optione::instance().AutoFireValue.isOn() && MyRoom().autoFire);
     // MyRoom().autoFire);
     character->PlayData = {};
     character->Status = {};
@@ -65,8 +77,14 @@ Character* Character::CreateCharacter(const QV_GAMEROOM_USERINFO& member, Object
     return character;
 }
 
-void Character::InitializeWeapons(const QV_GAMEROOM_USERINFO&) {
-    // TODO(battle): [weapons] Fill the sets and draw the first weapon.
+void Character::InitializeWeapons(const QV_GAMEROOM_USERINFO& member) {
+    for (const QV_EQUIP_WEAPON_INFO& set : member.qv_equip_weapon_info) {
+        Inven->SetType({WeaponName(set.primary_unique_id), WeaponName(set.secondary_unique_id),
+                        WeaponName(set.melee_unique_id), WeaponName(set.throw1_unique_id),
+                        WeaponName(set.throw2_unique_id), WeaponName(set.throw3_unique_id)});
+    }
+    Inven->ReceiveType(static_cast<Inventory::TypeValue>(member.character_type));
+    Inven->Revive();
     if (IsMine)
         StartRoutine(ISend());
 }
@@ -81,11 +99,12 @@ void Character::InitialzieEquipItem(const QV_GAMEROOM_USERINFO& member) {
 void Character::ReceiveSetSitWalk(bool sit, bool walk) {
     Move->IsWalk = walk;
     _PlayerSit->IsSit = sit;
-    // TODO(battle): [hud] if (IsMine) hud->SetToggleBtn(sit, walk);
+    if (IsMine)
+        PlayerHud::ShowStance(sit, walk);
 }
 
-void Character::ReceivePickUp(std::uint16_t, std::string_view) {
-    // TODO(battle): [weapons] m_pickUp->Set(*this, Find(id), weaponName);
+void Character::ReceivePickUp(std::uint16_t id, std::string_view weaponName) {
+    PickUpManage::Set(*this, Find(id), weaponName);
 }
 
 void Character::SetPosition(Vec3 position, std::optional<Vec3> rotation) {
@@ -118,6 +137,14 @@ void Character::SetNicknameColorByTeam(Color color) {
         m_nickUI->SetColor(color);
 }
 
+Weapon* Character::heldWeapon() const {
+    return Inven ? Inven->CurrentWeapon.get() : nullptr;
+}
+
+Sniper* Character::heldSniper() const {
+    return dynamic_cast<Sniper*>(heldWeapon());
+}
+
 void Character::Attached() {
     _Gender = Extensions::ToEnum<Gender>(fields()["_Gender"].AsString()).value_or(Gender::None);
 }
@@ -131,7 +158,9 @@ void Character::Reset() {
 void Character::OnAwake() {
     PersonModel::OnAwake();
     AnimatorManager = std::make_unique<PlayerAnimator>();
-    // TODO(battle): [weapons] Make _AutoFire, m_pickUp and m_event.
+    _AutoFire = std::make_unique<AutoFire>();
+    m_pickUp = std::make_unique<PickUpManage>();
+    m_event = std::make_unique<EventGrenade>();
     m_animator = object().GetComponentInChildren<Animator>();
     m_controller = GetComponent<CharacterController>();
     Move = GetComponent<PlayerMove>();
@@ -143,7 +172,7 @@ void Character::OnAwake() {
 }
 
 void Character::OnRemove() {
-    // TODO(battle): [weapons] if (Inven && Inven->CurrentWeapon) Inven->CurrentWeapon->Remove();
+    Inven->EmptyHand();
     if (m_nickUI)
         m_nickUI->object().Destroy();
     m_nickUI = nullptr;
@@ -153,7 +182,7 @@ void Character::Init(std::uint16_t id, Object& spawn, bool isMine) {
     Id = id;
     StartPosition = spawn;
     IsMine = isMine;
-    // TODO(battle): [weapons] Inven = std::make_unique<Inventory>(*this);
+    Inven = std::make_unique<Inventory>(*this);
     AnimatorManager->Init(nullptr, *m_animator);
     AnimatorManager->Set(PlayerAnimator::Parameters::Gender, static_cast<int>(_Gender));
     // A body from the pool may have left crouched or on the move.
@@ -172,7 +201,8 @@ void Character::Init(std::uint16_t id, Object& spawn, bool isMine) {
     m_hitMine = false;
     Status.Init();
     IsKinematic(true);
-    // TODO(battle): [hud] if (isMine) hud->Revive(isMine, Status.Current.HP);
+    if (isMine)
+        PlayerHud::ShowAlive(*this);
     SetActiveNickNameUI(false);
     StartRoutine(IInit());
 }
@@ -182,8 +212,8 @@ void Character::BecomePlayer() {
     _PlayerCamera = Camera::main()->GetComponent<PlayerCamera>();
     _PlayerCamera->Revive();
     ChangeLayer(LayerName::Mine);
-    // TODO(battle): [hud] m_InGameUI = UIManager::GetUI<InGameUI>();
-    // TODO(battle): [network] InGameSend::InputKey(KeyEvent::Weapon1, true, false);
+    PlayerHud::Create();
+    InGameSend::InputKey(KeyEvent::Weapon1, true, false);
     InputBlock::Fire = InputBlock::Change = InputBlock::Reload = false;
     object().child(0)->SetLocalPosition(kOwnModelOffset);
 }
@@ -204,12 +234,12 @@ Routine Character::IInit() {
     // By the next frame the scene has given the character its team.
     co_await NextFrame();
     ShowTeamColor();
-    // TODO(battle): [weapons] Credit seven kills to m_event.
+    m_event->Init();
 }
 
 Routine Character::ISend() {
-    // TODO(battle): [network] Wait for ReadyToSend, then report the weapon set.
-    co_return;
+    co_await Until([] { return InGameSend::ReadyToSend; });
+    InGameSend::WeaponType(static_cast<int>(Inven->currentType()));
 }
 
 Routine Character::IUI() {

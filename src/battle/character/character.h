@@ -20,6 +20,8 @@ class PlayerAnimator;
 class PlayerCamera;
 class PlayerMove;
 class PlayerSit;
+class Sniper;
+class Weapon;
 
 /// The body of one player, or of a dummy, in a battle. The server decides who is hurt and who dies; this shows it.
 class Character final : public InGameObject {
@@ -58,6 +60,10 @@ public:
     void SetActiveNickNameUI(bool isShown);
     void SetNicknameColorByTeam(Color color);
 
+    Weapon* heldWeapon() const;
+    /// The held weapon, if it has a scope.
+    Sniper* heldSniper() const;
+
     void IncreaseKillCount() { ++PlayData.KillCount; }
     void IncreaseDeadCount() { ++PlayData.DeadCount; }
     int GetKillCount() const { return PlayData.KillCount; }
@@ -78,9 +84,9 @@ public:
     Ref<Object> Head;
 
     // These exist only in a battle.
-    std::shared_ptr<Inventory> Inven;
-    std::shared_ptr<AutoFire> _AutoFire;
-    std::shared_ptr<EventGrenade> m_event;
+    std::unique_ptr<Inventory> Inven;
+    std::unique_ptr<AutoFire> _AutoFire;
+    std::unique_ptr<EventGrenade> m_event;
     std::unique_ptr<PlayerSit> _PlayerSit;
     std::unique_ptr<PlayerAnimator> AnimatorManager;
     Ref<PlayerMove> Move;
@@ -109,6 +115,7 @@ private:
     void EnemyPosCal(const Character& shooter);
     void Death();
     void ShowOwnDeath();
+    void CryOut() const;
     Object* RespawnPoint(int spawnIndex) const;
     void ShowOwnRespawn();
     Routine IDeath();
@@ -124,7 +131,7 @@ private:
     std::vector<Ref<Collider>> m_colliders;
     std::vector<Ref<RigidBody>> m_rigidbodys;
     Ref<TextMesh> m_nickUI;
-    std::shared_ptr<PickUpManage> m_pickUp;
+    std::unique_ptr<PickUpManage> m_pickUp;
     RoutineHandle protection_;
 };
 

@@ -1,4 +1,13 @@
+// How a Character is hurt, dies and comes back.
+
 #include "battle/camera/player_camera.h"
+#include "battle/character/player_hud.h"
+#include "battle/protocol/in_game_send.h"
+#include "battle/effects/effect.h"
+#include "battle_scene/ingame.h"
+#include "battle/weapons/event_grenade.h"
+#include "battle/weapons/inventory.h"
+#include "battle/weapons/sniper.h"
 #include "battle/character/character.h"
 #include "battle/character/training.h"
 #include "battle/movement/player_move.h"
@@ -9,31 +18,37 @@ namespace corvane::inline Tavo {
 namespace {
 
 constexpr float kHitShake = 0.1f;
+/// A gas cloud takes this much with every tick, and the HUD knows it by that.
+constexpr int kPoisonDamage = 3;
+constexpr float kStraightBehind = 180;
 
 } // namespace
 
-void Character::Damage(int value, RigidBody*, Vec3, Character* shooter, BodyPart, std::string_view) {
+void Character::Damage(int value, RigidBody*, Vec3, Character* shooter, BodyPart part, std::string_view shotWeapon) {
     if (Status.IsDeath())
         return;
     const bool isOffline = Util::IsTraining();
     const int damage = isOffline ? value : Status.Current.HP - std::max(value, 0);
     Status.Damage(damage);
-    // TODO(battle): [network] Report an offline kill.
+    if (isOffline && Status.IsDeath())
+        InGameSend::SendKillInfo(shooter ? shooter->Id : Id, Id, shotWeapon, part == BodyPart::Head);
     if (!isOffline && !IsMine && shooter && shooter->IsMine)
         m_hitMine = true;
     if (IsMine)
         ShowOwnHit(damage, shooter);
 }
 
-void Character::ShowOwnHit(int, const Character* shooter) {
+void Character::ShowOwnHit(int damage, const Character* shooter) {
     _PlayerCamera->Shake(kHitShake);
-    // TODO(battle): [hud] hud->Damage(damage == 3);
+    PlayerHud::ShowHit(damage == kPoisonDamage);
     if (shooter)
         EnemyPosCal(*shooter);
 }
 
-void Character::EnemyPosCal(const Character&) {
-    // TODO(battle): [hud] hud->SetAttakedPos(angle / 180, isLeft);
+void Character::EnemyPosCal(const Character& shooter) {
+    const Vec3 towards = shooter.object().position() - object().position();
+    const bool isLeft = glm::dot(towards, object().right()) < 0;
+    PlayerHud::ShowHitDirection(AngleBetween(object().forward(), towards) / kStraightBehind, isLeft);
 }
 
 void Character::ReceiveOtherDeath(bool isHeadshot, std::uint16_t shooterId) {
@@ -41,12 +56,14 @@ void Character::ReceiveOtherDeath(bool isHeadshot, std::uint16_t shooterId) {
     if (!Player)
         return;
     const bool isPlayersKill = shooterId == Player->Id;
-    if (isHeadshot && isPlayersKill)
+    if (isHeadshot && isPlayersKill) {
         ++Player->PlayData.HeadShotKill;
-    // TODO(battle): [hud] The head-shot mark.
+        PlayerHud::ShowHeadShotKill();
+    }
     if (m_hitMine && !isPlayersKill)
         ++Player->Status.Profile.Assist;
-    // TODO(battle): [weapons] if (isPlayersKill && !IsMine) Player->m_event->Kill();
+    if (isPlayersKill && !IsMine)
+        Player->m_event->Kill();
 }
 
 void Character::Death() {
@@ -57,19 +74,27 @@ void Character::Death() {
     // TODO(tutorial): count the death in Tutorial::TargetDeath, show the count, and end the stage after the third.
     if (Util::IsTraining())
         StartRoutine(IReviveTimePractice(StatusSystem::ReviveTime));
-    // TODO(battle): [weapons] The death cry.
+    CryOut();
     if (IsMine) {
         ShowOwnDeath();
     } else {
-        // TODO(battle): [weapons] Inven->OtherDeath();
+        Inven->OtherDeath();
         m_controller->SetEnabled(false);
     }
 }
 
+void Character::CryOut() const {
+    if (Effect* cry = Effect::Create("Sound3D", _Gender == Gender::Man ? "vx1_hitbody_man" : "vx1_hitbody_girl"))
+        cry->object().SetPosition(object().position());
+}
+
 void Character::ShowOwnDeath() {
     MaterialOrigin();
-    // TODO(battle): [weapons] Inven->DeathMine(); and unzoom.
-    // TODO(battle): [hud] The death view.
+    Inven->DeathMine();
+    // TODO(missions): MissionManager::DeathDuringMission.
+    if (Sniper* rifle = heldSniper())
+        rifle->Zoom(false);
+    PlayerHud::ShowDeath();
     _PlayerCamera->Death();
 }
 
@@ -87,9 +112,11 @@ Routine Character::IReviveTimePractice(float seconds) {
     Revive(IsDummy ? Id - Training::kFirstDummyId : 0);
 }
 
-Object* Character::RespawnPoint(int) const {
-    // TODO(battle): [network] The scene's individual points.
-    return StartPosition;
+Object* Character::RespawnPoint(int spawnIndex) const {
+    if (!Ingame::Instance || (!IsDummy && GetTeamFlag() != eTEAMFLAG::INDIVIDUAL))
+        return StartPosition;
+    const Ingame::SpawnPoints& points = Ingame::Instance->IndividualSpawnPosition;
+    return spawnIndex >= 0 && spawnIndex < std::ssize(points) ? points[spawnIndex] : StartPosition;
 }
 
 Routine Character::IReviveOnframe(int spawnIndex) {
@@ -104,10 +131,10 @@ Routine Character::IReviveOnframe(int spawnIndex) {
     m_hitMine = false;
     Status.Init();
     Move->Init();
-    // TODO(battle): [weapons] Inven->Revive();
+    Inven->Revive();
     IsKinematic(true);
     m_controller->SetEnabled(true);
-    // TODO(battle): [hud] Refresh the score board.
+    PlayerHud::RefreshScores();
     if (IsMine)
         ShowOwnRespawn();
     if (!Util::IsTraining()) {
@@ -120,7 +147,7 @@ Routine Character::IReviveOnframe(int spawnIndex) {
 void Character::ShowOwnRespawn() {
     MaterialInvisible();
     _PlayerCamera->Revive();
-    // TODO(battle): [hud] Revive the HUD.
+    PlayerHud::ShowRespawn(*this);
 }
 
 Routine Character::IInvincibility() {

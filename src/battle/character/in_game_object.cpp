@@ -1,5 +1,7 @@
 #include "battle/character/in_game_object.h"
 
+#include "battle/weapons/hit_box.h"
+
 namespace corvane::inline Tavo {
 
 REGISTER_COMPONENT(InGameObject);
@@ -9,7 +11,7 @@ void InGameObject::Damage(int value, RigidBody*, Vec3, Character*, BodyPart, std
 }
 
 void InGameObject::Reset() {
-    // TODO(battle): [weapons] HitBox::SetHitBox(*this);
+    HitBox::SetHitBox(*this);
     SearchWeaponTransform(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/costume/equip3.h"
 
+#include "battle/weapons/weapon.h"
 #include "engine/animation/animator.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "foundation/helpers/util.h"
@@ -25,10 +26,9 @@ void Equip3::EnableFace(bool isEnabled) {
     EnableSlot("Face", isEnabled);
 }
 
-void Equip3::SetAni(const Weapon*) {
-    // TODO(battle): [weapons] Use the weapon's WeaponType.
+void Equip3::SetAni(const Weapon* weapon) {
     if (m_animator)
-        m_animator->SetInteger("WeaponType", _Weapon ? 1 : 0);
+        m_animator->SetInteger("WeaponType", weapon ? static_cast<int>(weapon->WeaponType) : 0);
 }
 
 void Equip3::Created() {
@@ -44,7 +44,7 @@ void Equip3::Created() {
 }
 
 void Equip3::Enabled() {
-    SetAni(nullptr);
+    SetAni(_Weapon);
 }
 
 void Equip3::EnableSlot(std::string_view name, bool isEnabled) {

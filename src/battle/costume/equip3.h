@@ -29,7 +29,7 @@ public:
     /// The force's name, in lower case.
     std::string _Name;
     /// What a lobby model holds.
-    Ref<Object> _Weapon;
+    Ref<Weapon> _Weapon;
 
 private:
     void Created() override;

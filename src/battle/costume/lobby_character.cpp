@@ -1,4 +1,5 @@
 #include "battle/costume/equip_manager.h"
+#include "battle/weapons/gun_dual.h"
 #include "engine/core/template.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/lobby_roles.h"
@@ -28,9 +29,11 @@ const QV_CHARACTER* MainCharacter() {
 }
 
 void Disarm(Equip3& model) {
-    // TODO(battle): [weapons] A dual gun first takes its second gun back.
+    // The second gun hangs in the other hand, and would stay there.
+    if (auto* pair = dynamic_cast<GunDual*>(model._Weapon.get()))
+        pair->SetEnable(pair->object());
     if (model._Weapon)
-        model._Weapon->Destroy();
+        model._Weapon->object().Destroy();
     model._Weapon = nullptr;
 }
 
@@ -40,9 +43,11 @@ void Arm(Equip3& model, std::string_view itemCode) {
     if (!source)
         return;
     const Character& holder = *model.GetComponent<Character>();
-    model._Weapon = source->Instantiate(holder.RightHand);
-    model._Weapon->SetLayerInTree(holder.RightHand->layer());
-    // TODO(battle): [weapons] A dual gun puts its second gun into the left hand.
+    Object& weapon = source->Instantiate(holder.RightHand);
+    weapon.SetLayerInTree(holder.RightHand->layer());
+    model._Weapon = weapon.GetComponent<Weapon>();
+    if (auto* pair = weapon.GetComponent<GunDual>())
+        pair->SetEnable(*holder.LeftHand);
 }
 
 } // namespace
@@ -51,7 +56,7 @@ bool EquipManager::SetWeapon(Equip3& model, std::string_view itemCode) {
     Disarm(model);
     if (!itemCode.empty())
         Arm(model, itemCode);
-    model.SetAni(nullptr);
+    model.SetAni(model._Weapon);
     return itemCode.empty() || model._Weapon;
 }
 

@@ -1,5 +1,10 @@
 #include "battle/movement/player_move.h"
 
+#include "battle/character/player_hud.h"
+#include "battle/protocol/in_game_send.h"
+#include "battle/effects/effect.h"
+#include "battle/weapons/sniper.h"
+#include "battle/camera/player_camera.h"
 #include "battle/animation/player_animator.h"
 #include "battle/character/character.h"
 #include "battle/input/input_manager.h"
@@ -23,11 +28,16 @@ constexpr float kLadderExitTime = 0.5f;
 constexpr float diagonalSpeed = 1.2f;
 /// The share of the speed that is left to one who walks, crouches or looks through a scope.
 constexpr float kSlowPace = 0.5f;
+constexpr float kImmovableWeight = 200;
 constexpr float kMovingSquaredPace = 0.2f;
 
 /// Seconds between two footsteps with empty hands.
 constexpr float MOVETIME = 0.3f;
 constexpr float kAudibleSquaredPace = 0.5f;
+constexpr float kFootstepRange = 30;
+constexpr std::pair<std::string_view, std::string_view> kFootstepSounds[]{
+    {PersonModel::LayerName::Ground, "ZZQV_S_C_W 1"}, {PersonModel::LayerName::Wood, "QV_S_N_J"}, {PersonModel::LayerName::Metal, "QV_S_M_W"}};
+
 /// The legs' clips cover four metres a second.
 constexpr float kClipRatePerSpeed = 0.25f;
 
@@ -44,8 +54,20 @@ float Axis(KeyEvent stronger, float value, KeyEvent weaker) {
 }
 
 Vec3 WantedDirection() {
-    // TODO(battle): [hud] if (Util::IsMobile()) return the stick's direction.
+    if (Util::IsMobile()) {
+        const Vec2 stick = PlayerHud::StickDirection();
+        return {stick.x, 0, stick.y};
+    }
     return {Axis(KeyEvent::Right, 1, KeyEvent::Left), 0, Axis(KeyEvent::Back, -1, KeyEvent::Forward)};
+}
+
+void PlayFootstep(int groundLayer, Vec3 position) {
+    for (const auto& [layer, sound] : kFootstepSounds) {
+        if (Effect* step = layer == Layers::Name(groundLayer) ? Effect::Create("Sound3D", sound) : nullptr) {
+            step->object().SetPosition(position);
+            step->SetDistance(kFootstepRange);
+        }
+    }
 }
 
 float SquaredLength(Vec3 vector) {
@@ -64,7 +86,8 @@ void PlayerMove::Init() {
 void PlayerMove::InputUpdate() {
     m_InputDir = Normalized(WantedDirection());
     IsFront = m_InputDir.z > 0;
-    // TODO(battle): [network] InGameSend::CharacterMove(position, eulerAngles, m_InputDir, aim);
+    if (m_owner->Status.IsAlive())
+        InGameSend::CharacterMove(object().position(), object().eulerAngles(), m_InputDir, m_owner->_PlayerCamera->GetAimAngle());
 }
 
 void PlayerMove::OtherTick(Vec3 pos, Vec3 rot, Vec3 dir) {
@@ -80,7 +103,8 @@ void PlayerMove::Jump() {
     m_jumpDelay = StartRoutine(Delay(kJumpDelay));
     if (IsGround || m_groundDistance < GROUND_CENTER_VALUE)
         m_gravityAcc = m_owner->Status.Current.JumpPower;
-    // TODO(battle): [network] if (m_owner->IsMine) InGameSend::InputKey(KeyEvent::Jump, true, false);
+    if (m_owner->IsMine)
+        InGameSend::InputKey(KeyEvent::Jump, true, false);
 }
 
 bool PlayerMove::IsMove() const {
@@ -157,13 +181,14 @@ Vec3 PlayerMove::RunningVelocity() const {
     const float diagonalRate = 1 - std::abs(std::abs(m_InputDir.z) - std::abs(m_InputDir.x));
 
     float speed = m_owner->Status.Current.MoveSpeed * Lerp(1, diagonalSpeed, diagonalRate) * WeightFactor();
-    // TODO(battle): [weapons] Halve it in the scope.
+    if (const Sniper* rifle = m_owner->heldSniper(); rifle && rifle->IsZoom)
+        speed *= kSlowPace;
     return (ahead * m_currentDir.z + object().right() * m_currentDir.x) * speed;
 }
 
 float PlayerMove::WeightFactor() const {
-    // TODO(battle): [weapons] (200 - Weight) / 200.
-    return 1;
+    const Weapon* weapon = m_owner->heldWeapon();
+    return weapon ? 1 - static_cast<float>(weapon->_Data.Weight) / kImmovableWeight : 1;
 }
 
 void PlayerMove::Animate() {
@@ -187,7 +212,7 @@ void PlayerMove::SoundFootsteps() {
     if (isStepDue || m_isAir) {
         m_moveTime = 0;
         m_isAir = false;
-        // TODO(battle): [weapons] Play the footstep.
+        PlayFootstep(m_layer, object().position());
     }
     m_moveTime += Time::delta();
 }
@@ -200,7 +225,7 @@ void PlayerMove::OnTrigger(const Collider& volume, bool isInside) {
         m_IExitLadder.Stop();
         m_IExitLadder = StartRoutine(Delay(kLadderExitTime));
     }
-    // TODO(battle): [network] InGameSend::Ladder(isInside);
+    InGameSend::Ladder(isInside);
 }
 
 void PlayerMove::PoseBody() {

@@ -1,5 +1,7 @@
 #include "battle/pools/pooling_manager.h"
 
+#include "battle/effects/effect.h"
+#include "battle/weapons/weapon.h"
 #include "battle/character/character.h"
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
@@ -18,9 +20,9 @@ PoolingList<InGameObject> PoolingManager::InGameObject;
 
 void PoolingManager::Created() {
     Character.SetTransform(object());
-    // TODO(battle): [weapons] Effect.SetTransform(object());
+    Effect.SetTransform(object());
     Pooling.SetTransform(object());
-    // TODO(battle): [weapons] Weapon.SetTransform(object());
+    Weapon.SetTransform(object());
     InGameObject.SetTransform(object());
     LoadSceneManager::sceneLeaving().Add(this, ClearAll);
 }
@@ -36,15 +38,18 @@ void PoolingManager::Init() {
 
 void PoolingManager::PreLoad() {
     IsLoad = true;
-    // TODO(battle): [weapons] Make and hide one of each effect.
+    for (const std::string& path : Resources::List("Effect", ".glb")) {
+        if (Tavo::Effect* effect = Effect.Create(path.substr(path.rfind('/') + 1)))
+            effect->object().SetActive(false);
+    }
     IsLoad = false;
 }
 
 void PoolingManager::ClearAll() {
-    // TODO(battle): [weapons] Effect.Clear();
+    Effect.Clear();
     Character.Clear();
     Pooling.Clear();
-    // TODO(battle): [weapons] Weapon.Clear();
+    Weapon.Clear();
     InGameObject.Clear();
 }
 
