@@ -64,11 +64,14 @@ public:
     bool IsConnectedDedicate = false;
 
 private:
-    void Created() override;
+    /// Owns the handlers of InGameReceive's events, which end with it.
+    struct Subscription : Referable {};
+
     void Started() override;
     void Update() override;
     void Destroyed() override;
 
+    void Leave();
     void Subscribe();
     static void GraphicOptionSetting();
     Routine ICreateCharacter();
@@ -96,6 +99,7 @@ private:
     std::vector<std::uint16_t> CreateWaitintrusionUsers;
     float LatencyCheckAccumTime = 0;
     Ref<InGameUI> ingameUI;
+    std::optional<Subscription> subscription_;
     bool hasStopped_ = false;
 };
 
