@@ -11,6 +11,7 @@
 #include "foundation/screens/ui_manager.h"
 #include "network/dispatcher.h"
 #include "network/game_net.h"
+#include "network/wire/commands.h"
 
 namespace corvane::inline Tavo {
 namespace {

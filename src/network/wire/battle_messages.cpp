@@ -31,10 +31,6 @@ bool IsSound(const ShotRay& ray) {
 
 } // namespace
 
-bool IsFinite(const glm::vec3& vector) {
-    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
-}
-
 void ShotMessage::WriteTo(PacketWriter& writer) const {
     writer.Write(id, weapon, Counted<std::int32_t>(rays));
 }
@@ -48,7 +44,7 @@ std::optional<ShotMessage> ShotMessage::Read(PacketReader& reader) {
 }
 
 bool MoveMessage::isFinite() const {
-    return IsFinite(position) && IsFinite({directionX, directionZ, yaw}) && std::isfinite(aimAngle);
+    return IsFinite(position) && IsFinite(Vec3{directionX, directionZ, yaw}) && std::isfinite(aimAngle);
 }
 
 void BlastMessage::WriteTo(PacketWriter& writer) const {
@@ -89,7 +85,7 @@ std::optional<BattleViewMessage> BattleViewMessage::Read(PacketReader& reader) {
     BattleViewMessage view;
     reader.Read(view.targetId, view.secondsLeft);
     if (!ReadCounted(reader, view.fighters) || !std::isfinite(view.secondsLeft) ||
-        !std::ranges::all_of(view.fighters, IsFinite, &FighterState::position))
+        !std::ranges::all_of(view.fighters, [](const FighterState& state) { return IsFinite(state.position); }))
         return std::nullopt;
     return view;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/maths.h"
 #include "network/wire/fields.h"
 
 // The bodies of the battle's messages. A request and its answer share one record; where the request carries damage,
@@ -220,7 +221,5 @@ struct WeaponWear {
 
     static auto Layout(auto& r) { return Fields(r.serial, r.wear); }
 };
-
-bool IsFinite(const glm::vec3& vector);
 
 } // namespace corvane
