@@ -41,6 +41,9 @@ public:
     /// Magnifies by `value`; 1 is the plain view.
     void SetZoomFOV(float value);
 
+    /// Sets ScreenSpeed from the option, which runs from 0 to 1.
+    void SetSensitivity(float value) { ScreenSpeed = Lerp(kSlowestLook, kFastestLook, value); }
+
     /// Flying freely, away from the body.
     bool Free() const { return m_free; }
     void SetFree(bool isFree);
@@ -57,6 +60,8 @@ public:
 
 private:
     static constexpr int kNotSpectating = -1;
+    static constexpr float kSlowestLook = 1;
+    static constexpr float kFastestLook = 8;
 
     void Created() override;
     void Update() override;

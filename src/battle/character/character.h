@@ -68,6 +68,10 @@ public:
     void IncreaseDeadCount() { ++PlayData.DeadCount; }
     int GetKillCount() const { return PlayData.KillCount; }
     eTEAMFLAG GetTeamFlag() const { return PlayData.TeamFlag; }
+    /// Never true where everyone fights for himself.
+    bool IsTeamMateOf(const Character& other) const {
+        return GetTeamFlag() != eTEAMFLAG::INDIVIDUAL && GetTeamFlag() == other.GetTeamFlag();
+    }
     eMISSIONMODE GetMISSIONMODE() const { return PlayData.eMISSIONMODE; }
     GamePlayData GetPlayData() const { return PlayData; }
 

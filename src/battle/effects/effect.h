@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/pooling/pooling.h"
+#include "battle/pools/pooling.h"
 
 namespace corvane {
 class AudioSource;
@@ -44,6 +44,7 @@ protected:
 private:
     void UseClip(const Sound* clip);
     void Play();
+    void PlaySound();
     float Lifetime() const;
     Routine RemoveAfter(float seconds);
     Routine FadeOut();

@@ -3,13 +3,17 @@
 #include "battle/weapons/event_grenade.h"
 #include "battle/weapons/weapon.h"
 
+namespace corvane {
+enum class GrenadeKind;
+}
+
 namespace corvane::inline Tavo {
 
 /// A throwable in the hand. Pressing fire pulls the pin and releasing it reports the throw; what flies is a
 /// ProjectileGrenade, which every client makes when the battle server echoes that report.
 class Grenade final : public Weapon {
 public:
-    enum class Type { None, Bomb, Flash, Smoke };
+    using Type = GrenadeKind;
 
     void Init(Character& player) override;
     void ReceiveEvent(AnimationType action, ThirdType pose) override;

@@ -24,7 +24,6 @@ protected:
     static constexpr float m_fireEndTime = 0.5f;
 
     void OnAwake() override;
-    void OnRemove() override;
     void FireReceive() override;
     void ReloadReceive() override;
 

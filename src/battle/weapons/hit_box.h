@@ -1,21 +1,17 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "battle/character/in_game_object.h"
 
 namespace corvane {
 class Collider;
-class RigidBody;
-} // namespace corvane
+}
 
 namespace corvane::inline Tavo {
-
-class Character;
-class InGameObject;
 
 /// Says whose body, and which part of it, the collider beside it is.
 class HitBox final : public Component {
 public:
-    enum class Part { None, Head, Arm, Leg, Body };
+    using Part = BodyPart;
 
     /// Gives the colliders in the owner's tree their hit boxes, and a character's bones their sizes.
     static void SetHitBox(InGameObject& owner);
@@ -34,10 +30,6 @@ public:
 
     Part Part_ = Part::None;
     Ref<InGameObject> Owner;
-    Ref<RigidBody> rig;
-
-private:
-    void Started() override;
 };
 
 /// `protection` is in percent.

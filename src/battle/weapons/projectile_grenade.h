@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/pooling/pooling.h"
+#include "battle/pools/pooling.h"
 #include "battle/weapons/grenade.h"
 
 namespace corvane {
@@ -37,7 +37,7 @@ private:
     void LightFuse(float seconds);
     Routine Fuse(float seconds);
     void ReportBlast() const;
-    bool Spares(const Character& shield) const;
+    bool Spares(const Character& exposed) const;
     Routine SpreadGas();
 
     Ref<RigidBody> m_rig;
@@ -47,7 +47,7 @@ private:
     bool awaitsContact_ = false;
     RoutineHandle m_fireRoutine;
     std::string EffectName;
-    Grenade::Type _Type = Grenade::Type::None;
+    Grenade::Type _Type{};
 };
 
 } // namespace corvane::inline Tavo

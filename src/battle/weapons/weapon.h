@@ -1,12 +1,15 @@
 #pragma once
 
-#include "battle/character/player_animator.h"
-#include "battle/pooling/person_model.h"
+#include "battle/animation/player_animator.h"
+#include "battle/pools/person_model.h"
 #include "battle/weapons/recoil.h"
-#include "battle/weapons/shot_ray.h"
 #include "engine/core/ray.h"
 
 #include <functional>
+
+namespace corvane {
+struct ShotRay;
+}
 
 namespace corvane::inline Tavo {
 
@@ -122,7 +125,9 @@ protected:
     bool m_reloadBlock = false;
 
 private:
+    void ReadTrigger();
     void TakeThird();
+    void StopDrawSound();
     void PlayDrawSound();
     Routine PlayDrawSoundAfter(float seconds);
     void SetEquipSpeed() const;

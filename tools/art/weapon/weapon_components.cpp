@@ -3,9 +3,6 @@
 namespace corvane::art {
 namespace {
 
-// TODO(weapons): remove this switch once the classes are registered; a template may not name an unknown component.
-constexpr bool kGameHasWeapons = false;
-
 std::string GunInfo(const std::string& prefix) {
     return Fields()
         .SetText("obj", prefix + "gun")
@@ -37,9 +34,7 @@ void AddWeaponComponent(Node& root, const Statement& weapon) {
     if (IsDual(weapon)) {
         fields.SetJson("Right", GunInfo("")).SetJson("Left", GunInfo(kLeftPrefix));
     }
-    if (kGameHasWeapons) {
-        root.components.push_back(fields);
-    }
+    root.components.push_back(fields);
 }
 
 void AddProjectileComponent(Node& root, const Statement& projectile) {
@@ -47,9 +42,7 @@ void AddProjectileComponent(Node& root, const Statement& projectile) {
     Fields fields;
     fields.SetText("type", "ProjectileGrenade");
     fields.SetNumber("_Type", projectile.integer("type")).SetText("EffectName", projectile.text("effect"));
-    if (kGameHasWeapons) {
-        root.components.push_back(fields);
-    }
+    root.components.push_back(fields);
 }
 
 } // namespace corvane::art
