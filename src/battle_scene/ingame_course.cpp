@@ -19,14 +19,10 @@ constexpr float kResultDelay = 1;
 
 std::string_view BriefingTopic(eMISSIONMODE mission) {
     switch (mission) {
-    case eMISSIONMODE::BLASTING:
-        return "destroy";
-    case eMISSIONMODE::ESCAPE:
-        return "escape";
-    case eMISSIONMODE::PLUNDER:
-        return "takeback";
-    default:
-        return {};
+    case eMISSIONMODE::BLASTING: return "destroy";
+    case eMISSIONMODE::ESCAPE: return "escape";
+    case eMISSIONMODE::PLUNDER: return "takeback";
+    default: return {};
     }
 }
 

@@ -1,7 +1,7 @@
 #include "battle/animation/player_animator.h"
 
-#include "battle/weapons/gun_dual.h"
 #include "battle/character/character.h"
+#include "battle/weapons/gun_dual.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "foundation/helpers/enum_names.h"

@@ -1,19 +1,19 @@
 #include "battle/camera/player_camera.h"
 
-#include "battle/character/player_hud.h"
-#include "battle/weapons/inventory.h"
-#include "battle/weapons/weapon.h"
-#include "foundation/options/game_optione.h"
 #include "battle/character/character.h"
+#include "battle/character/player_hud.h"
 #include "battle/input/input_manager.h"
 #include "battle/movement/player_move.h"
 #include "battle/pools/pooling_manager.h"
+#include "battle/weapons/inventory.h"
+#include "battle/weapons/weapon.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "foundation/helpers/util.h"
+#include "foundation/options/game_optione.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 // How a Character is hurt, dies and comes back.
 
 #include "battle/camera/player_camera.h"
+#include "battle/character/character.h"
 #include "battle/character/player_hud.h"
-#include "battle/protocol/in_game_send.h"
+#include "battle/character/training.h"
 #include "battle/effects/effect.h"
-#include "battle_scene/ingame.h"
+#include "battle/movement/player_move.h"
+#include "battle/protocol/in_game_send.h"
 #include "battle/weapons/event_grenade.h"
 #include "battle/weapons/inventory.h"
 #include "battle/weapons/sniper.h"
-#include "battle/character/character.h"
-#include "battle/character/training.h"
-#include "battle/movement/player_move.h"
+#include "battle_scene/ingame.h"
 #include "engine/physics/character_controller.h"
 #include "foundation/helpers/util.h"
 

@@ -1,14 +1,14 @@
 #include "battle/movement/player_move.h"
 
-#include "battle/character/player_hud.h"
-#include "battle/protocol/in_game_send.h"
-#include "battle/effects/effect.h"
-#include "battle/weapons/sniper.h"
-#include "battle/camera/player_camera.h"
 #include "battle/animation/player_animator.h"
+#include "battle/camera/player_camera.h"
 #include "battle/character/character.h"
+#include "battle/character/player_hud.h"
+#include "battle/effects/effect.h"
 #include "battle/input/input_manager.h"
 #include "battle/movement/player_sit.h"
+#include "battle/protocol/in_game_send.h"
+#include "battle/weapons/sniper.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/physics/character_controller.h"
@@ -36,7 +36,9 @@ constexpr float MOVETIME = 0.3f;
 constexpr float kAudibleSquaredPace = 0.5f;
 constexpr float kFootstepRange = 30;
 constexpr std::pair<std::string_view, std::string_view> kFootstepSounds[]{
-    {PersonModel::LayerName::Ground, "ZZQV_S_C_W 1"}, {PersonModel::LayerName::Wood, "QV_S_N_J"}, {PersonModel::LayerName::Metal, "QV_S_M_W"}};
+    {PersonModel::LayerName::Ground, "ZZQV_S_C_W 1"},
+    {PersonModel::LayerName::Wood, "QV_S_N_J"},
+    {PersonModel::LayerName::Metal, "QV_S_M_W"}};
 
 /// The legs' clips cover four metres a second.
 constexpr float kClipRatePerSpeed = 0.25f;
@@ -87,7 +89,8 @@ void PlayerMove::InputUpdate() {
     m_InputDir = Normalized(WantedDirection());
     IsFront = m_InputDir.z > 0;
     if (m_owner->Status.IsAlive())
-        InGameSend::CharacterMove(object().position(), object().eulerAngles(), m_InputDir, m_owner->_PlayerCamera->GetAimAngle());
+        InGameSend::CharacterMove(object().position(), object().eulerAngles(), m_InputDir,
+                                  m_owner->_PlayerCamera->GetAimAngle());
 }
 
 void PlayerMove::OtherTick(Vec3 pos, Vec3 rot, Vec3 dir) {

@@ -1,8 +1,8 @@
 #include "battle/pools/pooling_manager.h"
 
+#include "battle/character/character.h"
 #include "battle/effects/effect.h"
 #include "battle/weapons/weapon.h"
-#include "battle/character/character.h"
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
 #include "foundation/options/game_optione.h"

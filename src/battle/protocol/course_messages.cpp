@@ -104,26 +104,16 @@ void InGameReceive::TimerStart(Packet& packet) {
 
 void InGameReceive::ProcessAllAround(Packet& packet) {
     switch (static_cast<ALLAROUND_PACKET_ID>(packet.Read<std::uint8_t>())) {
-    case ALLAROUND_PACKET_ID::USER_DATA_FOR_NEWUSER:
-        return ReadBattleView(packet);
-    case ALLAROUND_PACKET_ID::TEAMWIN_DATA_FOR_NEWUSER:
-        return ReadTeamPoints(packet);
-    case ALLAROUND_PACKET_ID::ESCAPE_DATA_RESULT:
-        return MissionObjectEscapeEvent.Raise(packet.Read<bool>());
-    case ALLAROUND_PACKET_ID::PLUNDER_DATA_RESULT:
-        return MissionObjectPlunderResultEvent.Raise(packet.Read<bool>());
-    case ALLAROUND_PACKET_ID::PLUNDER_DATA_RUN:
-        return ReadPlunderRun(packet);
-    case ALLAROUND_PACKET_ID::RandomSpawn:
-        return RandomSpawn(packet);
-    case ALLAROUND_PACKET_ID::Death:
-        return Death(packet);
-    case ALLAROUND_PACKET_ID::PickUp:
-        return PickUp(packet);
-    case ALLAROUND_PACKET_ID::Ladder:
-        return Ladder(packet);
-    default:
-        return;
+    case ALLAROUND_PACKET_ID::USER_DATA_FOR_NEWUSER: return ReadBattleView(packet);
+    case ALLAROUND_PACKET_ID::TEAMWIN_DATA_FOR_NEWUSER: return ReadTeamPoints(packet);
+    case ALLAROUND_PACKET_ID::ESCAPE_DATA_RESULT: return MissionObjectEscapeEvent.Raise(packet.Read<bool>());
+    case ALLAROUND_PACKET_ID::PLUNDER_DATA_RESULT: return MissionObjectPlunderResultEvent.Raise(packet.Read<bool>());
+    case ALLAROUND_PACKET_ID::PLUNDER_DATA_RUN: return ReadPlunderRun(packet);
+    case ALLAROUND_PACKET_ID::RandomSpawn: return RandomSpawn(packet);
+    case ALLAROUND_PACKET_ID::Death: return Death(packet);
+    case ALLAROUND_PACKET_ID::PickUp: return PickUp(packet);
+    case ALLAROUND_PACKET_ID::Ladder: return Ladder(packet);
+    default: return;
     }
 }
 
