@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "foundation/helpers/util.h"
@@ -25,6 +26,8 @@ constexpr float kReverseSpeed = 1800;
 constexpr float kTouchScale = 0.05f;
 constexpr int kGyroscopeOn = 1;
 constexpr float kFlightSpeed = 10;
+/// As far as the corners of the near plane reach on the widest screen.
+constexpr float kEyeClearance = 0.15f;
 
 constexpr float kSecondsOnOwnBody = 2;
 constexpr float kOrbitHeight = 1.7f;
@@ -163,7 +166,12 @@ void PlayerCamera::TurnBody(Character& player) const {
 }
 
 void PlayerCamera::MoveToEyes(const Character& player) {
-    object().SetPosition(player.Head->position() + m_shake + player.object().forward() * kAheadOfHead);
+    const Vec3 feet = player.object().position();
+    Vec3 eyes = player.Head->position() + m_shake + player.object().forward() * kAheadOfHead;
+    // A deep bend carries the head out of the capsule, from where the player would see and shoot through walls.
+    const Vec3 axis{feet.x, eyes.y, feet.z};
+    eyes = MoveTowards(axis, eyes, player.m_controller->radius() - kEyeClearance);
+    object().SetPosition(eyes);
     object().SetRotation(player.object().rotation() * AngleAxis(viewAngles().y, kRight));
 }
 
@@ -202,7 +210,9 @@ void PlayerCamera::OrbitTarget() {
     const std::optional<RaycastHit> wall =
         Physics::Raycast({pivot, outwards}, kOrbitDistance, PersonModel::ObjectLayer);
     object().SetPosition(pivot + outwards * (wall ? wall->distance - kWallClearance : kOrbitDistance));
-    object().SetRotation(LookRotation(-outwards));
+    // A fallen body would lie below the picture.
+    const Vec3 body = Lerp(m_target->object().position(), m_target->Head->position(), 0.5f);
+    object().LookAt(m_target->Status.IsAlive() ? pivot : body);
 }
 
 Routine PlayerCamera::IDeath() {

@@ -36,10 +36,14 @@ bool Weapon::isFirstPerson() const {
     return Contains(object().name(), kFirstPersonSuffix);
 }
 
+void Weapon::Attached() {
+    // A lobby model needs the pose too, and there OnAwake does not run.
+    WeaponType = static_cast<ThirdType>(fields()["WeaponType"].AsInt());
+}
+
 void Weapon::OnAwake() {
     PersonModel::OnAwake();
     OriginName = Replace(Replace(object().name(), kFirstPersonSuffix, ""), "(Clone)", "");
-    WeaponType = static_cast<ThirdType>(fields()["WeaponType"].AsInt());
     SoundDelayReload = fields()["SoundDelayReload"].AsFloat();
     SoundDelayAppear = fields()["SoundDelayAppear"].AsFloat();
 }

@@ -125,6 +125,7 @@ protected:
     bool m_reloadBlock = false;
 
 private:
+    void Attached() override;
     void ReadTrigger();
     void TakeThird();
     void StopDrawSound();
