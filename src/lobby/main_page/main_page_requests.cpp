@@ -5,9 +5,9 @@
 #include "foundation/screens/ui_manager.h"
 #include "lobby/equipment_repair.h"
 #include "lobby/main_page/lobby_main_ui.h"
+#include "lobby/room_list/popup_create_room_ui.h"
 #include "lobby/top_bar/lobby_top_ui.h"
 #include "network/send.h"
-#include "network/wire/room_messages.h"
 
 namespace corvane {
 namespace {
@@ -97,12 +97,9 @@ void Lobby_MainUI::OnClick_GotoTutorialRractice() {
 }
 
 void Lobby_MainUI::TutorialRoomCreate() {
-    CreateRoomRequest room;
-    room.room_type = static_cast<std::uint8_t>(EGameModeType::MODETYPE_TUTORIAL);
-    room.room_name = "Tutorial_Rractice_GameRoom";
-    room.max_count = kTutorialPlayers;
-    MyRoom().max_user_count = room.max_count;
-    SendToGameServer(QV_CREATEROOM_REQ, room);
+    RequestNewRoom({.room_type = static_cast<std::uint8_t>(EGameModeType::MODETYPE_TUTORIAL),
+                    .room_name = std::string(kUnlistedRoomName),
+                    .max_count = kTutorialPlayers});
 }
 
 void Lobby_MainUI::TutorialGameStart() {
