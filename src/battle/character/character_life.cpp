@@ -12,6 +12,7 @@
 #include "battle/weapons/sniper.h"
 #include "battle_scene/ingame.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
 #include "foundation/helpers/util.h"
 
 namespace corvane::inline Tavo {
@@ -21,6 +22,8 @@ constexpr float kHitShake = 0.1f;
 /// A gas cloud takes this much with every tick, and the HUD knows it by that.
 constexpr int kPoisonDamage = 3;
 constexpr float kStraightBehind = 180;
+/// In radians a second, about the feet.
+constexpr float kToppleRate = 2;
 
 } // namespace
 
@@ -101,6 +104,11 @@ void Character::ShowOwnDeath() {
 Routine Character::IDeath() {
     co_await NextFrame();
     IsKinematic(false);
+    // Left to itself the figure folds up on its heels; a nudge lays it flat.
+    for (RigidBody* bone : m_rigidbodys) {
+        const float height = bone->object().position().y - object().position().y;
+        bone->SetVelocity(-object().forward() * height * kToppleRate);
+    }
 }
 
 void Character::Revive(int spawnIndex) {
