@@ -69,7 +69,6 @@ Character* Character::CreateCharacter(const QV_GAMEROOM_USERINFO& member, Object
     EquipManager::SetHead(*character->GetComponent<Equip3>(), force);
     if (isMine)
         character->_AutoFire->Set(Game_Optione::instance().AutoFireValue.isOn() && MyRoom().autoFire);
-    // MyRoom().autoFire);
     character->PlayData = {};
     character->Status = {};
     character->Status.Set(member);

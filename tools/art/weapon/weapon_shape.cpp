@@ -240,12 +240,12 @@ private:
 
 Fields TrailRenderer() {
     constexpr double kSeconds = 0.14;
-    constexpr double kWidth = 0.05;
+    constexpr double kWidth = 0.03;
     return Fields()
         .SetText("type", "TrailRenderer")
         .SetNumber("time", kSeconds)
         .SetNumber("width", kWidth)
-        .SetText("color", "#DCEBFF80")
+        .SetText("color", "#DCEBFF60")
         .SetJson("material", Fields().SetText("blend", "additive").SetText("shading", "unlit").json());
 }
 
