@@ -115,7 +115,7 @@ TEST(Weapons, TheLeftGunOfAPairFiresAloneOnItsOwnLayer) {
     const Object& right = *pair.object.FindDescendant("flame");
     EXPECT_NEAR(left.position().x, -right.position().x, 1e-4f);
     EXPECT_GT(left.forward().z, 0.9f);
-    EXPECT_LT(pair.Time(kFire2, "Fire2", 0.05f, 1), 0.05f);
+    EXPECT_LT(pair.Time(kFire2, "Fire2", 0.025f, 1), 0.05f);
     EXPECT_GT(left.position().y, right.position().y + 0.01f);
 }
 
