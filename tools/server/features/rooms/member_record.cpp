@@ -6,6 +6,7 @@ namespace corvane::server {
 namespace {
 
 constexpr std::uint32_t kExtraLoadoutsItem = 1017;
+constexpr std::uint32_t kWeaponPickupItem = 1018;
 
 /// The id that the table gives the item of that serial; 0 when the account does not own one.
 std::uint16_t TableIdOf(Account& account, std::int64_t serial, const std::string& table) {
@@ -50,6 +51,7 @@ QV_GAMEROOM_USERINFO RecordOf(const Room& room, const Member& member) {
                                 .emblem_id = account.mainEmblem,
                                 .title_id = account.mainTitle,
                                 .emblem_effect = account.emblemEffect(),
+                                .pickup_weapon = account.FindWebItem(kWeaponPickupItem) != nullptr,
                                 .add_type = account.FindWebItem(kExtraLoadoutsItem) != nullptr,
                                 .id_in_room = member.slot,
                                 .nCode = account.country};
