@@ -129,7 +129,9 @@ void Gun::Muzzle(Object* muzzle, const Object* port, bool isLeft) {
         flash->SetDistance(kShotSoundDistance);
         Util::ChangeLayer(flash->object(), isMine() ? LayerName::FirstPerson : LayerName::Default);
         flash->object().SetLocalPosition(Vec3{0});
-        flash->object().SetLocalEulerAngles({0, 0, Random::Range(0.0f, kMostFlashRoll)});
+        // Not the muzzle's own rotation, which faces backwards on a pair's mirrored left gun.
+        flash->object().LookAt(muzzle->TransformPoint(kForward));
+        flash->object().Rotate({0, 0, Random::Range(0.0f, kMostFlashRoll)});
     }
     if (port && EjectsCases(*this))
         EjectCase(*port, isLeft);
