@@ -7,7 +7,9 @@ Overlay {
     Code.component: "LoadingUI"
     Code.fields: ({
         i_LoadingList: ["Images/Loading/Desertcamp", "Images/Loading/Missle", "Images/Loading/Shanghai", "Images/Loading/Nervegas"],
-        i_BgList: ["Images/Loading/Harbour", "Images/Loading/Outpost", "Images/Loading/ffa_Desert"]
+        i_BgList: ["Images/Loading/ffa_Desert", "Images/Loading/ffa_shanghai", "Images/Loading/ffa_RepairCenter",
+                   "Images/Loading/ffa_cargoship", "Images/Loading/ffa_warehouse", "Images/Loading/toytower",
+                   "Images/Loading/Snipe_ValleySniper"]
     })
 
     Backdrop {}

@@ -100,7 +100,8 @@ public:
         const std::vector<Vertex> corners = CornersOf(piece_, facet_, finish_);
         if (corners.size() == 4) {
             BakeQuad({corners[0], corners[1], corners[2], corners[3]});
-        } else if (glm::distance(corners[0].position, middle_) > 1.5F * cellSize_ && !piece_.round) {
+        } else if (glm::distance(corners[0].position, middle_) > 1.5F * cellSize_ &&
+                   (corners.size() > 4 || !piece_.round)) {
             BakeAsQuads(corners);
         } else {
             BakeFan(corners);

@@ -233,9 +233,11 @@ void AddRim(const Extent& plan, const Style& style, const Site& site) {
     const float height = style.height();
     for (const Side& side : SidesOf(plan, site)) {
         // Each side covers the corner at its own end only, so that no two lie in the same place.
-        side.site.AddBox({side.from + kWallThickness, height - kRimHeight, side.face - kWallThickness},
-                         {side.to + kCorniceReach, height + kRimHeight, side.face + kCorniceReach},
-                         style.paint("trim"));
+        const Vec3 corner{side.from + kWallThickness, height - kRimHeight, side.face - kWallThickness};
+        const Vec3 flush{side.to, height + kRimHeight, side.face};
+        side.site.As(Role::Decor).AddBox(corner, flush + Vec3(kCorniceReach, 0, kCorniceReach), style.paint("trim"));
+        // The overhang would stop whoever climbs a ladder below it.
+        side.site.As(Role::Hull).AddBox(corner, flush, style.paint("trim"));
     }
 }
 
