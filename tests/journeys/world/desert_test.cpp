@@ -10,6 +10,9 @@ class Desert : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Instantiate("Scenes/ffa_Desert"));
+        // Only the place is wanted, not a battle in it.
+        for (const char* controller : {"Ingame", "Network_Ingame", "Main Camera"})
+            World::Find(controller)->SetActive(false);
         for (const Object* spawn : World::Find("IndividualSpawnPosition")->children())
             spawns.push_back(spawn->position());
         ASSERT_GE(spawns.size(), 16);

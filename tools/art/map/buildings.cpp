@@ -221,14 +221,6 @@ void DressFacade(const Side& side, int firstStorey, const Style& style, Random& 
     }
 }
 
-Outline Rectangle(const Extent& plan, float y, float reach) {
-    const Extent grown = plan.Grown(reach);
-    return {{grown.min.x, y, grown.min.z},
-            {grown.max.x, y, grown.min.z},
-            {grown.max.x, y, grown.max.z},
-            {grown.min.x, y, grown.max.z}};
-}
-
 void AddRim(const Extent& plan, const Style& style, const Site& site) {
     const float height = style.height();
     for (const Side& side : SidesOf(plan, site)) {

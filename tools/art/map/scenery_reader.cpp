@@ -65,8 +65,11 @@ void BuildBox(const Statement& line, const Site& site) {
 
 void BuildFloor(const Statement& line, const Site& site) {
     constexpr float kThickness = 0.03F;
+    // An upright edge would lie in its own shade and draw a black line round the floor.
+    constexpr float kSlope = 0.12F;
     const Extent area = ExtentOf(line);
-    site.AddBox(area.min, area.max + kUp * kThickness, PaintOf(line, site));
+    site.Add(Solid::Loft(std::array{Rectangle(area, area.min.y, kSlope), Rectangle(area, area.max.y + kThickness, 0)}),
+             PaintOf(line, site));
 }
 
 void BuildWater(const Statement& line, const Site& site) {

@@ -56,6 +56,14 @@ void Extent::Include(Vec3 point) {
     max = glm::max(max, point);
 }
 
+Outline Rectangle(const Extent& plan, float y, float reach) {
+    const Extent grown = plan.Grown(reach);
+    return {{grown.min.x, y, grown.min.z},
+            {grown.max.x, y, grown.min.z},
+            {grown.max.x, y, grown.max.z},
+            {grown.min.x, y, grown.max.z}};
+}
+
 Solid Solid::Loft(std::span<const Outline> rings) {
     std::vector<Outline> wound(rings.begin(), rings.end());
     const Vec3 rise = Middle(wound.back()) - Middle(wound.front());

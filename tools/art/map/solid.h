@@ -35,6 +35,9 @@ struct Facet {
 
 using Outline = std::vector<Vec3>;
 
+/// The plan of a box at a height, `reach` wider on every side.
+Outline Rectangle(const Extent& plan, float y, float reach);
+
 /// A convex body, the one thing that maps are built from. It can tell what it hides and what it shades.
 class Solid {
 public:
