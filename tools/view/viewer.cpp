@@ -1,5 +1,6 @@
 #include "view/viewer.h"
 
+#include "battle/camera/player_camera.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -38,10 +39,23 @@ Vec3 VectorOf(std::vector<float> numbers) {
     return {numbers[0], numbers[1], numbers[2]};
 }
 
+/// A map is here to be looked at: no battle starts in it, and no player takes its camera.
+void StopTheGame(Object& scene) {
+    for (const char* name : {"Ingame", "Network_Ingame"}) {
+        if (Object* controller = scene.Find(name))
+            controller->SetActive(false);
+    }
+    if (auto* camera = scene.GetComponentInChildren<PlayerCamera>())
+        camera->SetEnabled(false);
+}
+
 void Place(const std::string& entry, Object& stage) {
     const auto [path, place] = Halves(entry, '@');
     Object* instance = Instantiate(path, &stage);
-    if (!instance || place.empty())
+    if (!instance)
+        return;
+    StopTheGame(*instance);
+    if (place.empty())
         return;
     std::vector<float> numbers;
     for (const std::string& number : Split(place, ','))
