@@ -1,0 +1,41 @@
+#include "network/title/core.h"
+
+#include "engine/platform/application.h"
+#include "foundation/records/user_info.h"
+#include "network/game_net.h"
+
+namespace corvane {
+namespace {
+/// Every platform's client reads this line.
+constexpr const char* kOwnPlatform = "Android";
+} // namespace
+
+REGISTER_COMPONENT(Core);
+
+void Core::Created() {
+    if (!instance)
+        instance = this;
+    UserInfo::instance().Init();
+    object().KeepAcrossScenes();
+    Application::onPause().Add(this, [this](bool isPaused) { bPaused = isPaused; });
+    Application::onQuit().Add(this, [] {
+        if (GameNet* net = GameNet::Existing())
+            net->TCP().Disconnect();
+    });
+}
+
+void Core::QuitGame() {
+    Application::Quit();
+}
+
+void Core::QuitIfOk(bool isOK) {
+    if (isOK)
+        QuitGame();
+}
+
+ClientData Core::ownClientData() const {
+    const auto found = clientData.find(kOwnPlatform);
+    return found == clientData.end() ? ClientData{} : found->second;
+}
+
+} // namespace corvane
