@@ -1,17 +1,11 @@
 #include "battle_scene/tutorial/tutorial.h"
 
-#include "network/game_net.h"
 #include "network/send.h"
 
 namespace corvane {
 
-void Tutorial::Created() {
-    GameNet::isTutorial = IsTutorial;
-}
-
 bool Tutorial::IsTutorial() {
-    const Tutorial* tutorial = Instance();
-    return tutorial && tutorial->tutorial_Type != Tutorial_Type::Release;
+    return tutorial_Type != Tutorial_Type::Release;
 }
 
 void Tutorial::ServerPacketNextStage() {

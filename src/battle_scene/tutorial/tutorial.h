@@ -26,19 +26,16 @@ public:
     static bool IsTutorial();
 
     /// Moves on by one stage and reports it.
-    void ServerPacketNextStage();
+    static void ServerPacketNextStage();
     /// Reports a stage without moving on.
     static void ServerPacketTutorialNextStage(int NextStage);
     static void ServerPacketEmblem();
     static void ServerPacketTitle();
     static void ServerPacketReward();
 
-    Tutorial_Type tutorial_Type = Tutorial_Type::Release;
+    static inline Tutorial_Type tutorial_Type = Tutorial_Type::Release;
     /// The targets shot in all tutorial battles of this run.
     int TargetDeath = 0;
-
-private:
-    void Created() override;
 };
 
 } // namespace corvane

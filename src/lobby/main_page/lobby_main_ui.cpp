@@ -1,5 +1,6 @@
 #include "lobby/main_page/lobby_main_ui.h"
 
+#include "battle_scene/tutorial/tutorial.h"
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
 #include "foundation/helpers/util.h"
@@ -11,7 +12,9 @@
 #include "lobby/main_page/raw_image_control.h"
 #include "lobby/rank_name.h"
 #include "lobby/top_bar/lobby_top_ui.h"
+#include "network/bridges/java_plugin.h"
 #include "network/send.h"
+#include "network/title/core.h"
 
 namespace corvane {
 namespace {
@@ -96,8 +99,7 @@ void Lobby_MainUI::SendGreetings() {
     ClanInfo_Req();
     ClanMemberList_Req();
     GameServer_EmblemState_Req();
-    SendToGameServer(QV_PLATFORM_DEVICENUMBER_REQ,
-                     std::string{}); // TODO(lobby): the device id, and the tutorial checks.
+    SendToGameServer(QV_PLATFORM_DEVICENUMBER_REQ, JavaPlugin::GetUniqueIdntifier());
     if (std::exchange(MyAccount().login_client_loading, false))
         EndClientLoading_Req();
 }
@@ -118,7 +120,7 @@ bool Lobby_MainUI::ReturnFromBattle() {
         CloseLoadingScreen();
         return false;
     }
-    if (hasRoom ? false : !room.success_played_game) {
+    if (hasRoom ? Tutorial::IsTutorial() : !room.success_played_game) {
         CloseLoadingScreen();
         UIManager::CloseWaiting();
     } else if (auto* topBar = UIManager::IfOpen<LobbyTopUI>(); topBar && hasRoom) {
@@ -191,7 +193,7 @@ void Lobby_MainUI::OnClick_MyInfo() {
 }
 
 void Lobby_MainUI::OnClick_Quit() {
-    // TODO(lobby): quit.
+    Core::QuitGame();
 }
 
 void Lobby_MainUI::KickedRoomOut() {

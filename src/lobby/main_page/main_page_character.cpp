@@ -1,6 +1,7 @@
 // The lobby's 3D models: making them, and placing them for each page.
 
 #include "battle/costume/equip_manager.h"
+#include "battle_scene/tutorial/tutorial.h"
 #include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
@@ -48,6 +49,8 @@ PageState PageOf(eUItype screen) {
 
 void Lobby_MainUI::ViewCharacter(bool destroyCheck) {
     // TODO(shop): hide the capsule machine's box and its floor marker.
+    if (Tutorial::tutorial_Type == Tutorial_Type::CharacterShop)
+        return;
     LobbyUserData& account = MyAccount();
     Show(characterLightObj, account.fg_usn >= 0);
     if (account.fg_usn < 0)

@@ -1,5 +1,6 @@
 // What the main page asks of the game server.
 
+#include "battle_scene/tutorial/tutorial.h"
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/ui_manager.h"
@@ -56,14 +57,14 @@ void Lobby_MainUI::LeaveRoom_Req() {
 
 void Lobby_MainUI::WeaponDurationCheck() {
     LobbyUserData& account = MyAccount();
-    if (account.qv_ware.empty())
+    if (Tutorial::IsTutorial() || account.qv_ware.empty())
         return;
     RemoveWornOutWeapons(account);
     SendToGameServer(QV_SAVEWAREDATAINDB_REQ, Counted<std::int32_t>(account.qv_ware));
 }
 
 void Lobby_MainUI::EventPagePopup() {
-    if (!false)
+    if (!Tutorial::IsTutorial())
         EventItem_Req();
 }
 

@@ -1,5 +1,6 @@
 // Going back through the lobby's screens, by the back button and the back key.
 
+#include "battle_scene/tutorial/tutorial.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/ui/text.h"
@@ -77,7 +78,7 @@ void CloseScreen(eUItype screen) {
 } // namespace
 
 void LobbyTopUI::Update() {
-    if (Input::WentDown(Key::Escape) && !UIManager::IsOpen(eUItype::Popup_LoadingUI))
+    if (Input::WentDown(Key::Escape) && !Tutorial::IsTutorial() && !UIManager::IsOpen(eUItype::Popup_LoadingUI))
         OnBackKey();
 }
 

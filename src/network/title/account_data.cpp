@@ -57,7 +57,7 @@ void RequestNotices() {
 void ReadUserData(Packet& packet, LobbyUserData& user) {
     packet.Read(FixedText<MAX_NICKNAME_LENGTH>(user.nick), user.rank, user.duration, user.fg_usn,
                 FixedText<MAX_NICKFLAG_LENGTH>(user.nick_flag), user.cash, user.salary, user.s_point, user.user_type,
-                user.clan_coin, user.core_coin, user.normal_coin, I32(Tutorial::Instance()->tutorial_Type), user.nCode);
+                user.clan_coin, user.core_coin, user.normal_coin, I32(Tutorial::tutorial_Type), user.nCode);
 }
 
 void ReadClanInfo(Packet& packet, LobbyUserData& user) {

@@ -1,5 +1,6 @@
 #include "network/title/core.h"
 
+#include "battle_scene/tutorial/tutorial.h"
 #include "engine/platform/application.h"
 #include "foundation/records/user_info.h"
 #include "network/game_net.h"
@@ -17,6 +18,7 @@ void Core::Created() {
         instance = this;
     UserInfo::instance().Init();
     object().KeepAcrossScenes();
+    GameNet::isTutorial = Tutorial::IsTutorial;
     Application::onPause().Add(this, [this](bool isPaused) { bPaused = isPaused; });
     Application::onQuit().Add(this, [] {
         if (GameNet* net = GameNet::Existing())
