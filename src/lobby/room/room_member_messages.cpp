@@ -1,5 +1,6 @@
 // The messages that fill the room's member table and keep it current.
 
+#include "battle_scene/tutorial/tutorial.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "lobby/main_page/lobby_main_ui.h"
@@ -49,7 +50,7 @@ void GameServer_UserListRoom_Ack(Packet& packet) {
     GameRoomData& room = MyRoom();
     packet.Read(room.room_type, room.condition, room.autoFire, room.enemy, room.intrude, room.map, room.teamswap);
 
-    if (false /* TODO(login): Tutorial::IsTutorial() */)
+    if (Tutorial::IsTutorial())
         UIManager::GetUI<Lobby_MainUI>()->OnClick_GotoTutorialRractice();
     else
         ShowRoom();

@@ -1,5 +1,6 @@
 #include "lobby/room_list/lobby_waiting_room_ui.h"
 
+#include "battle_scene/tutorial/tutorial.h"
 #include "engine/ui/widgets.h"
 #include "foundation/options/game_optione.h"
 #include "foundation/records/user_info.h"
@@ -130,7 +131,7 @@ void Lobby_WaitingRoomUI::ChangeTeamSwap_Notice(std::uint16_t roomId, bool team_
 void Lobby_WaitingRoomUI::ChangeRoomStatus_Notice(std::uint16_t roomId, std::uint8_t status) {
     if (WaitingRoomOBJ* row = Change(roomId, &Room_Info::room_status, status)) {
         row->ChangeState();
-        if (!false /* TODO(login): Tutorial::IsTutorial() */)
+        if (!Tutorial::IsTutorial())
             Add_Room_Dictionary(row->info);
     }
     DivisionRoomList();

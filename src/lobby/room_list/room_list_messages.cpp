@@ -1,5 +1,6 @@
 // The channel's rooms and users, and the notices that keep them current.
 
+#include "battle_scene/tutorial/tutorial.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "lobby/main_page/lobby_main_ui.h"
@@ -32,7 +33,7 @@ void FollowInvitation(Lobby_MainUI& mainPage) {
 
 void GameServer_RoomList_Ack(Packet& packet) {
     RoomList().ForgetRooms();
-    if (false /* TODO(login): Tutorial::IsTutorial() */) {
+    if (Tutorial::IsTutorial()) {
         UIManager::GetUI<Lobby_MainUI>()->OnClick_GotoTutorialRractice();
         return;
     }
