@@ -40,7 +40,8 @@ void FitLoadoutCount(LobbyUserData& account) {
         loadouts.resize(loadouts.size() + kExtraLoadouts);
 
     // The extra loadouts have no grenades of their own.
-    for (std::size_t extra = kBasicLoadouts; extra < std::min(loadouts.size(), kBasicLoadouts + kExtraLoadouts); ++extra) {
+    for (std::size_t extra = kBasicLoadouts; extra < std::min(loadouts.size(), kBasicLoadouts + kExtraLoadouts);
+         ++extra) {
         for (const std::size_t slot : kThrowingSlots)
             loadouts[extra].iware[slot] = loadouts.front().iware[slot];
     }

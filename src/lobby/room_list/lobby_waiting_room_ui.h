@@ -8,7 +8,8 @@ namespace corvane {
 
 class WaitingRoomOBJ;
 
-/// The channel's rooms, one to a row, and the way into one of them. The notices keep it current even while it is hidden.
+/// The channel's rooms, one to a row, and the way into one of them. The notices keep it current even while it is
+/// hidden.
 class Lobby_WaitingRoomUI final : public UIBase {
 public:
     void OnCreate() override;

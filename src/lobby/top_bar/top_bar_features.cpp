@@ -19,8 +19,8 @@ constexpr float kInventoryDelay = 0.2f;
 constexpr std::string_view kAllMail = "A";
 
 constexpr TextId kFirstNoticeLine{5000};
-constexpr std::array<float, 18> kNoticeIndents{0, 100, 0, 100, 660, 660, 660, 660, 0,
-                                               100, 660, 660, 660, 0, 100, 100, 100, 100};
+constexpr std::array<float, 18> kNoticeIndents{0,   100, 0,   100, 660, 660, 660, 660, 0,
+                                               100, 660, 660, 660, 0,   100, 100, 100, 100};
 
 /// The shop opens over these instead of in their place, so that going back returns to them.
 constexpr std::array kPagesUnderShop{eUItype::InventoryUI, eUItype::Lobby_EventPageUI};

@@ -92,11 +92,13 @@ void LoginUI::CheckService() {
 }
 
 eCountyType LoginUI::GetCountryCode() {
-    for (const auto ask : {JavaPlugin::GetCountryCode, JavaPlugin::getCountryUsingcontext, JavaPlugin::GetNumberCountry}) {
+    for (const auto ask :
+         {JavaPlugin::GetCountryCode, JavaPlugin::getCountryUsingcontext, JavaPlugin::GetNumberCountry}) {
         const std::string answer = ask();
         if (answer.empty() || answer == "null")
             continue;
-        const auto known = std::ranges::find_if(kCountries, [&](const auto& row) { return row.first == ToUpper(answer); });
+        const auto known =
+            std::ranges::find_if(kCountries, [&](const auto& row) { return row.first == ToUpper(answer); });
         return known == std::end(kCountries) ? eCountyType::None : known->second;
     }
     return eCountyType::None;
@@ -105,18 +107,10 @@ eCountyType LoginUI::GetCountryCode() {
 void LoginUI::LoginButtonInit() {
     ActivePlatformLoginButton(false);
     switch (StoredSignInChoice()) {
-    case SignInChoice::None:
-        OfferChoice();
-        break;
-    case SignInChoice::Apple:
-        IOSLoginButton();
-        break;
-    case SignInChoice::Google:
-        GoogleLoginButton();
-        break;
-    case SignInChoice::Facebook:
-        FacebookLoginButton();
-        break;
+    case SignInChoice::None: OfferChoice(); break;
+    case SignInChoice::Apple: IOSLoginButton(); break;
+    case SignInChoice::Google: GoogleLoginButton(); break;
+    case SignInChoice::Facebook: FacebookLoginButton(); break;
     }
     watch_.Stop();
     watch_ = StartRoutine(LoginCheckLoop());

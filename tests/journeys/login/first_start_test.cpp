@@ -52,7 +52,7 @@ TEST_F(LobbyJourney, AReturningPlayerOnlyPressesStart) {
 
     EnterLobby();
     EXPECT_THAT(TextsIn("LobbyTopUI"), testing::IsSupersetOf({"12,345", "678"}));
-    EXPECT_THAT(TextsIn("Canvas"), testing::Contains("Robin"));
+    EXPECT_THAT(TextsIn("Lobby_MainUI"), testing::Contains("Robin"));
 }
 
 } // namespace
