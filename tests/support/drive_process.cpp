@@ -53,6 +53,7 @@ DriveProcess::DriveProcess(const std::vector<std::string>& settings, std::functi
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     channel_ = ends[0];
+    ++runningCount_;
 }
 
 DriveProcess::~DriveProcess() {
@@ -102,6 +103,7 @@ int DriveProcess::Finish() {
     int status = 0;
     waitpid(std::exchange(process_, 0), &status, 0);
     close(channel_);
+    --runningCount_;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -16,6 +16,9 @@ public:
     DriveProcess(const DriveProcess&) = delete;
     ~DriveProcess();
 
+    /// While one runs, the stand-in has connections whose other end it cannot see.
+    static bool isAnyRunning() { return runningCount_ > 0; }
+
     /// The answer to one command; null when the process has ended.
     Data Ask(std::string_view command);
     /// Fails the test for each command that is not answered with "ok".
@@ -26,6 +29,8 @@ public:
     int Finish();
 
 private:
+    static inline int runningCount_ = 0;
+
     std::function<void()> keepGoing_;
     int process_ = 0;
     int channel_ = -1;

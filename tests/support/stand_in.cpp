@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/settings.h"
 #include "network/game_net.h"
+#include "support/drive_process.h"
 #include "support/loopback.h"
 #include "support/puppet.h"
 
@@ -158,8 +159,8 @@ bool StandIn::IsQuiet() {
             return false;
         }
     }
-    // What is left was closed by its client, and the servers have yet to notice.
-    return unmatched.empty();
+    // What is left was closed by its client, and the servers have yet to notice; or it is another process's.
+    return unmatched.empty() || DriveProcess::isAnyRunning();
 }
 
 bool StandIn::IsPuppet(Kind kind, const Endpoint& client) const {

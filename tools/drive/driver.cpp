@@ -13,11 +13,13 @@
 namespace corvane {
 namespace {
 
-/// What stands directly on the canvases, from back to front.
+/// What stands directly on the canvases, from back to front. A canvas behind the main one holds only scenery.
 std::vector<Object*> ShownScreens() {
     std::vector<Object*> screens;
-    for (const Canvas* canvas : World::FindComponents<Canvas>())
-        std::ranges::copy_if(canvas->object().children(), std::back_inserter(screens), &Object::active);
+    for (const Canvas* canvas : World::FindComponents<Canvas>()) {
+        if (canvas->fields()["order"].AsInt() >= 0)
+            std::ranges::copy_if(canvas->object().children(), std::back_inserter(screens), &Object::active);
+    }
     return screens;
 }
 

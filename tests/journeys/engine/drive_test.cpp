@@ -40,6 +40,7 @@ TEST_F(DriveCommands, ABadLineGetsOneClearAnswer) {
 TEST_F(DriveCommands, TapsAndTypingAreRealSoAPopupStopsThem) {
     Run(3);
     UIManager::DestroyAll();
+    Step();
     Instantiate("Test/Form", UIManager::instance().MainCanvas)->SetName("Form");
     int clicks = 0;
     Shown<Button>("send").clicked.Add([&] { ++clicks; });
