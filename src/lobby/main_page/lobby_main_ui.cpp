@@ -107,7 +107,7 @@ void Lobby_MainUI::SendGreetings() {
 void Lobby_MainUI::RunSilentChecks() {
     if (auto* topBar = UIManager::IfOpen<LobbyTopUI>(); topBar && attendanceStartCheck)
         topBar->OnClick_Event(true);
-    // TODO(missions): while lobbyMissionCheck is set, call OnClick_Get_DailyMission_Info on the event page (GetUI).
+    // TODO(events): while lobbyMissionCheck is set, call OnClick_Get_DailyMission_Info on the event page (GetUI).
 }
 
 bool Lobby_MainUI::ReturnFromBattle() {

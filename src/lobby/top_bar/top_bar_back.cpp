@@ -2,7 +2,6 @@
 
 #include "battle_scene/tutorial/tutorial.h"
 #include "engine/input/input.h"
-#include "engine/platform/application.h"
 #include "engine/ui/text.h"
 #include "foundation/screens/ui_manager.h"
 #include "foundation/widgets/button_animation.h"
@@ -11,6 +10,7 @@
 #include "lobby/room_list/lobby_waiting_room_ui.h"
 #include "lobby/top_bar/feature_screens.h"
 #include "lobby/top_bar/lobby_top_ui.h"
+#include "network/title/core.h"
 #include "network/web_view/web_view_controller.h"
 #include "network/web_view/web_view_manager.h"
 
@@ -24,8 +24,6 @@ constexpr float backbuttonDelayTime = 0.25f;
 constexpr TextId kBack{22};
 constexpr TextId kBackInRoomList{1762};
 constexpr TextId kBackInRoom{1763};
-constexpr TextId kQuitTitle{2202};
-constexpr TextId kQuitQuestion{2207};
 
 bool IsHome(eUItype screen) {
     return screen == eUItype::Lobby_MainUI || screen == eUItype::LobbyTopUI;
@@ -45,17 +43,6 @@ void GoBackInWebView(WebViewController& screen) {
         web.BackWebVies();
     else
         screen.cancle_btn();
-}
-
-void Quit(bool isOk) {
-    if (isOk)
-        Application::Quit();
-}
-
-void AskToQuit() {
-    const auto capitals = [](TextId id) { return UIBase::GetLanguageText(id, Capitals::Yes); };
-    UIManager::OpenTextUI(capitals(kQuitTitle), UIBase::GetLanguageText(kQuitQuestion), capitals(texts::kOk),
-                          capitals(texts::kCancel), Quit);
 }
 
 void DropClosedScreensFromHistory() {
@@ -95,7 +82,7 @@ void LobbyTopUI::OnBackKey() {
     if (popup)
         popup->OnClose();
     else if (history == std::vector{eUItype::Lobby_MainUI})
-        AskToQuit();
+        Core::AskToQuit();
     else
         OnClick_Back();
 }

@@ -23,9 +23,6 @@
 namespace corvane {
 namespace {
 
-constexpr TextId kQuitTitle{2202};
-constexpr TextId kQuitQuestion{2207};
-
 // The session server wants these with every login, and alone knows what they mean.
 constexpr std::uint16_t kClientNumber = 1244;
 constexpr std::string_view kClientId = "rljb_237809";
@@ -230,8 +227,7 @@ void LoginUI::OnBackKey() {
         (*shown)->OnClose();
         return;
     }
-    UIManager::OpenTextUI(kQuitTitle, kQuitQuestion, GetLanguageText(texts::kOk), GetLanguageText(texts::kCancel),
-                          Core::QuitIfOk);
+    Core::AskToQuit();
 }
 
 } // namespace corvane

@@ -3,12 +3,15 @@
 #include "battle_scene/tutorial/tutorial.h"
 #include "engine/platform/application.h"
 #include "foundation/records/user_info.h"
+#include "foundation/screens/ui_manager.h"
 #include "network/game_net.h"
 
 namespace corvane {
 namespace {
 /// Every platform's client reads this line.
 constexpr const char* kOwnPlatform = "Android";
+constexpr TextId kQuitTitle{2202};
+constexpr TextId kQuitQuestion{2207};
 } // namespace
 
 REGISTER_COMPONENT(Core);
@@ -33,6 +36,11 @@ void Core::QuitGame() {
 void Core::QuitIfOk(bool isOK) {
     if (isOK)
         QuitGame();
+}
+
+void Core::AskToQuit() {
+    const auto capitals = [](TextId id) { return UIBase::GetLanguageText(id, Capitals::Yes); };
+    UIManager::OpenTextUI(kQuitTitle, kQuitQuestion, capitals(texts::kOk), capitals(texts::kCancel), QuitIfOk);
 }
 
 ClientData Core::ownClientData() const {

@@ -11,6 +11,7 @@ public:
     static void QuitGame();
     /// For a message box whose OK ends the game.
     static void QuitIfOk(bool isOK);
+    static void AskToQuit();
 
     /// The manager file's line that this client obeys; an empty one, without access, when the file has none.
     ClientData ownClientData() const;
