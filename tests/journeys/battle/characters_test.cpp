@@ -24,7 +24,9 @@ const Vec3 kViewpoint{0, 0.1f, -26};
 
 class Characters : public BattleJourney {
 protected:
-    void StartTeamBattle() { StartOnlineBattle({.mode = EGameModeType::MODETYPE_TEAMSLAYER}, {&foe, &mate, &foe2, &mate2}); }
+    void StartTeamBattle() {
+        StartOnlineBattle({.mode = EGameModeType::MODETYPE_TEAMSLAYER}, {&foe, &mate, &foe2, &mate2});
+    }
 
     static void Equip(Puppet& puppet, std::uint16_t force, const std::vector<std::string>& itemCodes) {
         QV_CHARACTER& character = *puppet.account().mainCharacter();
@@ -145,7 +147,8 @@ TEST_F(Characters, TheKilledPlayerSeesTheBodyThenLivingTeamMatesAndReturnsProtec
     EXPECT_EQ(watchNext(), "Mate2");
     EXPECT_EQ(watchNext(), "Mate");
     Shot("characters-spectating");
-    EXPECT_NEAR(glm::distance(camera.object().position(), CharacterOf(mate).object().position() + kUp * 1.7f), 2, 0.01f);
+    EXPECT_NEAR(glm::distance(camera.object().position(), CharacterOf(mate).object().position() + kUp * 1.7f), 2,
+                0.01f);
     Kill(foe, mate2.id());
     CatchUp();
     EXPECT_EQ(watchNext(), "Mate");
@@ -180,7 +183,8 @@ TEST_F(Characters, AHitOnSomeoneWhomAnotherKillsIsAnAssist) {
 TEST_F(BattleJourney, AShotDummyFallsAndStandsAgainOnePointEarlier) {
     StartTraining(30);
     const auto& points = battle().IndividualSpawnPosition;
-    EXPECT_EQ(World::FindComponents<Character>().size(), points.size()) << "the player, and a dummy on each other point";
+    EXPECT_EQ(World::FindComponents<Character>().size(), points.size())
+        << "the player, and a dummy on each other point";
     Character& dummy = *Character::Find(65003);
     EXPECT_EQ(dummy.Nickname, "dummy3");
     EXPECT_THAT(dummy.object().position(), IsNear(points[4]->position(), 0.15f));

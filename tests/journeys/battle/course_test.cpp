@@ -320,7 +320,8 @@ TEST_F(BattleCourse, ALateJoinersViewIsForHimAloneAndStopsAtAStranger) {
     StartOnlineBattle({}, {&tiger, &otter});
     const auto show = [&](std::uint16_t targetId, int kills) {
         const BattleViewMessage view{targetId, 60, {{tiger.id(), 100, {}, kills}, {999}, {otter.id(), 100, {}, kills}}};
-        standIn.udp.Push(Command::NG_GAME_PROTOCOL_ALL_AROUND_ACK, U8(ALLAROUND_PACKET_ID::USER_DATA_FOR_NEWUSER), view);
+        standIn.udp.Push(Command::NG_GAME_PROTOCOL_ALL_AROUND_ACK, U8(ALLAROUND_PACKET_ID::USER_DATA_FOR_NEWUSER),
+                         view);
     };
     show(me().Id, 3);
     show(otter.id(), 4);
@@ -356,7 +357,8 @@ TEST_F(BattleCourse, SurvivesNoiseAboutARealCharacter) {
     for (int round = 0; round < 30; ++round) {
         for (CommandId command = Command::Fire_ACK; command <= Command::DAMAGE_ACK; ++command) {
             Bytes noise(random() % 60);
-            std::ranges::generate(noise, [&] { return static_cast<std::uint8_t>(random() % 4 ? random() % 20 : random()); });
+            std::ranges::generate(noise,
+                                  [&] { return static_cast<std::uint8_t>(random() % 4 ? random() % 20 : random()); });
             if (command != Command::EXIT_DURINGPLAY_ACK)
                 standIn.udp.Push(command, round % 2 ? tiger.id() : me().Id, noise);
         }

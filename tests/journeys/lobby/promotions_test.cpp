@@ -86,7 +86,8 @@ TEST_F(WebPages, OnlyWebAddressesAreLoaded) {
     EXPECT_FALSE(IsOpen("WebViewController"));
     EXPECT_EQ(closeActions, 3);
 
-    standIn.server().web().Publish("/trap.html", "<h1>Trap</h1><a href='file:///etc/passwd'>File</a> <a href=gone>Gone</a>");
+    standIn.server().web().Publish("/trap.html",
+                                   "<h1>Trap</h1><a href='file:///etc/passwd'>File</a> <a href=gone>Gone</a>");
     OpenPage("/trap.html");
     WaitForHeading("Trap");
     TapText("File");

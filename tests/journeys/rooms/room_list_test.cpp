@@ -50,7 +50,8 @@ TEST_F(RoomList, FollowsAnotherPlayersRoomFromItsCreationToItsEnd) {
     Puppet tiger(standIn, "Tiger"), owl(standIn, "Owl");
     const std::uint16_t id = CreateRoom(tiger);
     Exchange();
-    EXPECT_THAT(RowTexts(id), ElementsAre("1 - 1", "Deathmatch", "Friendly match", "Tiger", "1 / 16", "Waiting", "Open"));
+    EXPECT_THAT(RowTexts(id),
+                ElementsAre("1 - 1", "Deathmatch", "Friendly match", "Tiger", "1 / 16", "Waiting", "Open"));
 
     // The later notices must not bring back what the earlier ones changed.
     tiger.Send(1308, U8(MODETYPE_SNIPER));
@@ -76,7 +77,8 @@ TEST_F(RoomList, ANewListReplacesTheOldAndNeverShowsPracticeRooms) {
 }
 
 TEST_F(RoomList, FiltersAndSortButtonsReorderAndHideNothing) {
-    Room_Info locked = Listed(5, MODETYPE_SNIPER, RoomStatus::Waiting, false, "One shot and one kill and no complaints");
+    Room_Info locked =
+        Listed(5, MODETYPE_SNIPER, RoomStatus::Waiting, false, "One shot and one kill and no complaints");
     locked.room_private = locked.autoFire = true;
     ShowRooms({Listed(1, MODETYPE_SINGLE, RoomStatus::Playing, false, "Veterans only"),
                Listed(2, MODETYPE_TEAM, RoomStatus::Waiting, false, "Rookies welcome"),
@@ -128,7 +130,8 @@ TEST_F(RoomList, ARefusedEntryIsExplainedAndForgetsTheRoom) {
         std::uint16_t room;
         int result;
         int text;
-    } cases[] = {{1, 1, 2026}, {1, 2, 2027}, {1, 4, 1985}, {2, 4, 1959}, {1, 5, 2031}, {1, 6, 2030}, {1, 11, 2029}, {1, 8, 0}};
+    } cases[] = {{1, 1, 2026}, {1, 2, 2027}, {1, 4, 1985},  {2, 4, 1959},
+                 {1, 5, 2031}, {1, 6, 2030}, {1, 11, 2029}, {1, 8, 0}};
     for (const auto& [room, result, text] : cases) {
         SCOPED_TRACE(result);
         standIn.tcp.Override(215, I32(0), U8(result), I32(0));

@@ -70,7 +70,8 @@ TEST_F(RoomToBattle, TheCaptainStartsOnceTheGuestIsReadyAndAgainAfterTheBattle) 
     DismissMessage();
 
     std::vector<std::string> reports;
-    Analytics::SetProvider([&](const Analytics::Report& r) { reports.push_back(fmt::format("{} {}", r.name, r.value)); });
+    Analytics::SetProvider(
+        [&](const Analytics::Report& r) { reports.push_back(fmt::format("{} {}", r.name, r.value)); });
     StartAsCaptain();
     Analytics::SetProvider({});
     EXPECT_THAT(reports, ElementsAre("custom_room_match ", "custom_map desert"));
@@ -241,8 +242,9 @@ TEST_F(RoomToBattle, ARefusedOrCancelledQuickMatchLeavesTheMainPage) {
 
 TEST_F(RoomToBattle, RoomNoticesHarmNobodyWhoIsInNoRoom) {
     EnterLobby();
-    for (const CommandId command : {301, 319, 321, 323, 329, 331, 500, 501, 502, 505, 506, 508, 513, 516, 517, 619, 621,
-                                    1305, 1309, 1311, 1315, 1319, 24008, 24021, 30055, 30056, 30079, 30094}) {
+    for (const CommandId command :
+         {301, 319, 321, 323,  329,  331,  500,  501,  502,   505,   506,   508,   513,   516,
+          517, 619, 621, 1305, 1309, 1311, 1315, 1319, 24008, 24021, 30055, 30056, 30079, 30094}) {
         for (const char* body : {"", "0000 FFFFFFFF FF", "FFFFFFFF FFFFFFFF"})
             standIn.tcp.Push(command, Hex(body));
     }
