@@ -24,6 +24,7 @@ protected:
 
     /// Ends the battle, and does what the result window's exit button does.
     void ComeBackFromBattle() {
+        Exchange(); // The servers refuse a loading that ends after its battle.
         server::EndBattle(serverRoom());
         Step();
         MyRoom().success_played_game = true;
