@@ -6,7 +6,8 @@ import Kit
 // What stands behind every screen of the title scene. They keep to the column under the logo.
 Overlay {
     Backdrop {}
-    Picture { anchors.fill: parent; sprite: "Images/Loading/ffa_Desert"; crops: true }
+    Picture { anchors.fill: parent; sprite: "Images/Loading/ffa_cargoship"; crops: true }
+    Rectangle { anchors.fill: parent; color: Theme.faded(Theme.backdrop, 0.25) }
     Stage {
         Rectangle {
             width: 1300
@@ -16,6 +17,16 @@ Overlay {
                 GradientStop { position: 0; color: Theme.faded(Theme.well, 0.96) }
                 GradientStop { position: 0.55; color: Theme.faded(Theme.backdrop, 0.82) }
                 GradientStop { position: 1; color: Theme.faded(Theme.backdrop, 0) }
+            }
+        }
+        Picture { anchors { right: parent.right; bottom: parent.bottom; rightMargin: -90; bottomMargin: -40 } width: 1200; height: 960; sprite: "Images/Title/Squad" }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 300
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.faded(Theme.well, 0) }
+                GradientStop { position: 1; color: Theme.faded(Theme.well, 0.9) }
             }
         }
         Item {

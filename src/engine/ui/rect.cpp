@@ -149,6 +149,11 @@ Rect& Widget::rect() const {
 void Canvas::Attached() {
     object().GetOrAddComponent<Rect>().view().PlaceOnStage();
     SetOrder(fields()["order"].AsInt());
+    // A template builds the children first, when there is nothing yet to hold them.
+    for (const Object* child : object().children()) {
+        if (const Rect* rect = child->GetComponent<Rect>(); rect && !rect->view().isOnStage())
+            rect->view().PlaceIn(&GetComponent<Rect>()->view());
+    }
 }
 
 void Canvas::SetOrder(int order) {

@@ -1,6 +1,7 @@
 #include "art/figure/motion.h"
 #include "art/figure/outfit.h"
 #include "art/picture/picture.h"
+#include "art/weapon/weapon_pictures.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,8 @@ constexpr Portrait kPortraits[] = {{"Images/Shop/Character", 512, 318, 1.42F},
 constexpr Vec3 kPortraitAngles{4, 200, 0};
 constexpr Vec3 kItemAngles{12, 210, 0};
 constexpr float kPairGap = 0.02F;
+constexpr float kPosterMargin = 0.01F;
+constexpr float kPosterReach = 10;
 
 const Gender& ReadGender(const Statement& line, std::string_view word) {
     const auto* found = std::ranges::find(kGenders, word, &Gender::word);
@@ -112,6 +115,13 @@ void DrawPortraits(const std::string& name, const std::vector<PictureMesh>& mesh
     }
 }
 
+std::vector<PictureMesh> Posed(std::vector<PictureMesh> meshes, const Pose& pose) {
+    for (PictureMesh& each : meshes) {
+        each.mesh = pose.Apply(std::move(each.mesh));
+    }
+    return meshes;
+}
+
 void MakeCharacter(const Statement& character, Job& job) {
     character.Allow({"skeleton", "gender", "wears"});
     const Skeleton skeleton = SkeletonOf(character, job);
@@ -125,15 +135,55 @@ void MakeCharacter(const Statement& character, Job& job) {
     std::vector<PictureMesh> meshes = PictureMeshes(BuildOutfit(clothes, stem, skeleton, job));
     std::ranges::move(PictureMeshes(head), std::back_inserter(meshes));
     const Pose pose = Motion(skeleton, character.child("portrait")).at(0);
-    for (PictureMesh& each : meshes) {
-        each.mesh = pose.Apply(std::move(each.mesh));
+    DrawPortraits(character.name(), Posed(std::move(meshes), pose), job);
+}
+
+/// One `figure` of a poster: dressed, posed, armed and put in its place.
+std::vector<PictureMesh> PosterFigure(const Statement& figure, Job& job) {
+    figure.Allow({"weapon", "wears", "at", "yaw"});
+    const Statement& character = job.Get("character", figure.name(), figure);
+    const Skeleton skeleton = SkeletonOf(character, job);
+    const Gender& gender = ReadGender(character, character.text("gender"));
+    std::vector<const Statement*> worn{&character.child("wear")};
+    for (const std::string& costume : Split(figure.text("wears", character.text("wears")), ',')) {
+        worn.push_back(&WearOf(job.Get("costume", costume, figure), gender));
     }
-    DrawPortraits(character.name(), meshes, job);
+
+    const Pose pose = Motion(skeleton, figure.child("portrait")).at(0);
+    std::vector<PictureMesh> meshes;
+    for (const Statement* wear : worn) {
+        const Model outfit = BuildOutfit(*wear, figure.name(), skeleton, job);
+        std::ranges::move(Posed(PictureMeshes(outfit), pose), std::back_inserter(meshes));
+    }
+    for (PictureMesh& part : WeaponPictureMeshes(job.Get("weapon", figure.text("weapon"), figure), job)) {
+        part.mesh.Transform(pose.grip(Side::Right));
+        meshes.push_back(std::move(part));
+    }
+    for (PictureMesh& each : meshes) {
+        each.mesh.Transform(Compose(figure.vec3("at", Vec3{0}), Euler({0, figure.number("yaw", 0), 0})));
+    }
+    return meshes;
+}
+
+void MakePoster(const Statement& poster, Job& job) {
+    poster.Allow({"width", "height", "angles", "lowest"});
+    std::vector<PictureMesh> meshes;
+    for (const Statement* figure : poster.all("figure")) {
+        std::ranges::move(PosterFigure(*figure, job), std::back_inserter(meshes));
+    }
+    PictureSetup setup;
+    setup.width = poster.integer("width");
+    setup.height = poster.integer("height");
+    setup.angles = poster.vec3("angles");
+    setup.margin = kPosterMargin;
+    setup.focus = Bounds{{-kPosterReach, poster.number("lowest"), -kPosterReach}, Vec3{kPosterReach}};
+    job.Write(poster.name() + ".png", RenderPicture(meshes, setup).png());
 }
 
 } // namespace
 
 REGISTER_MAKER("costume", MakeCostume);
 REGISTER_MAKER("character", MakeCharacter);
+REGISTER_MAKER("poster", MakePoster);
 
 } // namespace corvane::art

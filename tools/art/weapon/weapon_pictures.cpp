@@ -1,4 +1,5 @@
-#include "art/picture/picture.h"
+#include "art/weapon/weapon_pictures.h"
+
 #include "art/weapon/weapon_components.h"
 #include "art/weapon/weapon_shape.h"
 
@@ -14,7 +15,9 @@ constexpr float kShadowLift = 0.78F; // Gun metal would sink into the dark panel
 constexpr float kExposure = 0.95F;
 constexpr Vec3 kFromTheLeft{0, 90, 0};
 
-std::vector<PictureMesh> Subject(const Statement& weapon, Job& job) {
+} // namespace
+
+std::vector<PictureMesh> WeaponPictureMeshes(const Statement& weapon, Job& job) {
     constexpr Vec3 kSecondGun{0.05F, 0.045F, -0.11F};
     const std::vector<Material> materials = WeaponMaterials();
     std::vector<PictureMesh> meshes;
@@ -31,6 +34,8 @@ std::vector<PictureMesh> Subject(const Statement& weapon, Job& job) {
     return meshes;
 }
 
+namespace {
+
 /// Some screens ask for a picture by the weapon's name, and some by that name in capitals.
 void WritePicture(const std::string& folder, const std::string& name, const std::string& png, Job& job) {
     std::string capitals = name;
@@ -41,7 +46,7 @@ void WritePicture(const std::string& folder, const std::string& name, const std:
 }
 
 void MakeWeaponPictures(const Statement& weapon, Job& job) {
-    const std::vector<PictureMesh> subject = Subject(weapon, job);
+    const std::vector<PictureMesh> subject = WeaponPictureMeshes(weapon, job);
     const bool thrown = weapon.find("projectile") != nullptr;
     PictureSetup setup;
     setup.angles = weapon.vec3("view");
