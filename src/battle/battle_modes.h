@@ -35,6 +35,10 @@ constexpr bool IsKillPointMode(EGameModeType mode) {
     return mode == EGameModeType::MODETYPE_TEAMSLAYER || mode == EGameModeType::MODETYPE_EVENT;
 }
 
+constexpr bool HasWinningTeam(EGameModeType mode) {
+    return IsRoundMode(mode) || IsKillPointMode(mode);
+}
+
 /// The length of a game or, where there are rounds, of one round.
 constexpr float GameSeconds(EGameModeType mode) {
     constexpr float kWholeGame = 600;

@@ -22,6 +22,9 @@
 #include "foundation/scenes/loading_ui.h"
 #include "foundation/screens/ui_manager.h"
 #include "network/game_net.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/mini_score_ui.h"
+#include "battle_scene/hud/weapon_info_ui.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -66,7 +69,7 @@ void Ingame::Started() {
     IndividualSpawnPosition = ChildrenOf("IndividualSpawnPosition");
     CurrentGameMode = MyRoom().gameMode();
     isIndividualMode = IsIndividualMode(CurrentGameMode);
-    // TODO(hud): ingameUI = UIManager::GetUI<InGameUI>();
+    ingameUI = InGameUI::instance();
     GraphicOptionSetting();
 
     InGameSend::ReadyToSend = false;
@@ -169,10 +172,11 @@ Routine Ingame::ICreateCharacter() {
 }
 
 void Ingame::InitializeUI() {
-    // TODO(hud): UIManager::OpenUI<InGameUI>().
+    UIManager::OpenUI<InGameUI>();
     UIManager::OpenNoticeUI(kWaitingTitle, kWaitingForPlayers);
     UIManager::CloseUI<LoadingUI>();
-    // TODO(hud): WeaponInfoUI::SetModeInit(mode); MiniScoreUI::InitMiniScore(mode, CountForVictory, GameSeconds(mode)).
+    ingameUI->weaponInfoUI->SetModeInit(CurrentGameMode);
+    ingameUI->miniScoreUI->InitMiniScore(CurrentGameMode, CountForVictory, GameSeconds(CurrentGameMode));
     RebuildScoreBoard();
 }
 

@@ -87,6 +87,7 @@ private:
     void RebuildScoreBoard();
 
     void PlayBriefing();
+    void ShowKill(const Character& killer, const Character& victim, std::string_view weapon);
     void CheckDeathMatchGameEndAndSendEndToServer(eTEAMFLAG killerTeam);
     void ShowTeamPoints();
     /// Stops sending, input and everybody's movement.

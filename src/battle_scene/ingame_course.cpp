@@ -9,6 +9,14 @@
 #include "battle/protocol/network_ingame.h"
 #include "battle_scene/ingame.h"
 #include "foundation/screens/ui_manager.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/kill_log_ui.h"
+#include "battle_scene/hud/mini_score_ui.h"
+#include "battle_scene/hud/score_ui.h"
+#include "battle_scene/hud/weapon_info_ui.h"
+#include "battle_scene/result/battle_reward.h"
+#include "battle_scene/result/result_ui.h"
+#include "foundation/records/user_info.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -39,7 +47,7 @@ void Ingame::GameStart() {
     PlayBriefing();
     if (!IsOfflineMode(CurrentGameMode))
         return;
-    // TODO(hud): WeaponInfoUI::AppearChangeBtn(true).
+    ingameUI->weaponInfoUI->AppearChangeBtn(true);
     // TODO(tutorial): in the tutorial InitMiniScore(mode, 3, 0), then Tutorial_Manager's Tutorial_IngameInfo; show it.
 }
 
@@ -52,11 +60,11 @@ void Ingame::PlayBriefing() {
     Effect::Create("Sound2D", sound, nullptr, 0, Effect::SoundType::Radio);
 }
 
-void Ingame::StartTimer(float) {
-    // TODO(hud): MiniScoreUI::StartTimeUI(seconds).
+void Ingame::StartTimer(float seconds) {
+    ingameUI->miniScoreUI->StartTimeUI(seconds);
 }
 
-void Ingame::KillAndDeadUserUpdate(std::uint16_t killerId, std::uint16_t victimId, const std::string&, int killCount) {
+void Ingame::KillAndDeadUserUpdate(std::uint16_t killerId, std::uint16_t victimId, const std::string& weapon, int killCount) {
     Character* killer = FindUserByID(killerId);
     Character* victim = FindUserByID(victimId);
     if (!killer || !victim)
@@ -68,10 +76,21 @@ void Ingame::KillAndDeadUserUpdate(std::uint16_t killerId, std::uint16_t victimI
         killer->PlayData.KillCount = killCount;
     victim->IncreaseDeadCount();
 
-    // TODO(hud): KillLogUI::SetKillLogData(killer, victim, weapon); ScoreUI::RefreshScoreData, UpdateDeadUser(victim,
-    // true); for the player's kill of another SetKillMarkUI(false); for his death AppearChangeBtn and SetDeathLogData.
+    ShowKill(*killer, *victim, weapon);
     if (isEnemyKill && IsKillPointMode(CurrentGameMode))
         CheckDeathMatchGameEndAndSendEndToServer(killer->GetTeamFlag());
+}
+
+void Ingame::ShowKill(const Character& killer, const Character& victim, std::string_view weapon) {
+    ingameUI->killLogUI->SetKillLogData(killer, victim, weapon);
+    ingameUI->scoreUI->RefreshScoreData();
+    ingameUI->scoreUI->UpdateDeadUser(victim, true);
+    if (victim.IsMine) {
+        ingameUI->weaponInfoUI->AppearChangeBtn(true);
+        ingameUI->killLogUI->SetDeathLogData(killer, weapon);
+    } else if (killer.IsMine) {
+        ingameUI->SetKillMarkUI(false);
+    }
 }
 
 // The server alone ends a game, whatever the score.
@@ -92,11 +111,14 @@ void Ingame::RefreshWinTeamInfo(int blue, int red) {
 }
 
 void Ingame::ShowTeamPoints() {
-    // TODO(hud): unless TeamPlayInfo is empty, MiniTeamScoreUI::ScoreUp(TeamPlayInfo).
+    if (!TeamPlayInfo.empty())
+        ingameUI->miniScoreUI->TeamUI->ScoreUp(TeamPlayInfo);
 }
 
 void Ingame::RoundEnd(eTEAMFLAG winTeam) {
-    // TODO(hud): show the score board; InGameUI::SetRoundWin(true, winTeam); MiniScoreUI::StopTimeUI().
+    ingameUI->scoreUI->object().SetActive(true);
+    ingameUI->SetRoundWin(true, winTeam);
+    ingameUI->miniScoreUI->StopTimeUI();
     if (TeamPlayInfo.contains(winTeam)) {
         ++TeamPlayInfo[winTeam];
         for (Character* winner : TeamInfo[winTeam])
@@ -113,7 +135,9 @@ void Ingame::RoundEnd(eTEAMFLAG winTeam) {
 
 void Ingame::RoundStart() {
     ++CurrentRound;
-    // TODO(hud): hide the score board; InGameUI::SetRoundWin(false, INDIVIDUAL); InGameChattingSetting(false).
+    ingameUI->scoreUI->OnClick_Close();
+    ingameUI->SetRoundWin(false, INDIVIDUAL);
+    ingameUI->InGameChattingSetting(false);
     // TODO(missions): MissionManager::MissionRoundStart(), with the player's m_controller disabled meanwhile.
     InGameObject::DeathBlock = false;
     AllowPlay();
@@ -124,7 +148,8 @@ void Ingame::RoundStart() {
 void Ingame::GameStop() {
     if (std::exchange(hasStopped_, true))
         return;
-    // TODO(hud): MiniScoreUI::StopTimeUI(); with an own character, SetReward().
+    ingameUI->miniScoreUI->StopTimeUI();
+    SetReward();
     HaltPlay();
     StartRoutine(OpenResult());
 }
@@ -136,9 +161,26 @@ void Ingame::HaltPlay() {
         character->Move->Init();
 }
 
+void Ingame::SetReward() {
+    Character* me = Network_Ingame::MyCharacter;
+    if (!me)
+        return;
+    FinishedBattle battle{.mode = CurrentGameMode, .round = CurrentRound, .secondsLeft = ingameUI->miniScoreUI->RemainTime};
+    for (const auto& [team, characters] : TeamInfo)
+        battle.players += static_cast<int>(characters.size());
+
+    const BattleReward reward = RewardFor(me->PlayData, me->Status.Current, battle);
+    me->PlayData.RewardPoint = reward.points;
+    me->PlayData.RewardSP = reward.sp;
+    if (DrawCashReward(battle.players))
+        me->PlayData.RewardCash = BattleResultMessage::kCashReward;
+    MyAccount().salary += reward.sp;
+}
+
 Routine Ingame::OpenResult() {
     co_await Seconds(kResultDelay);
-    // TODO(hud): open ResultUI and Init(CurrentGameMode, TeamInfo, TeamPlayInfo).
+    if (auto* result = UIManager::OpenUI<ResultUI>())
+        result->Init(CurrentGameMode, TeamInfo, TeamPlayInfo);
 }
 
 } // namespace corvane::inline Tavo

@@ -5,7 +5,9 @@
 #include "battle/protocol/network_ingame.h"
 #include "battle/weapons/inventory.h"
 #include "battle_scene/ingame.h"
-#include "foundation/records/user_info.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/score_ui.h"
+#include "battle_scene/room_members.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -18,11 +20,8 @@ constexpr int kFatalDamage = 1000;
 
 /// By nickname or, since a new nickname does not reach the member table, else by id.
 const QV_GAMEROOM_USERINFO* FindOwnRecord() {
-    for (const auto& [id, member] : MyRoom().room_userdata) {
-        if (member.nickname == MyAccount().nick)
-            return &member;
-    }
-    return MyRoom().room_userdata.Find(static_cast<std::uint16_t>(MyAccount().id));
+    const QV_GAMEROOM_USERINFO* named = FindRoomMember(MyAccount().nick);
+    return named ? named : MyRoom().room_userdata.Find(static_cast<std::uint16_t>(MyAccount().id));
 }
 
 } // namespace
@@ -91,7 +90,8 @@ void Ingame::SetAllCharacterNicknameSetting() {
 }
 
 void Ingame::RebuildScoreBoard() {
-    // TODO(hud): ScoreUI::Init(CurrentGameMode, TeamInfo).
+    if (ingameUI)
+        ingameUI->scoreUI->Init(CurrentGameMode, TeamInfo);
 }
 
 void Ingame::IntrusionWait() {
@@ -104,7 +104,7 @@ void Ingame::IntrusionWait() {
         return;
     me->Inven->Hide();
     me->Status.IsWatch = true;
-    // TODO(hud): InGameUI::ChangeFireIcon(false).
+    ingameUI->ChangeFireIcon(false);
     me->Status.Damage(kFatalDamage);
 }
 

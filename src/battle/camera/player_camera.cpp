@@ -143,7 +143,7 @@ void PlayerCamera::LookByTouch() {
             InputManager::SetFingerUse(TouchUseFlag::CAMERA, touch.fingerId);
         else if (touch.phase == TouchPhase::Moved && user == TouchUseFlag::CAMERA)
             Turn(AsTurn(touch.delta) * ScreenSpeed * kTouchScale);
-        else if (touch.phase == TouchPhase::Ended && user == TouchUseFlag::CAMERA)
+        else if (touch.isOver() && user == TouchUseFlag::CAMERA)
             InputManager::SetFingerUse(TouchUseFlag::CAMERA, InputManager::kNoFinger);
     }
 }

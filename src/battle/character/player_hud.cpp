@@ -1,60 +1,75 @@
 #include "battle/character/player_hud.h"
 
 #include "battle/character/character.h"
-#include "engine/ui/window.h"
+#include "battle_scene/controls/joy_stick_ui.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/score_ui.h"
 
 namespace corvane::inline Tavo::PlayerHud {
 
 void Create() {
-    // TODO(hud): UIManager::GetUI<InGameUI>().
+InGameUI::instance();
 }
 
 void Update() {
-    // TODO(hud): InGameUI::Update.
+    if (InGameUI* hud = InGameUI::current())
+        hud->Step();
 }
 
-void ShowStance(bool, bool) {
-    // TODO(hud): InGameUI::SetToggleBtn(isSitting, isWalking).
+void ShowStance(bool isSitting, bool isWalking) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->SetToggleBtn(isSitting, isWalking);
 }
 
-void ShowHit(bool) {
-    // TODO(hud): InGameUI::Damage(isPoison).
+void ShowHit(bool isPoison) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->Damage(isPoison);
 }
 
-void ShowHitDirection(float, bool) {
-    // TODO(hud): InGameUI::SetAttakedPos(turn, isLeft).
+void ShowHitDirection(float turn, bool isLeft) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->SetAttakedPos(turn, isLeft);
 }
 
 void ShowHeadShotKill() {
-    // TODO(hud): InGameUI::SetKillMarkUI(true).
+    if (InGameUI* hud = InGameUI::current())
+        hud->SetKillMarkUI(true);
 }
 
 void ShowDeath() {
-    ShowHit(false);
-    // TODO(hud): InGameUI::Death.
+    if (InGameUI* hud = InGameUI::current()) {
+hud->Damage(false);
+hud->Death();
+}
 }
 
-void ShowAlive(const Character&) {
-    // TODO(hud): InGameUI::Revive(true, player.Status.Current.HP).
+void ShowAlive(const Character& player) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->Revive(true, player.Status.Current.HP);
 }
 
 void ShowRespawn(Character& player) {
-    // TODO(hud): ScoreUI::UpdateDeadUser(player, false) and InGameUI::FlashOff.
-    ShowAlive(player);
+    if (InGameUI* hud = InGameUI::current()) {
+hud->scoreUI->UpdateDeadUser(player, false);
+hud->FlashOff();
+ShowAlive(player);
+}
 }
 
 void RefreshScores() {
-    // TODO(hud): ScoreUI::RefreshScoreData.
+    if (InGameUI* hud = InGameUI::current())
+        hud->scoreUI->RefreshScoreData();
 }
 
 Vec2 StickDirection() {
-    // TODO(hud): JoyStickUI::Direction.
-    return Vec2{0};
+const InGameUI* hud = InGameUI::current();
+return hud ? hud->joystickUI->Direction : Vec2{0};
 }
 
 bool IsOnLookingSide(Vec2 position) {
-    // TODO(hud): the left half when JoyStickUI::isLeft is Right.
-    return position.x >= Window::size().x / 2;
+const InGameUI* hud = InGameUI::current();
+const bool isStickRight = hud && hud->joystickUI->isLeft == JoyStickUI::TouchPart::Right;
+return JoyStickUI::IsLeft(position) == isStickRight;
 }
 
 } // namespace corvane::inline Tavo::PlayerHud

@@ -3,8 +3,17 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "foundation/helpers/util.h"
+#include "engine/ui/pointer_events.h"
 
 namespace corvane::inline Tavo {
+namespace {
+
+/// A click into the option panel must not fire the gun.
+bool IsClickOnWidget(Key code) {
+    return code >= Key::MouseLeft && !Input::isCursorLocked() && IsPointerOverWidget(Input::mousePosition());
+}
+
+} // namespace
 
 REGISTER_COMPONENT(InputManager);
 
@@ -72,7 +81,9 @@ InputManager::VirtualKey* InputManager::Find(KeyEvent key) {
 
 bool InputManager::Ask(KeyEvent key, bool VirtualKey::*button, bool (*keyboard)(Key)) {
     const VirtualKey* entry = Find(key);
-    return entry && (entry->*button || (Util::IsPC() && entry->code != Key::None && keyboard(entry->code)));
+    if (!entry || entry->*button)
+        return entry != nullptr;
+    return Util::IsPC() && entry->code != Key::None && keyboard(entry->code) && !IsClickOnWidget(entry->code);
 }
 
 } // namespace corvane::inline Tavo

@@ -28,6 +28,8 @@ public:
 
     bool IsJump() const { return !IsGround; }
     bool IsMove() const;
+    /// Where the player's keys or stick point.
+    Vec3 inputDirection() const { return m_InputDir; }
 
     /// In the character's own frame; shorter than 1 while it gathers speed, walks or crouches.
     Vec3 m_currentDir{0};

@@ -13,6 +13,8 @@
 #include "foundation/screens/ui_manager.h"
 #include "network/game_net.h"
 #include "network/wire/commands.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/mini_score_ui.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -93,8 +95,10 @@ void InGameReceive::UpdateLatency(Packet& packet) {
     if (!std::isfinite(secondsLeft))
         return;
     GameNet::Instance()->CheckLatency_End();
-    // TODO(hud): show the latency; with t = trunc(secondsLeft), when the compact score's RemainTime is 5 s or more from
-    // t, set its timeValue to GameTime - t.
+    if (InGameUI* hud = InGameUI::current()) {
+        hud->UpdateLatency(GameNet::Instance()->Latency());
+        hud->miniScoreUI->CorrectClock(secondsLeft);
+    }
 }
 
 void InGameReceive::TimerStart(Packet& packet) {

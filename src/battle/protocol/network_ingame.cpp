@@ -12,6 +12,7 @@
 #include "network/dispatcher.h"
 #include "network/game_net.h"
 #include "network/wire/commands.h"
+#include "battle_scene/hud/in_game_ui.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -40,9 +41,8 @@ void GameServer_ForcedLeaveRoom_Ack(Packet&) {
 
 void GameServer_EntireMsg_Notice(Packet& packet) {
     const std::string text = packet.ReadText();
-    if (text.empty())
-        return;
-    // TODO(hud): InGameUI::CreateNoticeObject(text).
+    if (InGameUI* hud = InGameUI::current(); hud && !text.empty())
+        hud->CreateNoticeObject(text);
 }
 
 void GameServer_Clan_Popup_Notice(Packet&) {

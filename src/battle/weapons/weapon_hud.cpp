@@ -1,53 +1,81 @@
 #include "battle/weapons/weapon_hud.h"
 
+#include "battle/weapons/sniper.h"
+#include "battle_scene/hud/aim_ui.h"
+#include "battle_scene/hud/grenade_mode_ui.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/weapon_info_ui.h"
+
 namespace corvane::inline Tavo::WeaponHud {
 
-void ShowSets(const Inventory&) {
-    // TODO(hud): WeaponInfoUI::SetWeaponData(Weapons, TypeList), then ChangeWeaponSet(currentType()).
+void ShowSets(const Inventory& inventory) {
+    if (InGameUI* hud = InGameUI::current()) {
+hud->weaponInfoUI->SetWeaponData(inventory.Weapons, inventory.TypeList);
+hud->weaponInfoUI->ChangeWeaponSet(static_cast<int>(inventory.currentType()));
+}
 }
 
-void ShowDrawn(const Weapon&, int) {
-    // TODO(hud): zoomBtn shown for a Sniper while isZoomBtnActive; WeaponInfoUI::OnClick_WeaponTap(slot, weapon).
+void ShowDrawn(const Weapon& weapon, int slot) {
+    if (InGameUI* hud = InGameUI::current()) {
+hud->zoomBtn->SetActive(hud->isZoomBtnActive && dynamic_cast<const Sniper*>(&weapon));
+hud->weaponInfoUI->OnClick_WeaponTap(slot, &weapon);
+}
 }
 
-void ShowRounds(const Weapon&, int) {
-    // TODO(hud): WeaponInfoUI::SetBulletCount(weapon, counter).
+void ShowRounds(const Weapon& weapon, int counter) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->weaponInfoUI->SetBulletCount(weapon, counter);
 }
 
-void ShowPickUpButton(bool) {
-    // TODO(hud): pickupBtn shown = isShown.
+void ShowPickUpButton(bool isShown) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->pickupBtn->SetActive(isShown);
 }
 
 void ShowSniperScope() {
-    // TODO(hud): InGameUI::SetAssaultScope(true, none); AimUI::SniperZoom(true).
+    if (InGameUI* hud = InGameUI::current()) {
+hud->SetAssaultScope(true);
+hud->aimUI->SniperZoom(true);
+}
 }
 
-void ShowAssaultScope(std::string_view) {
-    // TODO(hud): InGameUI::SetAssaultScope(false, weaponName); AimUI::SniperZoom(true).
+void ShowAssaultScope(std::string_view weaponName) {
+    if (InGameUI* hud = InGameUI::current()) {
+hud->SetAssaultScope(false, weaponName);
+hud->aimUI->SniperZoom(true);
+}
 }
 
 void HideScope() {
-    // TODO(hud): InGameUI::SetAssaultScope(false, none); AimUI::SniperZoom(false).
+    if (InGameUI* hud = InGameUI::current()) {
+hud->SetAssaultScope(false);
+hud->aimUI->SniperZoom(false);
+}
 }
 
-void FlashBang(float) {
-    // TODO(hud): InGameUI::FlashBang(seconds).
+void FlashBang(float seconds) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->FlashBang(seconds);
 }
 
-void ShowEventGrenadeChosen(int) {
-    // TODO(hud): GrenadeModeUI::OnClick_Grenade(slot).
+void ShowEventGrenadeChosen(int slot) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->grenadeModeUI->OnClick_Grenade(slot);
 }
 
-void ShowEventGrenadeThrown(GrenadeType) {
-    // TODO(hud): GrenadeModeUI::ThrowGrenade(type).
+void ShowEventGrenadeThrown(GrenadeType type) {
+    if (InGameUI* hud = InGameUI::current())
+        hud->grenadeModeUI->ThrowGrenade(static_cast<int>(type));
 }
 
 void ShowEventRounds() {
-    // TODO(hud): GrenadeModeUI::SetBulletCount().
+    if (InGameUI* hud = InGameUI::current())
+        hud->grenadeModeUI->SetBulletCount();
 }
 
 void ShowEventPoints() {
-    // TODO(hud): GrenadeModeUI::RefreshPoint().
+    if (InGameUI* hud = InGameUI::current())
+        hud->grenadeModeUI->RefreshPoint();
 }
 
 } // namespace corvane::inline Tavo::WeaponHud

@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Kit
+
+Overlay {
+    id: hud
+
+    property bool onPhone: true
+
+    component CornerButton: IconButton { fill: Theme.glass; edge: "transparent" }
+    component ToggleMark: Picture { anchors.fill: parent; sprite: "Images/Ingame/Ingame_Dial"; color: Theme.accent }
+    component Banner: Rectangle {
+        property alias textId: caption.textId
+        property color tint
+
+        anchors.fill: parent
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.faded(tint, 0) }
+            GradientStop { position: 0.25; color: Theme.faded(tint, 0.9) }
+            GradientStop { position: 0.75; color: Theme.faded(tint, 0.9) }
+            GradientStop { position: 1; color: Theme.faded(tint, 0) }
+        }
+
+        Heading { id: caption; anchors { fill: parent; topMargin: 6; leftMargin: 200; rightMargin: 200 } size: 76; centered: true; color: "white" }
+    }
+
+    Code.component: "InGameUI"
+    Code.fields: ({
+        SettingButtons: ["shotBtn", "reloadBtn", "sitBtn", "jumpBtn", "zoomBtn", "interactionBtn", "weaponSetObj", "walkBtn", "reverseBtn", "joystickUI", "weaponTabs"],
+        SelectedButtons: ["sitMark", "walkMark"],
+        phoneOnly: ["thumbButtons", "cornerButtons"]
+    })
+
+    // Over the world, under every widget.
+    Scopes { objectName: "ScopeUIs"; scopeMode: options.scopeMode }
+    Rectangle {
+        objectName: "deathFilterUI"
+        anchors.fill: parent
+        color: "#66200A0C"
+
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 790; textId: 7112; outlined: true }
+    }
+    Rectangle { objectName: "flashUI"; anchors.fill: parent; color: "white" }
+
+    Crosshair { objectName: "aimUI" }
+    Item {
+        objectName: "attackedTr"
+        anchors.centerIn: parent
+
+        Repeater {
+            model: 8
+
+            Item {
+                objectName: "marker" + index
+                visible: false
+
+                Item { rotation: index * 45; Picture { x: -100; y: -270; width: 200; height: 64; sprite: "Images/Ingame/Ingame_Hit" } }
+            }
+        }
+    }
+    Picture {
+        id: killMark
+        objectName: "killMarkUI"
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 664
+        width: 240
+        height: 120
+
+        Heading {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
+            textId: ({ Kill_Head: 7113, Kill_Doublekill: 7114, Kill_Multikill: 7115, Kill_Corvane: 7116 })[killMark.sprite.split("/").pop()] ?? 0
+            outlined: true
+            color: "white"
+        }
+    }
+
+    // The top edge.
+    Rectangle {
+        x: Theme.padding
+        y: Theme.gap
+        width: 360
+        height: 64
+        color: Theme.glass
+
+        Picture { objectName: "uiTitle"; anchors { fill: parent; leftMargin: 64 } crops: true; opacity: 0.55 }
+        Picture { objectName: "uiEmblem"; x: 6; y: 6; width: 52; height: 52 }
+        Picture { objectName: "uiRank"; x: 72; y: 12; width: 40; height: 40 }
+        Label { objectName: "uiNickName"; x: 122; width: 228; height: parent.height; size: 24; bold: true }
+        Rectangle {
+            visible: latency.text !== ""
+            y: parent.height + 4
+            width: 96
+            height: 28
+            color: Theme.glass
+
+            Icon { x: 6; y: 5; icon: "signal"; size: 18; color: Theme.muted }
+            Label { id: latency; objectName: "uiLatency"; x: 30; width: 62; height: parent.height; size: 17; bold: true }
+        }
+        Label { objectName: "fps"; visible: false; x: 108; y: parent.height + 4; size: 18; outlined: true }
+    }
+    CompactScore { objectName: "miniScoreUI"; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.gap }
+    Row {
+        objectName: "cornerButtons"
+        anchors { right: parent.right; rightMargin: Theme.padding }
+        y: Theme.gap
+        spacing: Theme.gapSmall
+
+        CornerButton { objectName: "scoreButton"; icon: "rank" }
+        CornerButton { objectName: "optionButton"; icon: "settings" }
+        CornerButton { objectName: "escapeButton"; icon: "exit"; Code.components: ({ ButtonInput: { Key: "Escape" } }) }
+    }
+    KillFeed { objectName: "killLogUI"; anchors { right: parent.right; rightMargin: Theme.padding } y: hud.onPhone || hud.width < 1700 ? 124 : Theme.gap }
+    Item { objectName: "noticeTr"; anchors.horizontalCenter: parent.horizontalCenter; y: 320; width: 820; height: 72 }
+    Item {
+        objectName: "WinTeamTr"
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 136
+        width: 1200
+        height: 104
+
+        Banner { objectName: "blueWon"; textId: 7117; tint: "#2560B8" }
+        Banner { objectName: "redWon"; textId: 7118; tint: "#B0343A" }
+    }
+
+    // The bottom edge and the thumbs.
+    HealthPlate { objectName: "hpUI"; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.padding } }
+    ButtonFrame {
+        // With a keyboard the stick would only be in the way.
+        opacity: hud.onPhone ? 1 : 0
+
+        ButtonSpot {
+            objectName: "joystickUI"
+            kind: "Move"
+            Code.component: "JoyStickUI"
+
+            Picture {
+                objectName: "background"
+                Code.components: ({ ButtonInput: { Key: "Joystick" } })
+                anchors.fill: parent
+                sprite: "Images/Ingame/Ingame_Stick"
+
+                Picture {
+                    objectName: "pointer"
+                    Code.components: ({ ButtonInput: { DirectEvent: true } })
+                    anchors.centerIn: parent
+                    width: 116
+                    height: 116
+                    sprite: "Images/Ingame/Ingame_Knob"
+                }
+            }
+        }
+    }
+    ButtonFrame {
+        objectName: "thumbButtons"
+        anchored: true
+
+        TouchButton { objectName: "shotBtn"; kind: "Shot"; key: "Fire"; Picture { objectName: "fireUI"; anchors.centerIn: parent; width: 116; height: 116; sprite: "Images/Ingame/Ingame_Fire" } }
+        TouchButton { objectName: "reloadBtn"; kind: "Reload"; key: "Reload"; icon: "reload" }
+        TouchButton { objectName: "sitBtn"; kind: "Sit"; key: "Sit"; icon: "crouch"; ToggleMark { objectName: "sitMark" } }
+        TouchButton { objectName: "jumpBtn"; kind: "Jump"; key: "Jump"; icon: "jump" }
+        TouchButton { objectName: "zoomBtn"; kind: "Zoom"; key: "Scope"; icon: "scope" }
+        TouchButton { objectName: "interactionBtn"; kind: "Interaction"; key: "Interaction"; icon: "hand" }
+        TouchButton { objectName: "walkBtn"; kind: "Walk"; key: "Walk"; icon: "walk"; ToggleMark { objectName: "walkMark" } }
+        TouchButton { objectName: "reverseBtn"; kind: "Reverse"; key: "Reverse"; icon: "turn_around" }
+    }
+    Touchable {
+        objectName: "pickupBtn"
+        Code.components: ({ ButtonInput: { Key: "PickUp" } })
+        anchors { centerIn: parent; verticalCenterOffset: 110 }
+        width: 280
+        height: Theme.touch
+
+        Rectangle {
+            anchors { fill: parent; topMargin: 14; bottomMargin: 14 }
+            color: Theme.glass
+
+            Cells {
+                KeyCap { visible: !hud.onPhone; text: "F" }
+                Icon { visible: hud.onPhone; icon: "rifle" }
+                Label { textId: 7119; size: 24; bold: true; Layout.fillWidth: true }
+            }
+        }
+    }
+    GrenadePanel { objectName: "grenadeModeUI"; onPhone: hud.onPhone }
+
+    // TODO(missions): the mission display and the quick voice.
+    Item { objectName: "missionUI"; anchors.fill: parent }
+    Item { objectName: "textToSpeechUI"; anchors.fill: parent }
+
+    // What opens over the fight.
+    Item {
+        objectName: "scoreUI"
+        Code.component: "ScoreUI"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 268
+        width: table.width
+        height: table.height
+
+        Item { objectName: "blocker"; anchors.fill: parent; Code.blocksPointer: true }
+        ScoreTable { id: table; objectName: "scoreTable" }
+        Item {
+            visible: hud.onPhone
+            anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.gapSmall }
+            width: Theme.touch
+            height: Theme.touch
+
+            CornerButton { objectName: "closeButton"; icon: "close" }
+        }
+    }
+    WeaponPanel { objectName: "weaponInfoUI"; onPhone: hud.onPhone }
+    CornerButton { objectName: "chattingButton"; visible: false; x: Theme.padding; y: 128; icon: "chat" }
+    // TODO(social): the chat panel.
+    Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent }
+    BloomTuning { objectName: "Group"; x: Theme.padding; y: 240 }
+    BattleOptions { id: options; objectName: "optionUI" }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Engine
+import Kit
+import "../InGame"
+
+Overlay {
+    component Title: Heading {
+        anchors.fill: parent
+        size: 140
+        centered: true
+        font.letterSpacing: 6
+
+        Rectangle { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } width: 160; height: 6; color: parent.color }
+    }
+    component Reward: Rectangle {
+        property alias icon: icon.icon
+        property alias tint: icon.color
+        property alias captionId: caption.textId
+        property alias textName: amount.objectName
+
+        width: 316
+        height: 112
+        color: Theme.panel
+        border { color: Theme.edge; width: Theme.stroke }
+
+        Icon { id: icon; x: 22; anchors.verticalCenter: parent.verticalCenter; size: 56 }
+        Note { id: caption; x: 96; y: 12; width: 204; size: 22 }
+        Heading { id: amount; x: 96; y: 44; width: 204; height: 60; size: 58 }
+    }
+
+    Code.component: "ResultUI"
+    Code.blocksPointer: true
+
+    Rectangle { anchors.fill: parent; color: "#F2080C12" }
+    Item {
+        objectName: "titleObj"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 56
+        width: 1200
+        height: 150
+
+        Title { objectName: "noneTitle"; textId: 7150 }
+        Title { objectName: "winTitle"; textId: 7151; color: Theme.accent }
+        Title { objectName: "loseTitle"; textId: 7152; color: Theme.redTeam }
+        Title { objectName: "drawTitle"; textId: 7153 }
+    }
+    ScoreTable { id: table; objectName: "scoreTable"; anchors.horizontalCenter: parent.horizontalCenter; y: 260 }
+    Item {
+        objectName: "rankIcon"
+        anchors.fill: table
+
+        Repeater {
+            model: [0, 1, 2, 8, 9, 10]
+
+            Rectangle {
+                objectName: "place" + index
+                x: table.rowX(modelData) + 12
+                y: table.rowY(modelData) + 8
+                width: 40
+                height: 40
+                radius: 20
+                color: ["#FFC83D", "#C9D3DD", "#D08A52"][index % 3]
+
+                Heading { anchors { fill: parent; topMargin: 3 } text: index % 3 + 1; size: 32; centered: true; color: Theme.accentText }
+            }
+        }
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 840
+        spacing: Theme.gap
+
+        Reward { icon: "star"; tint: Theme.good; captionId: 7154; textName: "uiPoint" }
+        Reward { icon: "coin"; tint: Theme.accent; captionId: 7155; textName: "uiSP" }
+        Reward { objectName: "cashLine"; icon: "gem"; tint: Theme.blueTeam; captionId: 7156; textName: "uiCash" }
+        PrimaryButton { objectName: "exitButton"; textId: 7157; width: 340; height: 112 }
+    }
+}

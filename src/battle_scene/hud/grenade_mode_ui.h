@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/ui/widget_owner.h"
+
+namespace corvane {
+class Image;
+class Text;
+} // namespace corvane
+
+namespace corvane::inline Tavo {
+
+/// The tab of one event grenade.
+class GrenadeItem final : public WidgetOwner {
+public:
+    Routine CoolDown(float seconds);
+
+    Ref<Object> selectObj;
+    Ref<Text> bulletTxt;
+    /// Covers a grenade that has not been bought.
+    Ref<Object> noneObj;
+    Ref<Button> purchaseObj;
+
+private:
+    void Created() override;
+
+    Ref<Object> coolTimeObj;
+    Ref<Image> coolTimeImg;
+    Ref<Text> coolTimeTxt;
+};
+
+/// The event mode's panel: the player's points, the grenade that is always at hand, and three more to buy.
+class GrenadeModeUI final : public WidgetOwner {
+public:
+    void OnClick_Grenade(int index);
+    void OnClick_Purchase(int index);
+    void RefreshPoint();
+    void SetBulletCount();
+    void ThrowGrenade(int index);
+
+private:
+    static constexpr int kItems = 4;
+    static constexpr int kFirstForSale = 1;
+
+    void Created() override;
+    void Update() override;
+
+    void ShowSelected();
+    void CheckPurchase();
+    void InfoPointerDown() { infoPopup->SetActive(true); }
+    void InfoPointerUp() { infoPopup->SetActive(false); }
+
+    std::array<Ref<GrenadeItem>, kItems> grenadeItem;
+    Ref<Text> uiPoint;
+    Ref<Object> infoPopup;
+    int curGrenadeIdx = 0;
+};
+
+} // namespace corvane::inline Tavo

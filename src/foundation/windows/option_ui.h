@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/widget_owner.h"
+
+namespace corvane {
+class OptionSliderBar;
+} // namespace corvane
+
+namespace corvane::inline Tavo {
+
+/// The battle's option panel and its exit popup. A change is stored and applied at once; the controls read their
+/// modes from Game_Optione.
+class OptionUI final : public WidgetOwner {
+public:
+    void SetModuleOnOff(bool isOpen);
+    /// Frees the cursor for another popup of the HUD, or takes it back unless a window still needs it.
+    void LendCursor(bool isLent);
+
+    void SetCameraSensitivity(float value);
+    void SetSniperSensitivity(float value);
+    void SetGyroSensitivity(float value);
+
+    void OnClick_OpenPopUp();
+    void OnClick_ClosePopUp();
+    /// Leaves the battle and its room; nothing without a battle.
+    void OnClick_Exit();
+    void OnClick_ButtonSetting();
+
+    Ref<Object> module;
+    Ref<Object> exitPopup;
+
+private:
+    void Created() override;
+    void Update() override;
+
+    using SliderHandler = void (OptionUI::*)(float);
+    using ChoiceHandler = void (OptionUI::*)(int);
+    void BindSlider(Ref<OptionSliderBar>& slider, std::string_view name, float stored, SliderHandler handler);
+    void BindChoice(std::string_view name, int stored, ChoiceHandler handler);
+    void OnBackKey();
+
+    void OnClick_AutoFire(int index);
+    void OnClick_JoystickMode(int index);
+    void OnClick_SniperMode(int index);
+    void OnClick_MeleeMode(int index);
+    void OnClick_SittingMode(int index);
+    void OnClick_WalkingMode(int index);
+    void OnClick_ScopeMode(int index);
+    void OnClick_GyroscopeMode(int index);
+
+    /// Holds the choice of automatic fire, where the room allows it.
+    Ref<Object> hideAutoFire;
+    Ref<OptionSliderBar> CameraSensitivity;
+    Ref<OptionSliderBar> SnipertSensitivity;
+    Ref<OptionSliderBar> GyroSensitivity;
+    std::vector<Ref<Object>> ScopeImgs;
+    /// The stored choice of automatic fire is being applied; the crosshair reads that one itself.
+    bool isFirst = true;
+};
+
+} // namespace corvane::inline Tavo
