@@ -12,9 +12,11 @@
 namespace corvane {
 namespace {
 
-Application::Display DisplayForShots() {
-    return !Journey::shotFolder.empty() && std::getenv("DISPLAY") ? Application::Display::Real
-                                                                  : Application::Display::None;
+/// A real one for the tests in a folder named "window", and for pictures.
+Application::Display WantedDisplay() {
+    const bool needsWindow = Contains(testing::UnitTest::GetInstance()->current_test_info()->file(), "/window/");
+    const bool takesShots = !Journey::shotFolder.empty() && std::getenv("DISPLAY");
+    return needsWindow || takesShots ? Application::Display::Real : Application::Display::None;
 }
 
 std::string WhatIsOpen() {
@@ -23,7 +25,7 @@ std::string WhatIsOpen() {
 
 } // namespace
 
-Journey::Journey() : game(DisplayForShots()), driver([this] { RunFrame(); }) {}
+Journey::Journey() : game(WantedDisplay()), driver([this] { RunFrame(); }) {}
 
 void Journey::Set(std::string_view key, std::string_view value) {
     if (const auto error = Settings::Override(fmt::format("{}={}", key, value)))

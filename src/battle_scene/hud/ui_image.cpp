@@ -47,7 +47,7 @@ Routine UIImage::Pulse() {
 
 Routine UIImage::Blend() {
     const std::array targets{ChannelsOf(Goal), ChannelsOf(m_startColor)};
-    for (const Vec3 target : targets) {
+    for (const Vec3& target : targets) {
         while (ChannelsOf(m_image->color()) != target) {
             co_await NextFrame();
             const Vec3 next = MoveTowards(ChannelsOf(m_image->color()), target, Time::delta() * ColorSpeed);

@@ -22,7 +22,7 @@
 #include "foundation/screens/ui_manager.h"
 #include "foundation/windows/option_buttons.h"
 #include "foundation/windows/option_slider_bar.h"
-#include "network/game_net.h"
+#include "battle_scene/tutorial/tutorial.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -45,10 +45,6 @@ void FreeCursor(bool isFree) {
     if (Character::Player && Character::Player->_PlayerCamera)
         Character::Player->_PlayerCamera->BlockRotate = isFree;
     Util::HideMouse(!isFree);
-}
-
-bool IsInTutorial() {
-    return GameNet::isTutorial && GameNet::isTutorial();
 }
 
 } // namespace
@@ -116,7 +112,7 @@ void OptionUI::Update() {
     }
     if (exitPopup->active() && InputManager::GetKeyDown(KeyEvent::Cancel))
         OnClick_ClosePopUp();
-    if (Input::WentDown(Key::Escape) && Application::platform() == Platform::Android && !IsInTutorial())
+    if (Input::WentDown(Key::Escape) && Application::platform() == Platform::Android && !Tutorial::IsTutorial())
         OnBackKey();
 }
 
