@@ -9,6 +9,9 @@
 #include "battle/protocol/in_game_receive.h"
 #include "battle/protocol/in_game_send.h"
 #include "battle/protocol/network_ingame.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/mini_score_ui.h"
+#include "battle_scene/hud/weapon_info_ui.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -22,9 +25,6 @@
 #include "foundation/scenes/loading_ui.h"
 #include "foundation/screens/ui_manager.h"
 #include "network/game_net.h"
-#include "battle_scene/hud/in_game_ui.h"
-#include "battle_scene/hud/mini_score_ui.h"
-#include "battle_scene/hud/weapon_info_ui.h"
 
 namespace corvane::inline Tavo {
 namespace {

@@ -7,16 +7,16 @@
 #include "battle/pools/pooling_manager.h"
 #include "battle/protocol/in_game_send.h"
 #include "battle/protocol/network_ingame.h"
-#include "battle_scene/ingame.h"
-#include "foundation/screens/ui_manager.h"
 #include "battle_scene/hud/in_game_ui.h"
 #include "battle_scene/hud/kill_log_ui.h"
 #include "battle_scene/hud/mini_score_ui.h"
 #include "battle_scene/hud/score_ui.h"
 #include "battle_scene/hud/weapon_info_ui.h"
+#include "battle_scene/ingame.h"
 #include "battle_scene/result/battle_reward.h"
 #include "battle_scene/result/result_ui.h"
 #include "foundation/records/user_info.h"
+#include "foundation/screens/ui_manager.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -64,7 +64,8 @@ void Ingame::StartTimer(float seconds) {
     ingameUI->miniScoreUI->StartTimeUI(seconds);
 }
 
-void Ingame::KillAndDeadUserUpdate(std::uint16_t killerId, std::uint16_t victimId, const std::string& weapon, int killCount) {
+void Ingame::KillAndDeadUserUpdate(std::uint16_t killerId, std::uint16_t victimId, const std::string& weapon,
+                                   int killCount) {
     Character* killer = FindUserByID(killerId);
     Character* victim = FindUserByID(victimId);
     if (!killer || !victim)
@@ -165,7 +166,8 @@ void Ingame::SetReward() {
     Character* me = Network_Ingame::MyCharacter;
     if (!me)
         return;
-    FinishedBattle battle{.mode = CurrentGameMode, .round = CurrentRound, .secondsLeft = ingameUI->miniScoreUI->RemainTime};
+    FinishedBattle battle{
+        .mode = CurrentGameMode, .round = CurrentRound, .secondsLeft = ingameUI->miniScoreUI->RemainTime};
     for (const auto& [team, characters] : TeamInfo)
         battle.players += static_cast<int>(characters.size());
 

@@ -4,9 +4,9 @@
 #include "battle/input/input_manager.h"
 #include "battle/protocol/network_ingame.h"
 #include "battle/weapons/inventory.h"
-#include "battle_scene/ingame.h"
 #include "battle_scene/hud/in_game_ui.h"
 #include "battle_scene/hud/score_ui.h"
+#include "battle_scene/ingame.h"
 #include "battle_scene/room_members.h"
 
 namespace corvane::inline Tavo {

@@ -8,7 +8,7 @@
 namespace corvane::inline Tavo::PlayerHud {
 
 void Create() {
-InGameUI::instance();
+    InGameUI::instance();
 }
 
 void Update() {
@@ -38,9 +38,9 @@ void ShowHeadShotKill() {
 
 void ShowDeath() {
     if (InGameUI* hud = InGameUI::current()) {
-hud->Damage(false);
-hud->Death();
-}
+        hud->Damage(false);
+        hud->Death();
+    }
 }
 
 void ShowAlive(const Character& player) {
@@ -50,10 +50,10 @@ void ShowAlive(const Character& player) {
 
 void ShowRespawn(Character& player) {
     if (InGameUI* hud = InGameUI::current()) {
-hud->scoreUI->UpdateDeadUser(player, false);
-hud->FlashOff();
-ShowAlive(player);
-}
+        hud->scoreUI->UpdateDeadUser(player, false);
+        hud->FlashOff();
+        ShowAlive(player);
+    }
 }
 
 void RefreshScores() {
@@ -62,14 +62,14 @@ void RefreshScores() {
 }
 
 Vec2 StickDirection() {
-const InGameUI* hud = InGameUI::current();
-return hud ? hud->joystickUI->Direction : Vec2{0};
+    const InGameUI* hud = InGameUI::current();
+    return hud ? hud->joystickUI->Direction : Vec2{0};
 }
 
 bool IsOnLookingSide(Vec2 position) {
-const InGameUI* hud = InGameUI::current();
-const bool isStickRight = hud && hud->joystickUI->isLeft == JoyStickUI::TouchPart::Right;
-return JoyStickUI::IsLeft(position) == isStickRight;
+    const InGameUI* hud = InGameUI::current();
+    const bool isStickRight = hud && hud->joystickUI->isLeft == JoyStickUI::TouchPart::Right;
+    return JoyStickUI::IsLeft(position) == isStickRight;
 }
 
 } // namespace corvane::inline Tavo::PlayerHud

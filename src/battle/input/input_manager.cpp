@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "foundation/helpers/util.h"
 #include "engine/ui/pointer_events.h"
+#include "foundation/helpers/util.h"
 
 namespace corvane::inline Tavo {
 namespace {

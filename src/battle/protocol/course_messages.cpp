@@ -6,6 +6,8 @@
 #include "battle/protocol/in_game_send.h"
 #include "battle/protocol/network_ingame.h"
 #include "battle/weapons/inventory.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/mini_score_ui.h"
 #include "battle_scene/ingame.h"
 #include "foundation/helpers/util.h"
 #include "foundation/records/user_info.h"
@@ -13,8 +15,6 @@
 #include "foundation/screens/ui_manager.h"
 #include "network/game_net.h"
 #include "network/wire/commands.h"
-#include "battle_scene/hud/in_game_ui.h"
-#include "battle_scene/hud/mini_score_ui.h"
 
 namespace corvane::inline Tavo {
 namespace {

@@ -3,6 +3,7 @@
 #include "battle/character/character.h"
 #include "battle/protocol/in_game_receive.h"
 #include "battle/protocol/in_game_send.h"
+#include "battle_scene/hud/in_game_ui.h"
 #include "engine/core/clock.h"
 #include "engine/platform/application.h"
 #include "foundation/helpers/util.h"
@@ -12,7 +13,6 @@
 #include "network/dispatcher.h"
 #include "network/game_net.h"
 #include "network/wire/commands.h"
-#include "battle_scene/hud/in_game_ui.h"
 
 namespace corvane::inline Tavo {
 namespace {

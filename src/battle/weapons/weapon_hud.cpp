@@ -10,16 +10,16 @@ namespace corvane::inline Tavo::WeaponHud {
 
 void ShowSets(const Inventory& inventory) {
     if (InGameUI* hud = InGameUI::current()) {
-hud->weaponInfoUI->SetWeaponData(inventory.Weapons, inventory.TypeList);
-hud->weaponInfoUI->ChangeWeaponSet(static_cast<int>(inventory.currentType()));
-}
+        hud->weaponInfoUI->SetWeaponData(inventory.Weapons, inventory.TypeList);
+        hud->weaponInfoUI->ChangeWeaponSet(static_cast<int>(inventory.currentType()));
+    }
 }
 
 void ShowDrawn(const Weapon& weapon, int slot) {
     if (InGameUI* hud = InGameUI::current()) {
-hud->zoomBtn->SetActive(hud->isZoomBtnActive && dynamic_cast<const Sniper*>(&weapon));
-hud->weaponInfoUI->OnClick_WeaponTap(slot, &weapon);
-}
+        hud->zoomBtn->SetActive(hud->isZoomBtnActive && dynamic_cast<const Sniper*>(&weapon));
+        hud->weaponInfoUI->OnClick_WeaponTap(slot, &weapon);
+    }
 }
 
 void ShowRounds(const Weapon& weapon, int counter) {
@@ -34,23 +34,23 @@ void ShowPickUpButton(bool isShown) {
 
 void ShowSniperScope() {
     if (InGameUI* hud = InGameUI::current()) {
-hud->SetAssaultScope(true);
-hud->aimUI->SniperZoom(true);
-}
+        hud->SetAssaultScope(true);
+        hud->aimUI->SniperZoom(true);
+    }
 }
 
 void ShowAssaultScope(std::string_view weaponName) {
     if (InGameUI* hud = InGameUI::current()) {
-hud->SetAssaultScope(false, weaponName);
-hud->aimUI->SniperZoom(true);
-}
+        hud->SetAssaultScope(false, weaponName);
+        hud->aimUI->SniperZoom(true);
+    }
 }
 
 void HideScope() {
     if (InGameUI* hud = InGameUI::current()) {
-hud->SetAssaultScope(false);
-hud->aimUI->SniperZoom(false);
-}
+        hud->SetAssaultScope(false);
+        hud->aimUI->SniperZoom(false);
+    }
 }
 
 void FlashBang(float seconds) {

@@ -67,7 +67,8 @@ void KillLogUI::Created() {
 }
 
 void KillLogUI::SetKillLogData(const Character& killer, const Character& victim, std::string_view weaponName) {
-    const auto free = std::ranges::find_if(killLogItems, [](const KillLogItem* row) { return !row->object().active(); });
+    const auto free =
+        std::ranges::find_if(killLogItems, [](const KillLogItem* row) { return !row->object().active(); });
     KillLogItem& row = free == killLogItems.end() ? *killLogItems.front() : **free;
     row.SetData(killer, victim, weaponName);
     row.object().SetActive(true);

@@ -21,8 +21,8 @@ namespace {
 using enum Inventory::Slot;
 
 /// Whose silhouette an empty slot shows; the first keeps its picture.
-constexpr std::array<std::string_view, kSlotCount> kStandIns{"",            "BerettaM92F", "M9",
-                                                             "M67_Grenade", "M18_Smoke",   "Flashbang"};
+constexpr std::array<std::string_view, kSlotCount> kStandIns{"",          "BerettaM92F", "M9", "M67_Grenade",
+                                                             "M18_Smoke", "Flashbang"};
 constexpr std::array<std::string_view, 4> kSetLetters{"A", "B", "C", "D"};
 /// The sets from this one on are bought.
 constexpr std::size_t kFirstExtraSet = 2;

@@ -11,6 +11,7 @@
 #include "battle_scene/hud/in_game_ui.h"
 #include "battle_scene/hud/score_ui.h"
 #include "battle_scene/ingame.h"
+#include "battle_scene/tutorial/tutorial.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
@@ -22,7 +23,6 @@
 #include "foundation/screens/ui_manager.h"
 #include "foundation/windows/option_buttons.h"
 #include "foundation/windows/option_slider_bar.h"
-#include "battle_scene/tutorial/tutorial.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -67,7 +67,8 @@ void OptionUI::Created() {
     });
 
     const Game_Optione& stored = Options();
-    BindSlider(CameraSensitivity, "CameraSensitivity", stored.CameraSensitivifyValue(), &OptionUI::SetCameraSensitivity);
+    BindSlider(CameraSensitivity, "CameraSensitivity", stored.CameraSensitivifyValue(),
+               &OptionUI::SetCameraSensitivity);
     BindSlider(SnipertSensitivity, "SnipertSensitivity", stored.SniperScopeSensitivityValue(),
                &OptionUI::SetSniperSensitivity);
     BindSlider(GyroSensitivity, "GyroSensitivity", stored.GyroscopeScopeSensitivityValue(),

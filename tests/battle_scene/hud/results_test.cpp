@@ -29,7 +29,10 @@ TEST(BattleRewards, FollowModePlaceSizeLengthAndItems) {
         {{MODETYPE_SINGLE, 15, 1, 600}, {.Rank = 15}, {}, {70, 100}},
         {{MODETYPE_TEAMSLAYER, 8, 1, 100}, {.Rank = 1, .KillCount = 6, .DeadCount = 4}, {}, {174, 456}},
         {{MODETYPE_TEAMSLAYER, 8, 1, 500}, {.Rank = 4, .DeadCount = 9}, {}, {70, 100}},
-        {{MODETYPE_CLAN, 16, 3}, {.Rank = 1, .KillCount = 5, .DeadCount = 2}, {.IsDeathPenaltyPrevention = true}, {223, 384}},
+        {{MODETYPE_CLAN, 16, 3},
+         {.Rank = 1, .KillCount = 5, .DeadCount = 2},
+         {.IsDeathPenaltyPrevention = true},
+         {223, 384}},
     };
     for (const Case& given : cases) {
         const BattleReward reward = RewardFor(given.tally, given.items, given.battle);

@@ -27,7 +27,7 @@ protected:
             digits += digit->sprite()->name().back();
         return digits;
     }
-    void ShootDead(Puppet& puppet, std::string_view bone = "") {
+    void ShootDead(Puppet& puppet, std::string_view bone = "Bip01 Pelvis") {
         AimAt(puppet, bone);
         while (HpOf(puppet) > 0 && held().CurrentMagazine > 0) {
             Press(Key::MouseLeft);
@@ -59,7 +59,8 @@ TEST_F(Hud, ThreeQuickKillsFillTheFeedRaiseTheMarksAndTopTheBoard) {
     Shot("kills");
 
     Press(Key::Tab);
-    EXPECT_THAT(TextsIn("scoreItems"), ElementsAre("Robin", "3", "0", "Foe", "0", "1", "Mate", "0", "1", "Third", "0", "1"));
+    EXPECT_THAT(TextsIn("scoreItems"),
+                ElementsAre("Robin", "3", "0", "Foe", "0", "1", "Mate", "0", "1", "Third", "0", "1"));
     EXPECT_TRUE(IsShown("row0/mineObj") && IsShown("row1/deadObj") && !IsShown("row0/deadObj"));
     Shot("board");
     LeaveBattle(foe);
@@ -119,10 +120,10 @@ TEST_F(Hud, TheCrosshairNamesAnEnemyAndTheCountWarnsOfAnEmptyMagazine) {
     const auto isFoeNamed = [] {
         return std::ranges::count(World::FindComponents<TextMesh>(), "Foe", &TextMesh::text) > 0;
     };
-    AimAt(foe, "");
+    AimAt(foe, "Bip01 Pelvis");
     EXPECT_EQ(Shown<Image>("AimTop").color(), kRed);
     EXPECT_TRUE(isFoeNamed());
-    AimAt(mate, "");
+    AimAt(mate, "Bip01 Pelvis");
     EXPECT_EQ(Shown<Image>("AimTop").color(), kGreen);
     EXPECT_FALSE(isFoeNamed());
 

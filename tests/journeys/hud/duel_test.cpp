@@ -2,6 +2,7 @@
 #include "battle/input/input_manager.h"
 #include "battle/weapons/weapon.h"
 #include "battle_scene/ingame.h"
+#include "foundation/records/user_info.h"
 #include "journeys/weapons/weapon_journey.h"
 #include "support/drive_process.h"
 
@@ -22,7 +23,7 @@ TEST_F(Duel, FiveToNilPaysNinetyPointsAndAHundredAndFortySp) {
         HurryUntil([&] { return HpOf(foe) > 0 && !CharacterOf(foe).Status.Current.Invincibility; });
         Run(0.3f);
         Place(foe, OnRange(0, 5));
-        AimAt(foe, "");
+        AimAt(foe, "Bip01 Pelvis");
         Press(Key::MouseLeft);
         RunUntil([&] { return HpOf(foe) == 0; }, 1);
     }
@@ -41,16 +42,33 @@ TEST_F(Duel, FiveToNilPaysNinetyPointsAndAHundredAndFortySp) {
     EXPECT_THAT(sent, ElementsAre(318, 24022, 336, 334, 15087));
     EXPECT_EQ(standIn.tcp.Bodies(318).front(), (Bytes{0, 0, 1, 0}));
     EXPECT_EQ(robin().sp, 1140);
-    EXPECT_THAT(TextsIn("LobbyTopUI"), Contains("1,140"));
+    EXPECT_EQ(MyAccount().salary, 1140);
 }
 
 TEST_F(Duel, ANewPlayerInASecondClientLosesAndBothReturnToTheRoom) {
     OpenRoom({.mode = EGameModeType::MODETYPE_SINGLE, .condition = 1});
     DriveProcess rival({"account=rival"}, [this] { Step(); });
-    rival.Do({"wait TeamsOfServiceUI 30", "tap consentButton", "run 2", "tap googleButton", "run 1.5", "tap startButton",
-              "wait Popup_Create_Nickname", "type inputfield Rival", "tap checkButton", "run 0.5", "tap createButton",
-              "wait Lobby_MainUI 30", "run 1", "tap roomListButton", "run 0.5", "tap roomScroll/TitleText", "tap enterRoomButton",
-              "wait Lobby_EnterRoomUI", "run 1.2", "tap readyButton", "run 0.3"});
+    rival.Do({"wait TeamsOfServiceUI 30",
+              "tap consentButton",
+              "run 2",
+              "tap googleButton",
+              "run 1.5",
+              "tap startButton",
+              "wait Popup_Create_Nickname",
+              "type inputfield Rival",
+              "tap checkButton",
+              "run 0.5",
+              "tap createButton",
+              "wait Lobby_MainUI 30",
+              "run 1",
+              "tap roomListButton",
+              "run 0.5",
+              "tap roomScroll/TitleText",
+              "tap enterRoomButton",
+              "wait Lobby_EnterRoomUI",
+              "run 1.2",
+              "tap readyButton",
+              "run 0.3"});
     Tap("startButton");
     rival.Do({"wait InGameUI 30"});
     RunUntil([] { return Ingame::Instance && !InputBlock::All; }, 30);

@@ -157,7 +157,7 @@ TEST_F(Grenades, TheLastGrenadeOfASetWithoutAPrimaryWeaponLocksNothing) {
 
 TEST_F(Grenades, TheStartingPointsBuyTheGasWhichBurstsOnceAndTicksFortyTimes) {
     EnterRange(MODETYPE_EVENT);
-    Draw(Key::Digit3);
+    Draw(Key::Digit4);
     EXPECT_EQ(held().OriginName, "M67_Grenade");
     EXPECT_FALSE(me().m_event->Buy(GrenadeType::Death));
     ASSERT_TRUE(me().m_event->Buy(GrenadeType::SickSheep));
