@@ -36,10 +36,8 @@ Overlay {
                 spacing: Theme.gapSmall
 
                 IconButton { objectName: "quitButton"; icon: "power"; flat: true; ink: Theme.muted }
-                Icon { icon: "server"; size: 32; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                Heading { objectName: "ServerText"; size: 36; height: Theme.touch; topPadding: 4; rightPadding: Theme.padding }
-                Icon { icon: "signal"; size: 32; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
-                Heading { objectName: "ChannelText"; size: 36; height: Theme.touch; topPadding: 4 }
+                Button { objectName: "serverBox"; Code.component: "ServerBox"; captionName: "ServerText"; icon: "server"; size: 36; flat: true; implicitWidth: 240 }
+                Button { objectName: "channelBox"; Code.component: "ChannelBox"; captionName: "ChannelText"; icon: "signal"; size: 36; flat: true; implicitWidth: 250 }
             }
 
             Item {

@@ -146,7 +146,10 @@ void LobbyTopUI::BackButtonOnOff(bool isEnabled) {
 }
 
 void LobbyTopUI::ShowQuickMatchLock() {
-    const bool isLocked = Util::GetGameChannelType() == CHANNEL_TYPE::CT_CLAN_CHANNEL;
+    SetQuickMatchLocked(Util::GetGameChannelType() == CHANNEL_TYPE::CT_CLAN_CHANNEL);
+}
+
+void LobbyTopUI::SetQuickMatchLocked(bool isLocked) {
     quickMatchLock->SetActive(isLocked);
     quickMatchButton->SetInteractable(!isLocked);
 }

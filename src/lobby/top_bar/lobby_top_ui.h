@@ -41,6 +41,7 @@ public:
     void BackButtonOnOff(bool isEnabled);
     /// Locks quick match on a clan channel, and unlocks it on any other.
     void ShowQuickMatchLock();
+    void SetQuickMatchLocked(bool isLocked);
 
     void UpdateMoney();
     void FriendAlarm(bool isShown);

@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "foundation/popups/popup_notice.h"
 #include "foundation/screens/ui_manager.h"
+#include "foundation/windows/lobby_option_ui.h"
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/top_bar/feature_screens.h"
 #include "lobby/top_bar/lobby_top_ui.h"
@@ -104,7 +105,8 @@ void LobbyTopUI::OnClick_Friend() {
 }
 
 void LobbyTopUI::OnClick_Setting() {
-    // TODO(options): unless the options are open, set Lobby_OptionUI::openType to 0 first.
+    if (!UIManager::IsOpen(eUItype::Lobby_OptionUI))
+        Lobby_OptionUI::openType = Lobby_OptionUI::kOpenOnAccount;
     SwitchTo(eUItype::Lobby_OptionUI);
 }
 

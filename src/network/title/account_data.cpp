@@ -145,11 +145,15 @@ void ReadChannelUsers(Packet& packet, LobbyUserData& user, bool withRoomIds) {
     });
 }
 
+void DressCharacters(LobbyUserData& user) {
+    for (QV_CHARACTER& character : user.qv_character)
+        Dress(character, user);
+}
+
 void SetWareAndEquip(LobbyUserData& user) {
     for (QV_WARE& loadout : user.qv_ware)
         FillLoadout(loadout, user);
-    for (QV_CHARACTER& character : user.qv_character)
-        Dress(character, user);
+    DressCharacters(user);
 }
 
 } // namespace corvane::AccountData

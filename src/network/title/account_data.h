@@ -32,6 +32,8 @@ void ReadRecycleCoins(Packet& packet, LobbyUserData& user);
 /// QV_USERLISTINCHANNEL_ACK. Its entries carry no room while the player is in one.
 void ReadChannelUsers(Packet& packet, LobbyUserData& user, bool withRoomIds);
 
+/// Gives each character copies of the items that it wears.
+void DressCharacters(LobbyUserData& user);
 /// Gives each loadout and each character copies of the items that it names.
 void SetWareAndEquip(LobbyUserData& user);
 

@@ -1,0 +1,6 @@
+import Engine
+
+PlaceCard {
+    Code.component: "ChannelOBJ"
+    icon: "signal"
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Kit
+
+// The looks of a server or a channel in its list.
+Card {
+    id: card
+
+    property alias icon: icon.icon
+
+    implicitHeight: 168
+
+    Icon { id: icon; x: Theme.padding; y: 30; size: 48; color: card.selected ? Theme.accent : Theme.muted }
+    Heading { objectName: "caption"; x: 92; y: 22; width: card.width - x - Theme.padding; height: 68 }
+    Label { objectName: "load"; x: Theme.padding; y: 104; width: card.width / 2 - x; height: 44; bold: true }
+    Label { objectName: "user_count"; x: card.width / 2; y: 104; width: card.width / 2 - Theme.padding; height: 44; horizontalAlignment: Text.AlignRight; color: Theme.muted }
+    Rectangle {
+        objectName: "OffObj"
+        visible: false
+        anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
+        width: 104
+        height: 44
+        radius: Theme.radius
+        color: Theme.warning
+
+        Label { anchors.fill: parent; textId: 7960; centered: true; bold: true; size: Theme.smallSize; color: Theme.accentText }
+    }
+}

@@ -1,0 +1,6 @@
+import Engine
+
+PlaceCard {
+    Code.component: "ServerOBJ"
+    icon: "server"
+}

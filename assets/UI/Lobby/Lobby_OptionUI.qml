@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Kit
+
+Page {
+    Code.component: "Lobby_OptionUI"
+    titleId: 6711
+    header: [
+        Row {
+            objectName: "MainTapMenu"
+            spacing: 4
+
+            TabButton { objectName: "graphicsTab"; icon: "display"; textId: 7900; implicitWidth: 270 }
+            TabButton { objectName: "soundTab"; icon: "sound"; textId: 7901; implicitWidth: 270 }
+            TabButton { objectName: "controlsTab"; icon: "controls"; textId: 7902; implicitWidth: 270 }
+            TabButton { objectName: "accountTab"; icon: "user"; textId: 7903; implicitWidth: 270 }
+        },
+        Spacer {},
+        Button { objectName: "ReButton"; icon: "refresh"; textId: 7904 }
+    ]
+
+    // One line of a page: a caption, and the option's controls in the right half.
+    component Line: Rectangle {
+        default property alias controls: controls.data
+        property alias textId: caption.textId
+
+        width: parent ? parent.width : 0
+        height: 104
+        color: Theme.faded(Theme.panel, 0.94)
+
+        data: [
+            Label { id: caption; x: Theme.gapLarge; width: controls.x - x - Theme.gap; height: parent.height; size: Theme.largeSize },
+            RowLayout {
+                id: controls
+                anchors { right: parent.right; rightMargin: Theme.padding; verticalCenter: parent.verticalCenter }
+                width: 1000
+                spacing: Theme.gap
+            }
+        ]
+    }
+    component Choices: RowLayout {
+        id: choices
+
+        property var textIds: [6866, 6865]
+
+        Code.component: "OptionButtons"
+        Layout.fillWidth: true
+        spacing: Theme.gapSmall
+
+        Repeater {
+            model: choices.textIds
+
+            Button { objectName: "choice" + index; textId: modelData; Layout.fillWidth: true; implicitWidth: 100 }
+        }
+    }
+    component Mark: Item {
+        property alias text: name.text
+
+        implicitWidth: 220
+        implicitHeight: Theme.touch
+
+        Icon { anchors.verticalCenter: parent.verticalCenter; icon: "check"; color: Theme.good }
+        Heading { id: name; x: 60; width: parent.width - x; height: parent.height; size: Theme.captionSize }
+    }
+
+    Item {
+        objectName: "MainTap"
+        anchors.fill: parent
+
+        ScrollList {
+            objectName: "graphicsPage"
+            anchors.fill: parent
+
+            Line { textId: 7905; Choices { objectName: "TextureQullity"; textIds: [7906, 7907, 7908, 7909] } }
+            Line { textId: 7910; Choices { objectName: "Texturefillter" } }
+            Line { textId: 7911; Choices { objectName: "ShdowEffect" } }
+            Line { textId: 7912; Choices { objectName: "BloomEffect" } }
+            Line { textId: 7913; Choices { objectName: "Killeffect" } }
+            Line { textId: 7914; Choices { objectName: "Vegetation" } }
+            Line { textId: 7915; Choices { objectName: "Optimization" } }
+        }
+        ScrollList {
+            objectName: "soundPage"
+            visible: false
+            anchors.fill: parent
+
+            Line { textId: 7916; OptionSliderBar { objectName: "gameSund" } }
+            Line { textId: 7917; OptionSliderBar { objectName: "lobbySound" } }
+            Line { textId: 7918; OptionSliderBar { objectName: "RadioSund" } }
+        }
+        ScrollList {
+            objectName: "controlsPage"
+            visible: false
+            anchors.fill: parent
+
+            Line { textId: 7938; Button { objectName: "buttonSettingButton"; icon: "edit"; textId: 7939; Layout.fillWidth: true } }
+            Line { textId: 7919; OptionSliderBar { objectName: "CameraSensitivify" } }
+            Line { textId: 7920; OptionSliderBar { objectName: "SniperSensitivify" } }
+            Line { textId: 7921; OptionSliderBar { objectName: "GyroscopeSensitivify" } }
+            Line { textId: 6870; Choices { objectName: "AutoFire" } }
+            Line { textId: 7922; Choices { objectName: "SniperMode"; textIds: [7923, 7924] } }
+            Line { textId: 7925; Choices { objectName: "MeleeMode"; textIds: [7923, 7924] } }
+            Line { textId: 7926; Choices { objectName: "Sitting"; textIds: [7927, 7928] } }
+            Line { textId: 7929; Choices { objectName: "SlowWalking"; textIds: [7927, 7928] } }
+            Line { textId: 7930; Choices { objectName: "SniperScopeMode"; textIds: [7931, 7932] } }
+            Line { textId: 7933; Choices { objectName: "Gyroscope" } }
+            Line { textId: 7934; Choices { objectName: "JoyStickMode"; textIds: [7935, 7936] } }
+        }
+        ScrollList {
+            objectName: "accountPage"
+            visible: false
+            anchors.fill: parent
+
+            Line { textId: 7940; Dropdown { objectName: "Language"; Code.component: "OptionDropDown"; Layout.fillWidth: true } }
+            Line {
+                textId: 7941
+
+                Mark { objectName: "Google"; text: "Google" }
+                Mark { objectName: "Apple"; text: "Apple" }
+                Spacer {}
+                Button { objectName: "Bfacebook"; visible: false; icon: "check"; text: "Facebook"; selected: true; implicitWidth: 492 }
+                Button { objectName: "facebookLinkButton"; icon: "link"; textId: 7942; implicitWidth: 492 }
+            }
+            Line { textId: 7943; Button { objectName: "inquireButton"; icon: "help"; textId: 2701; Layout.fillWidth: true } }
+            Line {
+                textId: 6623
+
+                Button { objectName: "withdrawalButton"; icon: "trash"; textId: 6650; ink: Theme.warning; Layout.fillWidth: true }
+                Button { objectName: "logOutButton"; icon: "exit"; textId: 1722; Layout.fillWidth: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,274 @@
+#include "foundation/windows/lobby_option_ui.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/render/light.h"
+#include "engine/ui/widgets.h"
+#include "foundation/options/game_optione.h"
+#include "foundation/records/user_info.h"
+#include "foundation/screens/ui_manager.h"
+#include "foundation/windows/option_buttons.h"
+#include "foundation/windows/option_drop_down.h"
+#include "foundation/windows/option_slider_bar.h"
+#include "lobby/main_page/lobby_main_ui.h"
+#include "network/bridges/facebook_script.h"
+#include "network/login/log_out.h"
+
+namespace corvane {
+namespace {
+
+constexpr TextId kLogOutTitle{1722};
+constexpr TextId kLogOutQuestion{1727};
+constexpr float kUsualVolume = 0.5f;
+constexpr float kUsualSensitivity = 0.4f;
+
+struct LanguageChoice {
+    TLanguageManager::Language language;
+    /// In its own words, so that a player finds it whichever language is in force.
+    std::string_view name;
+    int fontSize;
+};
+
+/// In the order of the stored option's values.
+constexpr std::array<LanguageChoice, 4> kLanguages{{{TLanguageManager::Language::Korean, "한국어", 31},
+                                                    {TLanguageManager::Language::English, "ENGLISH", 30},
+                                                    {TLanguageManager::Language::Thai, "ภาษาไทย", 38},
+                                                    {TLanguageManager::Language::Filipino, "Filipino", 30}}};
+constexpr int kEnglishChoice = 1;
+
+bool IsLanguageChoice(int choice) {
+    return choice >= 0 && choice < std::ssize(kLanguages);
+}
+
+/// The language in force stands in for a stored value that names none.
+int StoredLanguageChoice() {
+    if (const int stored = Game_Optione::instance().LanguageValue(); IsLanguageChoice(stored))
+        return stored;
+    const auto inForce = std::ranges::find(kLanguages, TLanguageManager::language(), &LanguageChoice::language);
+    return inForce == kLanguages.end() ? kEnglishChoice : static_cast<int>(inForce - kLanguages.begin());
+}
+
+void DoLanguage(int choice) {
+    if (!IsLanguageChoice(choice))
+        return;
+    TLanguageManager::ChangeLanguage(kLanguages[static_cast<std::size_t>(choice)].language);
+    Game_Optione::instance().LanguageValue.Set(choice);
+}
+
+void DoShdowEffect(int choice) {
+    Object* object = World::Find("Directional Light");
+    Light* sun = object ? object->GetComponent<Light>() : nullptr;
+    if (sun && choice == 1)
+        sun->shadows = {.kind = Shadows::Soft, .distance = sun->shadows.distance};
+    else if (sun && choice == 0)
+        sun->shadows.kind = Shadows::None;
+}
+
+void DolobbySound(float volume) {
+    Object* object = World::Find("BGMLobby(Clone)");
+    if (AudioSource* music = object ? object->GetComponentInChildren<AudioSource>() : nullptr)
+        music->SetVolume(volume);
+}
+
+bool IsFacebookSignedIn() {
+    return FacebookSignIn::current().accessToken().has_value();
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Lobby_OptionUI);
+
+void Lobby_OptionUI::OnCreate() {
+    UIBase::OnCreate();
+    Bind(MainTapMenu, "MainTapMenu");
+    Bind(MainTap, "MainTap");
+    Bind(ReButton, "ReButton");
+    BindClicks("MainTapMenu", &Lobby_OptionUI::Click_Tab);
+    BindClick("ReButton", &Lobby_OptionUI::ResetButton);
+    BindClick("buttonSettingButton", &Lobby_OptionUI::OnClick_ButtonSetting);
+    BindRows();
+    BindAccount();
+}
+
+void Lobby_OptionUI::BindRows() {
+    Game_Optione& stored = Game_Optione::instance();
+    AddChoice(kGraphicsTab, "TextureQullity", stored.TextureQullityValue, 1, Game_Optione::DoTextureQullity);
+    AddChoice(kGraphicsTab, "Texturefillter", stored.TexturefillterValue, 1, Game_Optione::DoTexturefillter);
+    AddChoice(kGraphicsTab, "ShdowEffect", stored.ShdowEffectValue, 1, DoShdowEffect);
+    AddChoice(kGraphicsTab, "BloomEffect", stored.BloomEffectValue, 0);
+    AddChoice(kGraphicsTab, "Killeffect", stored.KilleffectValue, 1);
+    AddChoice(kGraphicsTab, "Vegetation", stored.VegetationValue, 1);
+    AddChoice(kGraphicsTab, "Optimization", stored.OptimizationValue, std::nullopt);
+
+    AddSlider(kSoundTab, "gameSund", stored.gameSoundValue, kUsualVolume, Game_Optione::DoGameSound);
+    AddSlider(kSoundTab, "lobbySound", stored.lobbySoundValue, kUsualVolume, DolobbySound);
+    AddSlider(kSoundTab, "RadioSund", stored.RadioSundValue, kUsualVolume);
+
+    AddSlider(kControlsTab, "CameraSensitivify", stored.CameraSensitivifyValue, kUsualSensitivity);
+    AddSlider(kControlsTab, "SniperSensitivify", stored.SniperScopeSensitivityValue, kUsualSensitivity);
+    AddSlider(kControlsTab, "GyroscopeSensitivify", stored.GyroscopeScopeSensitivityValue, kUsualSensitivity);
+    AddChoice(kControlsTab, "AutoFire", stored.AutoFireValue, 1);
+    AddChoice(kControlsTab, "SniperMode", stored.SniperModeValue, 1);
+    AddChoice(kControlsTab, "MeleeMode", stored.MeleeModeValue, 1);
+    AddChoice(kControlsTab, "Sitting", stored.SittingValue, 0);
+    AddChoice(kControlsTab, "SlowWalking", stored.SlowWalkingValue, 0);
+    AddChoice(kControlsTab, "SniperScopeMode", stored.SniperScopeModeValue, 0);
+    AddChoice(kControlsTab, "Gyroscope", stored.GyroscopeValue, 0);
+    AddChoice(kControlsTab, "JoyStickMode", stored.JoystickModeValue, 0);
+
+    Bind(Language, "Language");
+    for (const LanguageChoice& choice : kLanguages)
+        Language->drop().AddOption(std::string(choice.name));
+    Language->GetValueTodo = DoLanguage;
+    PointerEvents::Of(Language->object()).clicked.Add(this, [this](const Pointer&) {
+        StartRoutine(TouchLanguageLabel());
+    });
+}
+
+void Lobby_OptionUI::AddChoice(Tab tab, std::string_view name, IntOption& option, std::optional<int> resetValue,
+                               void (*apply)(int)) {
+    Ref<OptionButtons> buttons;
+    Bind(buttons, name);
+    buttons->GetValueTodo = apply;
+    choices_.push_back({buttons, &option, tab, resetValue});
+}
+
+void Lobby_OptionUI::AddSlider(Tab tab, std::string_view name, FloatOption& option, float resetValue,
+                               void (*apply)(float)) {
+    Ref<OptionSliderBar> bar;
+    Bind(bar, name);
+    bar->valueChangDo = apply;
+    sliders_.push_back({bar, &option, tab, resetValue});
+}
+
+void Lobby_OptionUI::BindAccount() {
+    Bind(Bfacebook, "Bfacebook");
+    Bind(facebookLinkButton, "facebookLinkButton");
+    Bind(Apple, "Apple");
+    Bind(Google, "Google");
+    BindClick("Bfacebook", &Lobby_OptionUI::FacebookState, false);
+    BindClick("facebookLinkButton", &Lobby_OptionUI::FacebookState, true);
+    BindClick("logOutButton", &Lobby_OptionUI::logOut);
+    BindClick("inquireButton", [] { UIManager::OpenUI(eUItype::Popup_Inquire); });
+    BindClick("withdrawalButton", [] { UIManager::OpenUI(eUItype::Popup_Account_withdrawal); });
+}
+
+void Lobby_OptionUI::OnOpen(const UIArgs& args) {
+    UIBase::OnOpen(args);
+    PlatformCheck();
+    FacebookButtonCheck();
+    Game_Optione::MadeGameOptionCSV();
+    PlayerPrefsGetter();
+    Click_Tab(openType == kOpenOnAccount ? kAccountTab : openType == kOpenOnControls ? kControlsTab : ChooseTab);
+}
+
+void Lobby_OptionUI::OnClose() {
+    // The rows of a hidden window are stale, or were never filled.
+    const bool wasOpen = isOpen();
+    UIBase::OnClose();
+    if (!wasOpen)
+        return;
+    PlayerPrefsSetter();
+    if (Lobby_MainUI::Instance)
+        Lobby_MainUI::Instance->ShowLocation();
+}
+
+void Lobby_OptionUI::PlayerPrefsGetter() {
+    for (const ChoiceRow& row : choices_)
+        row.buttons->TouchButton((*row.option)());
+    for (const SliderRow& row : sliders_)
+        row.bar->Setslider((*row.option)());
+    Language->GetValue(StoredLanguageChoice());
+}
+
+void Lobby_OptionUI::PlayerPrefsSetter() {
+    for (const ChoiceRow& row : choices_)
+        row.option->Set(row.buttons->choose);
+    for (const SliderRow& row : sliders_)
+        row.option->Set(row.bar->slider->value());
+    Game_Optione::instance().LanguageValue.Set(Language->choose);
+}
+
+void Lobby_OptionUI::Click_Tab(int tab) {
+    if (tab < 0 || tab >= kTabCount)
+        return;
+    ChooseTab = tab;
+    for (std::size_t i = 0; i < MainTap.size(); ++i) {
+        MainTapMenu[i]->SetSelected(std::cmp_equal(i, tab));
+        MainTap[i]->SetActive(std::cmp_equal(i, tab));
+    }
+    ReButton->SetActive(tab != kAccountTab);
+    StartRoutine(ScrollPagesToStart());
+}
+
+Routine Lobby_OptionUI::ScrollPagesToStart() {
+    co_await NextFrame();
+    for (ScrollView* page : object().GetComponentsInChildren<ScrollView>())
+        page->ScrollToStart();
+}
+
+void Lobby_OptionUI::ResetButton() {
+    for (const ChoiceRow& row : choices_) {
+        if (row.tab == ChooseTab && row.resetValue)
+            row.buttons->TouchButton(*row.resetValue);
+    }
+    for (const SliderRow& row : sliders_) {
+        if (row.tab == ChooseTab)
+            row.bar->Setslider(row.resetValue);
+    }
+}
+
+void Lobby_OptionUI::OnClick_ButtonSetting() {
+    PlayerPrefsSetter();
+    UIManager::OpenUI(eUItype::ButtonSettingUI);
+}
+
+// The scripts look alike in size only at different font sizes.
+Routine Lobby_OptionUI::TouchLanguageLabel() {
+    co_await NextFrame();
+    Object* list = World::Find("Dropdown List");
+    const ScrollView* rows = list ? list->GetComponentInChildren<ScrollView>() : nullptr;
+    if (!rows)
+        co_return;
+    const std::vector<Text*> labels = rows->content().object().GetComponentsInChildren<Text>();
+    for (std::size_t i = 0; i < std::min(labels.size(), kLanguages.size()); ++i)
+        labels[i]->SetFontSize(kLanguages[i].fontSize);
+}
+
+void Lobby_OptionUI::logOut() {
+    UIManager::OpenTextUI(kLogOutTitle, kLogOutQuestion, GetLanguageText(texts::kOk), GetLanguageText(texts::kCancel),
+                          LogOutToDo);
+}
+
+void Lobby_OptionUI::LogOutToDo(bool isConfirmed) {
+    if (isConfirmed)
+        LogOut();
+}
+
+void Lobby_OptionUI::FacebookState(bool state) {
+    FacebookScript::Instance()->FacebookLoginToggle(state);
+    StartRoutine(AwaitFacebookState(state));
+}
+
+Routine Lobby_OptionUI::AwaitFacebookState(bool state) {
+    co_await Until([state] { return IsFacebookSignedIn() == state; });
+    FacebookButtonCheck();
+}
+
+void Lobby_OptionUI::FacebookButtonCheck() {
+    Bfacebook->object().SetActive(IsFacebookSignedIn());
+    facebookLinkButton->SetActive(!IsFacebookSignedIn());
+}
+
+void Lobby_OptionUI::PlatformCheck() {
+    using enum PlatformType;
+    const PlatformType platform = MyAccount().platform_type;
+    if (platform != PC && platform != Google && platform != Apple && platform != Facebook)
+        return;
+    this->Google->SetActive(platform == PC || platform == Google);
+    this->Apple->SetActive(platform == PC || platform == Apple);
+    if (platform != PC)
+        Bfacebook->SetEnabled(platform != Facebook);
+}
+
+} // namespace corvane

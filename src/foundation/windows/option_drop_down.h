@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/widget_owner.h"
+
+namespace corvane {
+
+class Dropdown;
+
+/// An option that is chosen from the dropdown on its object.
+class OptionDropDown final : public WidgetOwner {
+public:
+    /// Selects that option and reports it.
+    void GetValue(int input);
+    Dropdown& drop() const;
+
+    /// Options to add after those of the template, when the row first starts.
+    std::vector<std::string> Items;
+    int choose = 0;
+    std::function<void(int)> GetValueTodo;
+
+private:
+    void Created() override;
+    void Started() override;
+};
+
+} // namespace corvane
