@@ -53,7 +53,7 @@ void GameServer_EnterChannel_Notice(Packet& packet) {
 }
 
 void GameServer_LeaveChannel_Notice(Packet& packet) {
-    MyAccount().qv_channeluser.Remove(packet.Read<std::uint16_t>());
+    MyAccount().qv_channeluser.erase(packet.Read<std::uint16_t>());
 }
 
 const LobbyMessages kMessages{
