@@ -137,11 +137,14 @@ TEST_F(MainPage, AfterAQuickMatchItLeavesTheRoomAndHearsInvitationsAgain) {
 
 TEST_F(MainPage, OneFrameHandlesEveryPacketAndDropsUnknownOnes) {
     EnterLobby();
+    QV_CHANNELUSER tiger{.id = 900, .nickname = "Tiger"};
     ASSERT_FALSE(Network_Lobby::Handles(20726));
     standIn.tcp.Push(20726, I32(1));
+    standIn.tcp.Push(400, QV_CHANNELUSER::EnterNotice(tiger));
     standIn.tcp.Push(1215, I32(12'345));
     Step();
 
+    EXPECT_TRUE(MyAccount().qv_channeluser.contains(900));
     EXPECT_EQ(TextOf("uiCash"), "12,345");
 }
 
