@@ -18,12 +18,10 @@ Card {
     Rectangle {
         objectName: "OffObj"
         visible: false
-        anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
-        width: 104
-        height: 44
+        anchors.fill: parent
         radius: Theme.radius
-        color: Theme.warning
+        color: Theme.faded(Theme.well, 0.6)
 
-        Label { anchors.fill: parent; textId: 7960; centered: true; bold: true; size: Theme.smallSize; color: Theme.accentText }
+        Heading { objectName: "fullText"; anchors { right: parent.right; rightMargin: Theme.padding } y: 22; height: 68; textId: 7960; size: Theme.captionSize; color: Theme.warning }
     }
 }

@@ -8,7 +8,7 @@ Dialog {
     Code.fields: ({ RefreshText: [description, reason, date, amount, orderNumber] })
     titleId: 2701
     frameWidth: 1280
-    frameHeight: 900
+    frameHeight: 840
 
     // At three bytes to a character, these limits keep an inquiry well below the largest message.
     ColumnLayout {

@@ -246,6 +246,9 @@ void Lobby_OptionUI::LogOutToDo(bool isConfirmed) {
 }
 
 void Lobby_OptionUI::FacebookState(bool state) {
+    // After a sign-in with another platform nothing has started the Facebook client yet.
+    if (!FacebookSignIn::current().isInitialized())
+        FacebookScript::Instance()->FacebookInitialize();
     FacebookScript::Instance()->FacebookLoginToggle(state);
     StartRoutine(AwaitFacebookState(state));
 }

@@ -38,7 +38,7 @@ void PlaceRow::Show(std::string_view caption, int users, int maxUsers, int busyF
     load_->SetTextId(load.text.value);
     load_->SetColor(load.color);
     OffObj->SetActive(users == maxUsers);
-    button_->SetInteractable(users != maxUsers);
+    button_->SetEnabled(users != maxUsers);
 }
 
 std::vector<Object*> TakeRows(Object& content, std::string_view templatePath, std::size_t count) {
