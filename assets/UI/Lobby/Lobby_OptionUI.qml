@@ -95,17 +95,17 @@ Page {
             anchors.fill: parent
 
             Line { textId: 7938; Button { objectName: "buttonSettingButton"; icon: "edit"; textId: 7939; Layout.fillWidth: true } }
-            Line { textId: 7919; OptionSliderBar { objectName: "CameraSensitivify" } }
-            Line { textId: 7920; OptionSliderBar { objectName: "SniperSensitivify" } }
-            Line { textId: 7921; OptionSliderBar { objectName: "GyroscopeSensitivify" } }
+            Line { textId: 7120; OptionSliderBar { objectName: "CameraSensitivify" } }
+            Line { textId: 7121; OptionSliderBar { objectName: "SniperSensitivify" } }
+            Line { textId: 7122; OptionSliderBar { objectName: "GyroscopeSensitivify" } }
             Line { textId: 6870; Choices { objectName: "AutoFire" } }
-            Line { textId: 7922; Choices { objectName: "SniperMode"; textIds: [7923, 7924] } }
-            Line { textId: 7925; Choices { objectName: "MeleeMode"; textIds: [7923, 7924] } }
-            Line { textId: 7926; Choices { objectName: "Sitting"; textIds: [7927, 7928] } }
-            Line { textId: 7929; Choices { objectName: "SlowWalking"; textIds: [7927, 7928] } }
-            Line { textId: 7930; Choices { objectName: "SniperScopeMode"; textIds: [7931, 7932] } }
-            Line { textId: 7933; Choices { objectName: "Gyroscope" } }
-            Line { textId: 7934; Choices { objectName: "JoyStickMode"; textIds: [7935, 7936] } }
+            Line { textId: 7127; Choices { objectName: "SniperMode"; textIds: [7128, 7129] } }
+            Line { textId: 7130; Choices { objectName: "MeleeMode"; textIds: [7128, 7129] } }
+            Line { textId: 7131; Choices { objectName: "Sitting"; textIds: [7133, 7134] } }
+            Line { textId: 7132; Choices { objectName: "SlowWalking"; textIds: [7133, 7134] } }
+            Line { textId: 7135; Choices { objectName: "SniperScopeMode"; textIds: [7136, 7137] } }
+            Line { textId: 7123; Choices { objectName: "Gyroscope" } }
+            Line { textId: 7124; Choices { objectName: "JoyStickMode"; textIds: [7125, 7126] } }
         }
         ScrollList {
             objectName: "accountPage"

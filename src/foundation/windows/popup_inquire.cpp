@@ -61,7 +61,8 @@ void Popup_Inquire::OnCreate() {
         kind->changed.Add(this, [this](bool) { OnClick_Btn(); });
     // The free texts are not filtered, since that would delete Korean and Thai.
     for (const Field field : {kDate, kAmount, kOrderNumber})
-        RefreshText[field]->changed.Add(this, [this, field](const std::string&) { InputFieldCheck(*RefreshText[field]); });
+        RefreshText[field]->changed.Add(this,
+                                        [this, field](const std::string&) { InputFieldCheck(*RefreshText[field]); });
 }
 
 void Popup_Inquire::Started() {

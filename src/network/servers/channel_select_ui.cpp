@@ -38,7 +38,9 @@ void GoBack() {
 
 /// The button that names the player's channel, and asks for the list of all.
 class ChannelBox final : public Component {
-    void Created() override { GetComponent<Button>()->clicked.Add(this, [] { OnClick_OnChannelChangeBox(); }); }
+    void Created() override {
+        GetComponent<Button>()->clicked.Add(this, [] { OnClick_OnChannelChangeBox(); });
+    }
 
     static void OnClick_OnChannelChangeBox() {
         ChannelSelectUI::ChannelList_Req();

@@ -27,7 +27,9 @@ std::string CaptionOf(const QV_SERVER& server) {
 
 /// The button that names the player's server, and asks for the list of all.
 class ServerBox final : public Component {
-    void Created() override { GetComponent<Button>()->clicked.Add(this, [] { OnClick_OnServerChangeBox(); }); }
+    void Created() override {
+        GetComponent<Button>()->clicked.Add(this, [] { OnClick_OnServerChangeBox(); });
+    }
 
     static void OnClick_OnServerChangeBox() {
         SendToGameServer(QV_PLATFORM_SERVERLIST_REQ);

@@ -110,7 +110,8 @@ TEST_F(OptionWindow, GraphicsApplyAtOnceAndAResetKeepsToItsTab) {
     Tap("Sitting/choice1");
     Shot("controls");
     Tap("graphicsTab");
-    for (const auto* choice : {"TextureQullity/choice0", "Texturefillter/choice0", "ShdowEffect/choice0", "Optimization/choice1"})
+    for (const auto* choice :
+         {"TextureQullity/choice0", "Texturefillter/choice0", "ShdowEffect/choice0", "Optimization/choice1"})
         Tap(choice);
     Shot("graphics");
     EXPECT_EQ(GraphicsQuality::current().textureLimit, 3);
