@@ -12,9 +12,10 @@
 namespace corvane {
 namespace {
 
-/// A real one for the tests in a folder named "window", and for pictures.
+/// A real one for the tests in a folder named "window", for pictures, and for a benchmark, which is no test.
 Application::Display WantedDisplay() {
-    const bool needsWindow = Contains(testing::UnitTest::GetInstance()->current_test_info()->file(), "/window/");
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const bool needsWindow = !test || Contains(test->file(), "/window/");
     const bool takesShots = !Journey::shotFolder.empty() && std::getenv("DISPLAY");
     return needsWindow || takesShots ? Application::Display::Real : Application::Display::None;
 }

@@ -1,9 +1,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
-#include "engine/core/strings.h"
 #include "engine/core/world.h"
 #include "support/journey.h"
 #include "support/scratch_folder.h"
@@ -37,20 +35,6 @@ void ReadOptions(std::span<char*> words) {
 
 } // namespace
 
-std::string TakeWarnings() {
-    return Join(Log::TakeWarnings(), "\n");
-}
-
-const std::string& ScratchFolder() {
-    static const std::string folder = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "corvane-test-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            Log::Fatal("cannot make a scratch folder");
-        return pattern;
-    }();
-    return folder;
-}
-
 } // namespace corvane
 
 int main(int argc, char** argv) {
@@ -61,7 +45,5 @@ int main(int argc, char** argv) {
     Settings::OverrideOrExit(std::array{"data_dir=" + ScratchFolder() + "/data"});
     ReadOptions({argv + 1, argv + argc});
     Random::Seed(1);
-    const int status = RUN_ALL_TESTS();
-    std::filesystem::remove_all(ScratchFolder());
-    return status;
+    return RUN_ALL_TESTS();
 }

@@ -1,12 +1,15 @@
 #include "bench/battle_bench.h"
 
-#include "bench/skirmish.h"
-#include "engine/platform/application.h"
+#include "battle/camera/player_camera.h"
+#include "bench/firefight.h"
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
+#include "engine/core/world.h"
 #include "engine/render/bloom.h"
-#include "engine/render/camera.h"
 #include "engine/render/graphics_quality.h"
 #include "engine/render/light.h"
 #include "engine/ui/window.h"
+#include "support/scratch_folder.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -19,9 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-constexpr int kSoldiers = 16;
 /// Long enough for shaders to be built and lists to reach their size.
 constexpr int kWarmUpFrames = 30;
 constexpr int kSimulatedFrames = 1000;
@@ -42,33 +42,45 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Play(Skirmish& skirmish, int frames) {
+/// What the client's share of some frames took.
+struct Cost {
+    double seconds = 0;
+    std::uint64_t allocations = 0;
+};
+
+Cost Play(Firefight& fight, int frames, const BattleBench& bench) {
+    Cost cost;
     for (int frame = 0; frame < frames; ++frame) {
-        Application::ProcessEvents();
-        skirmish.Step();
+        fight.PlayOthers();
+        const std::uint64_t allocatedBefore = bench.countAllocations();
+        const Clock::time_point start = Clock::now();
+        fight.PlayClient();
         Window::Draw();
+        cost.seconds += SecondsSince(start);
+        cost.allocations += bench.countAllocations() - allocatedBefore;
     }
+    return cost;
 }
 
-double FramesPerSecond(Skirmish& skirmish, const Setting& setting, const BattleBench& bench) {
+Cost Measure(Firefight& fight, const Setting& setting, const BattleBench& bench) {
     GraphicsQuality::current() = setting.quality;
-    skirmish.sun().shadows.kind = setting.shadows;
-    skirmish.camera().object().GetOrAddComponent<Bloom>().SetEnabled(setting.bloom);
-    Play(skirmish, kWarmUpFrames);
-    const Clock::time_point start = Clock::now();
-    Play(skirmish, bench.frames);
-    const double rate = bench.frames / SecondsSince(start);
+    const Ref<Object> sun{World::Find("Sun")};
+    sun->GetComponent<Light>()->shadows.kind = setting.shadows;
+    Character::Player->_PlayerCamera->object().GetOrAddComponent<Bloom>().SetEnabled(setting.bloom);
+    Play(fight, kWarmUpFrames, bench);
+    const Cost cost = Play(fight, bench.frames, bench);
     if (!bench.shotPrefix.empty())
         Window::SaveScreenshot(fmt::format("{}-{}.png", bench.shotPrefix, setting.name));
-    return rate;
+    return cost;
 }
 
 /// Sorted.
-std::vector<double> SimulationMilliseconds(Skirmish& skirmish) {
+std::vector<double> SimulationMilliseconds(Firefight& fight) {
     std::vector<double> times(kSimulatedFrames);
     for (double& time : times) {
+        fight.PlayOthers();
         const Clock::time_point start = Clock::now();
-        skirmish.Step();
+        fight.PlayClient();
         time = SecondsSince(start) * std::milli::den;
     }
     std::ranges::sort(times);
@@ -84,22 +96,18 @@ double PeakMegabytes() {
 } // namespace
 
 std::string BattleBench::Run() const {
-    const Application application{Application::Display::Real};
-    const Window window{kWidth, kHeight};
-    Skirmish skirmish{kSoldiers};
+    Settings::OverrideOrExit(std::array{"data_dir=" + ScratchFolder()});
+    Random::Seed(1);
+    Firefight fight;
 
-    const double low = FramesPerSecond(skirmish, kLow, *this);
-    const double withShadows = FramesPerSecond(skirmish, kWithShadows, *this);
-    const std::uint64_t allocatedBefore = countAllocations();
-    Play(skirmish, kWarmUpFrames);
-    const double allocations = static_cast<double>(countAllocations() - allocatedBefore) / kWarmUpFrames;
-    const double high = FramesPerSecond(skirmish, kHigh, *this);
-    const std::vector<double> times = SimulationMilliseconds(skirmish);
+    const Cost low = Measure(fight, kLow, *this);
+    const Cost withShadows = Measure(fight, kWithShadows, *this);
+    const Cost high = Measure(fight, kHigh, *this);
+    const std::vector<double> times = SimulationMilliseconds(fight);
 
     return fmt::format(R"({{"fps_low": {:.1f}, "fps_shadows": {:.1f}, "fps_high": {:.1f}, "sim_ms_p50": {:.3f}, )"
                        R"("sim_ms_p99": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}}})",
-                       low, withShadows, high, times[times.size() / 2], times[times.size() * 99 / 100], allocations,
-                       PeakMegabytes());
+                       frames / low.seconds, frames / withShadows.seconds, frames / high.seconds, times[times.size() / 2], times[times.size() * 99 / 100], static_cast<double>(withShadows.allocations) / frames, PeakMegabytes());
 }
 
 } // namespace corvane::bench

@@ -13,7 +13,7 @@ struct BattleBench {
     /// How often this thread has allocated so far.
     std::uint64_t (*countAllocations)() = nullptr;
 
-    /// Opens a window, runs a skirmish in it and gives the figures as one line of JSON.
+    /// Opens a window, runs a firefight in it and gives the figures as one line of JSON.
     std::string Run() const;
 };
 

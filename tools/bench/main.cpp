@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     app.add_option("--set", settings, "KEY=VALUE: overrides a setting")->allow_extra_args(false);
 
     bench::BattleBench battle{.countAllocations = [] { return allocationCount; }};
-    CLI::App* command = app.add_subcommand("battle", "16 soldiers in a map at 1280x720; it needs a display");
+    CLI::App* command = app.add_subcommand("battle", "A 16-player firefight in the real game; it needs a display");
     command->add_option("--frames", battle.frames, "Frames to time for each setting")->check(CLI::PositiveNumber);
     command->add_option("--shots", battle.shotPrefix, "Saves a picture of each setting as PREFIX-NAME.png");
     CLI11_PARSE(app, argc, argv);

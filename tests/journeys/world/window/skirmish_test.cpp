@@ -1,4 +1,4 @@
-#include "bench/skirmish.h"
+#include "journeys/world/window/skirmish.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "support/screenshot.h"
@@ -32,7 +32,7 @@ protected:
 
     float HeadHeight(int soldier) const { return skirmish.soldier(soldier).FindDescendant("Bip01 Head")->position().y; }
 
-    bench::Skirmish skirmish{kCrouchingSoldier + 1};
+    Skirmish skirmish{kCrouchingSoldier + 1};
 };
 
 TEST_F(SunlitMap, ShowsArmedSoldiersWhoRunCrouchAndCastShadowsAndTheRifleInHand) {

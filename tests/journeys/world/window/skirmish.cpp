@@ -1,4 +1,4 @@
-#include "bench/skirmish.h"
+#include "journeys/world/window/skirmish.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/template.h"
@@ -9,7 +9,7 @@
 #include "engine/render/light.h"
 #include "view/wardrobe.h"
 
-namespace corvane::bench {
+namespace corvane {
 namespace {
 
 const Vec3 kEye{0, 1.65f, -12};
@@ -117,4 +117,4 @@ void Skirmish::Drive(const Soldier& soldier, int index) const {
     Physics::Raycast({figure.position() + kUp * kEye.y + heading, heading}, kShotRange);
 }
 
-} // namespace corvane::bench
+} // namespace corvane

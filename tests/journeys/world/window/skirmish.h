@@ -9,9 +9,9 @@ class CharacterController;
 class Light;
 } // namespace corvane
 
-namespace corvane::bench {
+namespace corvane {
 
-/// The load of a battle without its rules: armed soldiers run, crouch and shoot in a map's square, in front of a camera
+/// A battle without its rules: armed soldiers run, crouch and shoot in a map's square, in front of a camera
 /// that holds a rifle. Every run is the same.
 class Skirmish {
 public:
@@ -41,4 +41,4 @@ private:
     int frame_ = 0;
 };
 
-} // namespace corvane::bench
+} // namespace corvane
