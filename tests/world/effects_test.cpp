@@ -8,7 +8,7 @@ namespace corvane {
 namespace {
 
 // An unknown component, texture or material is a warning, which fails the test.
-TEST(Effects, EveryOneThatTheBattleNamesLoadsAndThoseWithParticlesEmitAtOnce) {
+TEST(EffectContent, EveryOneThatTheBattleNamesLoadsAndThoseWithParticlesEmitAtOnce) {
     for (const char* name : {"Sound2D", "Sound3D", "SoundC4", "Flashbang", "ButtonSound", "DecalGun0", "DecalMetalGun0",
                              "DecalMelee", "DecalMetalMelee", "Cartridge", "CartridgeBig"})
         EXPECT_TRUE(Instantiate(fmt::format("Effect/{}", name))) << name;
@@ -27,7 +27,7 @@ TEST(Effects, EveryOneThatTheBattleNamesLoadsAndThoseWithParticlesEmitAtOnce) {
     }
 }
 
-TEST(Effects, EverySoundThatTheBattleNamesExists) {
+TEST(EffectContent, EverySoundThatTheBattleNamesExists) {
     for (const char* name : {"ZZQV_S_C_W 1",
                              "QV_S_N_J",
                              "QV_S_M_W",

@@ -107,7 +107,9 @@ std::string BattleBench::Run() const {
 
     return fmt::format(R"({{"fps_low": {:.1f}, "fps_shadows": {:.1f}, "fps_high": {:.1f}, "sim_ms_p50": {:.3f}, )"
                        R"("sim_ms_p99": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}}})",
-                       frames / low.seconds, frames / withShadows.seconds, frames / high.seconds, times[times.size() / 2], times[times.size() * 99 / 100], static_cast<double>(withShadows.allocations) / frames, PeakMegabytes());
+                       frames / low.seconds, frames / withShadows.seconds, frames / high.seconds,
+                       times[times.size() / 2], times[times.size() * 99 / 100],
+                       static_cast<double>(withShadows.allocations) / frames, PeakMegabytes());
 }
 
 } // namespace corvane::bench

@@ -1,6 +1,6 @@
-#include "journeys/world/window/skirmish.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "journeys/world/window/skirmish.h"
 #include "support/screenshot.h"
 #include "support/ui_test.h"
 
