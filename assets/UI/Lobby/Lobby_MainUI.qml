@@ -36,8 +36,8 @@ Overlay {
                 spacing: Theme.gapSmall
 
                 IconButton { objectName: "quitButton"; icon: "power"; flat: true; ink: Theme.muted }
-                Button { objectName: "serverBox"; Code.component: "ServerBox"; captionName: "ServerText"; icon: "server"; size: 36; flat: true; implicitWidth: 240 }
-                Button { objectName: "channelBox"; Code.component: "ChannelBox"; captionName: "ChannelText"; icon: "signal"; size: 36; flat: true; implicitWidth: 250 }
+                Button { objectName: "serverBox"; Code.component: "ServerBox"; captionName: "ServerText"; icon: "server"; size: 34; fill: Theme.glass; implicitWidth: 240 }
+                Button { objectName: "channelBox"; Code.component: "ChannelBox"; captionName: "ChannelText"; icon: "signal"; size: 34; fill: Theme.glass; implicitWidth: 250 }
             }
 
             Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Engine
 import Kit
+import "../InGame"
 
 Page {
     Code.component: "Lobby_OptionUI"
@@ -39,21 +40,7 @@ Page {
             }
         ]
     }
-    component Choices: RowLayout {
-        id: choices
-
-        property var textIds: [6866, 6865]
-
-        Code.component: "OptionButtons"
-        Layout.fillWidth: true
-        spacing: Theme.gapSmall
-
-        Repeater {
-            model: choices.textIds
-
-            Button { objectName: "choice" + index; textId: modelData; Layout.fillWidth: true; implicitWidth: 100 }
-        }
-    }
+    component OffOn: OptionChoice { choices: [6866, 6865] }
     component Mark: Item {
         property alias text: name.text
 
@@ -72,13 +59,13 @@ Page {
             objectName: "graphicsPage"
             anchors.fill: parent
 
-            Line { textId: 7905; Choices { objectName: "TextureQullity"; textIds: [7906, 7907, 7908, 7909] } }
-            Line { textId: 7910; Choices { objectName: "Texturefillter" } }
-            Line { textId: 7911; Choices { objectName: "ShdowEffect" } }
-            Line { textId: 7912; Choices { objectName: "BloomEffect" } }
-            Line { textId: 7913; Choices { objectName: "Killeffect" } }
-            Line { textId: 7914; Choices { objectName: "Vegetation" } }
-            Line { textId: 7915; Choices { objectName: "Optimization" } }
+            Line { textId: 7905; OptionChoice { objectName: "TextureQullity"; choices: [7906, 7907, 7908, 7909] } }
+            Line { textId: 7910; OffOn { objectName: "Texturefillter" } }
+            Line { textId: 7911; OffOn { objectName: "ShdowEffect" } }
+            Line { textId: 7912; OffOn { objectName: "BloomEffect" } }
+            Line { textId: 7913; OffOn { objectName: "Killeffect" } }
+            Line { textId: 7914; OffOn { objectName: "Vegetation" } }
+            Line { textId: 7915; OffOn { objectName: "Optimization" } }
         }
         ScrollList {
             objectName: "soundPage"
@@ -98,14 +85,14 @@ Page {
             Line { textId: 7120; OptionSliderBar { objectName: "CameraSensitivify" } }
             Line { textId: 7121; OptionSliderBar { objectName: "SniperSensitivify" } }
             Line { textId: 7122; OptionSliderBar { objectName: "GyroscopeSensitivify" } }
-            Line { textId: 6870; Choices { objectName: "AutoFire" } }
-            Line { textId: 7127; Choices { objectName: "SniperMode"; textIds: [7128, 7129] } }
-            Line { textId: 7130; Choices { objectName: "MeleeMode"; textIds: [7128, 7129] } }
-            Line { textId: 7131; Choices { objectName: "Sitting"; textIds: [7133, 7134] } }
-            Line { textId: 7132; Choices { objectName: "SlowWalking"; textIds: [7133, 7134] } }
-            Line { textId: 7135; Choices { objectName: "SniperScopeMode"; textIds: [7136, 7137] } }
-            Line { textId: 7123; Choices { objectName: "Gyroscope" } }
-            Line { textId: 7124; Choices { objectName: "JoyStickMode"; textIds: [7125, 7126] } }
+            Line { textId: 6870; OffOn { objectName: "AutoFire" } }
+            Line { textId: 7127; OptionChoice { objectName: "SniperMode"; choices: [7128, 7129] } }
+            Line { textId: 7130; OptionChoice { objectName: "MeleeMode"; choices: [7128, 7129] } }
+            Line { textId: 7131; OptionChoice { objectName: "Sitting"; choices: [7133, 7134] } }
+            Line { textId: 7132; OptionChoice { objectName: "SlowWalking"; choices: [7133, 7134] } }
+            Line { textId: 7135; OptionChoice { objectName: "SniperScopeMode"; choices: [7136, 7137] } }
+            Line { textId: 7123; OffOn { objectName: "Gyroscope" } }
+            Line { textId: 7124; OptionChoice { objectName: "JoyStickMode"; choices: [7125, 7126] } }
         }
         ScrollList {
             objectName: "accountPage"
