@@ -52,7 +52,8 @@ Item {
             }
         }
         buttons: [
-            Button { objectName: "buttonSettingButton"; textId: 7138; icon: "controls"; implicitWidth: 400 },
+            // TODO(tutorial): show this once the layout editor exists.
+            Button { objectName: "buttonSettingButton"; visible: false; textId: 7138; icon: "controls"; implicitWidth: 400 },
             Button { objectName: "leaveButton"; textId: 7140; icon: "exit"; implicitWidth: 400 }
         ]
     }

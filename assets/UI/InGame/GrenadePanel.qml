@@ -20,7 +20,7 @@ Item {
         Rectangle {
             width: 152
             height: parent.height
-            color: Theme.glass
+            color: Theme.faded(Theme.backdrop, 0.84)
 
             Note { y: 10; width: parent.width; textId: 7103; size: 20; centered: true }
             Heading { objectName: "uiPoint"; y: 44; width: parent.width; height: 72; text: "0"; size: Theme.titleSize; centered: true; color: Theme.accent }
@@ -48,8 +48,9 @@ Item {
 
                     SelectionFrame { objectName: "selectObj" }
                     Picture { x: 21; y: 8; width: 88; height: 88; sprite: "Images/Weapon/" + modelData }
-                    Heading { objectName: "bulletTxt"; anchors { right: parent.right; rightMargin: 10 } y: 78; size: 38 }
+                    Heading { objectName: "bulletTxt"; opacity: lock.visible ? 0 : 1; anchors { right: parent.right; rightMargin: 10 } y: 78; size: 38 }
                     Rectangle {
+                        id: lock
                         objectName: "noneObj"
                         visible: false
                         anchors.fill: parent

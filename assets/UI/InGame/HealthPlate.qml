@@ -6,7 +6,7 @@ Rectangle {
     Code.component: "HPUI"
     width: 256
     height: 96
-    color: Theme.glass
+    color: Theme.faded(Theme.backdrop, 0.84)
 
     Rectangle { id: plate; objectName: "hpColor"; width: 6; height: parent.height }
     Item {

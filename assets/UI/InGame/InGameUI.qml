@@ -40,7 +40,7 @@ Overlay {
         anchors.fill: parent
         color: "#66200A0C"
 
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 790; textId: 7112; outlined: true }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 816; textId: 7112; outlined: true }
     }
     Rectangle { objectName: "flashUI"; anchors.fill: parent; color: "white" }
 
@@ -108,7 +108,7 @@ Overlay {
         y: Theme.gap
         spacing: Theme.gapSmall
 
-        CornerButton { objectName: "scoreButton"; icon: "rank" }
+        CornerButton { objectName: "scoreButton"; icon: "trophy" }
         CornerButton { objectName: "optionButton"; icon: "settings" }
         CornerButton { objectName: "escapeButton"; icon: "exit"; Code.components: ({ ButtonInput: { Key: "Escape" } }) }
     }

@@ -32,6 +32,10 @@ Item {
         height: of.height
         color: Theme.faded(Theme.backdrop, 0.86)
 
+        Repeater {
+            model: 8
+            Rectangle { y: sheet.of.rowY(index); width: sheet.width; height: sheet.of.rowHeight - 2; color: Theme.faded(Theme.raised, 0.3) }
+        }
         Rectangle { width: parent.width; height: sheet.of.headHeight; color: sheet.tint }
         Heading { id: title; x: 20; y: 3; width: sheet.of.figuresLeft - 30; height: sheet.of.headHeight; size: Theme.captionSize }
         Repeater {

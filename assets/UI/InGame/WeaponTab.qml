@@ -19,8 +19,8 @@ Control {
     height: 124
 
     data: [
-        Rectangle { anchors.fill: parent; color: tab.pressed ? Theme.faded(Theme.hover, 0.85) : Theme.glass },
+        Rectangle { anchors.fill: parent; color: Theme.faded(tab.pressed ? Theme.faint : Theme.hover, 0.92) },
         Item { id: content; anchors.fill: parent },
-        Label { visible: tab.showsKey; x: 10; y: 4; text: tab.number + 1; size: 22; bold: true; color: Theme.muted }
+        Label { visible: tab.showsKey; x: 10; y: 4; text: tab.number + 1; size: 22; bold: true; color: "#C3CCD6" }
     ]
 }

@@ -31,7 +31,7 @@ Overlay {
     Code.component: "ResultUI"
     Code.blocksPointer: true
 
-    Rectangle { anchors.fill: parent; color: "#F2080C12" }
+    Backdrop { anchors.fill: parent }
     Item {
         objectName: "titleObj"
         anchors.horizontalCenter: parent.horizontalCenter

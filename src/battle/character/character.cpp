@@ -82,7 +82,8 @@ void Character::InitializeWeapons(const QV_GAMEROOM_USERINFO& member) {
                         WeaponName(set.melee_unique_id), WeaponName(set.throw1_unique_id),
                         WeaponName(set.throw2_unique_id), WeaponName(set.throw3_unique_id)});
     }
-    Inven->ReceiveType(static_cast<Inventory::TypeValue>(member.character_type));
+    const bool isKnownSet = member.character_type < Inven->TypeList.size();
+    Inven->ReceiveType(isKnownSet ? static_cast<Inventory::TypeValue>(member.character_type) : Inventory::TypeValue::A);
     Inven->Revive();
     if (IsMine)
         StartRoutine(ISend());

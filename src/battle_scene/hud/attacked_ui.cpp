@@ -12,6 +12,12 @@ void AttackedUI::OnCreate() {
     Bind(bg2, "bg2");
 }
 
+// Behind the HUD, or the hit points could not be read just when they matter.
+void AttackedUI::OnOpen(const UIArgs& args) {
+    UIBase::OnOpen(args);
+    object().SetAsFirstSibling();
+}
+
 void AttackedUI::Tint(Color color) {
     bg1->SetColor(color);
     bg2->SetColor(color);

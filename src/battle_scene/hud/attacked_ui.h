@@ -8,6 +8,7 @@ namespace corvane {
 class AttackedUI final : public UIBase {
 public:
     void OnCreate() override;
+    void OnOpen(const UIArgs& args = {}) override;
     void Tint(Color color);
 
 private:

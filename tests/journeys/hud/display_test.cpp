@@ -1,4 +1,5 @@
 #include "battle/movement/player_sit.h"
+#include "battle/protocol/in_game_send.h"
 #include "battle_scene/hud/in_game_ui.h"
 #include "battle_scene/hud/mini_score_ui.h"
 #include "engine/core/world.h"
@@ -39,7 +40,6 @@ protected:
 
 TEST_F(Hud, ThreeQuickKillsFillTheFeedRaiseTheMarksAndTopTheBoard) {
     Puppet third{standIn, "Third"};
-    Arm(robin(), LoadoutSlot::Main, "M4A1");
     StartOnlineBattle({.mode = MODETYPE_SINGLE}, {&foe, &mate, &third});
     MoveToRange();
     held()._Data.Damage = 500;
@@ -76,11 +76,11 @@ TEST_F(Hud, ThreeQuickKillsFillTheFeedRaiseTheMarksAndTopTheBoard) {
 }
 
 TEST_F(Hud, AHitShowsItsSideDeathCountsDownAndASetChosenMeanwhileIsHeld) {
-    server::Account& account = robin();
-    account.loadouts.at(1) = account.loadouts.at(0);
-    Arm(account, LoadoutSlot::Main, "AK74");
-    std::swap(account.loadouts.at(0).iware, account.loadouts.at(1).iware);
+    const auto starterSet = robin().loadouts.at(0).iware;
+    Arm(robin(), LoadoutSlot::Main, "AK74");
+    robin().loadouts.at(1).iware = std::exchange(robin().loadouts.at(0).iware, starterSet);
     EnterRange();
+    ASSERT_EQ(held().OriginName, "M4A1");
     Place(foe, OnRange(-10, 0));
     Shoot(foe, me().Id, 60);
     RunUntil([] { return IsShown("marker6"); }, 0.2f);
@@ -140,12 +140,46 @@ TEST_F(Hud, TheCrosshairNamesAnEnemyAndTheCountWarnsOfAnEmptyMagazine) {
     EXPECT_EQ(count.color(), kRed);
 }
 
+TEST_F(Hud, MarkersCloseInOnATargetAndARifleHasItsOwnSight) {
+    robin().webItems.push_back({.item_code = 1018, .item_timeleft = 30});
+    Arm(robin(), LoadoutSlot::Main, "M4A1 SCOPE");
+    EnterRange();
+    Place(foe, OnRange(-3, 8));
+    AimAt(foe, "Bip01 Pelvis");
+    Run(0.3f);
+    EXPECT_THAT(Shown("corner0").localPosition().x, testing::AllOf(testing::Ge(-10), testing::Lt(-8)));
+    Shot("target");
+    Press(Key::MouseRight);
+    EXPECT_TRUE(IsShown("ScopeUIs/M4A1") && !IsShown("sniperScope"));
+    Shot("sight");
+    Press(Key::MouseRight);
+
+    Kill(mate, foe.id());
+    Run(1.5f);
+    EXPECT_FALSE(IsShown("pickupBtn"));
+    me().SetPosition(CharacterOf(foe).RightHand->position());
+    CatchUp();
+    EXPECT_TRUE(IsShown("pickupBtn"));
+}
+
+TEST_F(Hud, AnUnknownSetFromTheServerCountsAsTheFirst) {
+    OpenRoom({}, {&foe});
+    robin().selectedLoadout = 200;
+    MyRoom().room_userdata.Find(MyAccount().id)->character_type = 200;
+    LoadBattle({&foe});
+    CatchUp();
+    EXPECT_EQ(TextOf("name0"), "M4A1");
+    EXPECT_THAT(InGameSend::useType, ElementsAre(true, false, false, false));
+}
+
 TEST_F(Hud, TheEventPanelSellsGrenadesAndShowsTheirCooldown) {
     EnterRange(MODETYPE_EVENT);
     EXPECT_FALSE(IsShown("tab0"));
     EXPECT_EQ(TextOf("uiPoint"), "700");
     EXPECT_TRUE(IsShown("grenade1/purchaseObj") && IsShown("grenade2/purchaseObj") && !IsShown("grenade3/purchaseObj"));
     Shot("event");
+    RunUntil([] { return Shown<Image>("glow").alpha() == 0; }, 1.1f);
+    RunUntil([] { return Shown<Image>("glow").alpha() == 1; }, 0.6f);
     Press(Key::Digit2);
     EXPECT_EQ(TextOf("uiPoint"), "400");
     EXPECT_FALSE(IsShown("purchaseObj") || IsShown("grenade1/noneObj"));
