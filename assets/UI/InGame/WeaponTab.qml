@@ -19,8 +19,16 @@ Control {
     height: 124
 
     data: [
-        Rectangle { anchors.fill: parent; color: Theme.faded(tab.pressed ? Theme.faint : Theme.hover, 0.92) },
+        Rectangle {
+            anchors.fill: parent
+            // Light behind the dark weapon, and dark behind the light figures.
+            gradient: Gradient {
+                GradientStop { position: 0; color: tab.pressed ? Theme.accent : "#EB8395A9" }
+                GradientStop { position: 0.45; color: "#EB56677B" }
+                GradientStop { position: 0.72; color: Theme.faded(Theme.panel, 0.92) }
+            }
+        },
         Item { id: content; anchors.fill: parent },
-        Label { visible: tab.showsKey; x: 10; y: 4; text: tab.number + 1; size: 22; bold: true; color: "#C3CCD6" }
+        Label { visible: tab.showsKey; x: 10; y: 4; text: tab.number + 1; size: 22; bold: true; color: "white"; outlined: true }
     ]
 }
