@@ -209,6 +209,7 @@ void Character::Init(std::uint16_t id, Object& spawn, bool isMine) {
 
 void Character::BecomePlayer() {
     Player = this;
+    object().SetTag("Player");
     _PlayerCamera = Camera::main()->GetComponent<PlayerCamera>();
     _PlayerCamera->Revive();
     ChangeLayer(LayerName::Mine);
