@@ -6,7 +6,6 @@
 #include "battle/weapons/weapon.h"
 #include "engine/input/input.h"
 #include "foundation/records/user_info.h"
-#include "foundation/scenes/load_scene_manager.h"
 #include "network/send.h"
 #include "server/features/battle/battles.h"
 #include "support/battle_journey.h"
@@ -223,19 +222,15 @@ TEST_F(BattleCourse, TwoBattlesInARowEachEndAndSaveTheirResults) {
         AwaitStart();
         EXPECT_EQ(me().PlayData.DeadCount, 0);
         Kill(tiger, me().Id);
-        Run(1.1f);
+        Run(0.9f);
+        EXPECT_FALSE(IsOpen("ResultUI"));
+        Run(0.2f);
         EXPECT_TRUE(InputBlock::All);
         EXPECT_FALSE(InGameSend::ReadyToSend);
+        EXPECT_TRUE(IsOpen("ResultUI"));
 
-        // TODO(hud): expect ResultUI after 1 s and not before, and tap its exit in place of these calls.
         me().PlayData.RewardPoint = 600;
-        InGameSend::useType = {true, false, false, false};
-        Network_Ingame::DisconnectDedicate();
-        InGameSend::SUPPLYBOX_KEYREQ(&me());
-        InGameSend::SAVEEquipResultToGameServer();
-        InGameSend::SAVEGameResultToGameServer(&me(), battle().TeamPlayInfo);
-        InGameSend::SAVEClanUserSaveGamePointToGameServer(&me());
-        LoadSceneManager::LoadScene(eSceneType::Lobby);
+        Tap("ResultUI/exitButton");
         WaitForLobby();
         Wait("Lobby_EnterRoomUI");
 
