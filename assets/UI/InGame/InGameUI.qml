@@ -42,9 +42,10 @@ Overlay {
 
         Label { anchors.horizontalCenter: parent.horizontalCenter; y: 816; textId: 7112; outlined: true }
     }
-    Rectangle { objectName: "flashUI"; anchors.fill: parent; color: "white" }
 
     Crosshair { objectName: "aimUI" }
+    // Over the crosshair, which would show a blinded player where the enemy is.
+    Rectangle { objectName: "flashUI"; anchors.fill: parent; color: "white" }
     Item {
         objectName: "attackedTr"
         anchors.centerIn: parent

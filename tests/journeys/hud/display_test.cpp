@@ -321,5 +321,27 @@ TEST_F(Hud, ATeamsResultNamesTheWinnerAndHonoursTheBestOfEachSide) {
     Shot("result-team");
 }
 
+TEST_F(Hud, AFullRoomHasARowForEverybody) {
+    OpenRoom({.mode = MODETYPE_SINGLE, .condition = 1});
+    std::deque<Puppet> others;
+    while (others.size() < kMaxRoomMembers - 1) {
+        Puppet& other = others.emplace_back(standIn, "Wanderer" + std::to_string(1000 + others.size()));
+        EnterRoom(other, serverRoom().id);
+        GetReady(other);
+    }
+    LoadBattle();
+    std::ranges::for_each(others, FinishLoading);
+    AwaitStart();
+    Press(Key::Tab);
+    EXPECT_EQ(TextOf("scoreUI/row15/uiName"), "Wanderer1014");
+    Shot("board-full");
+
+    Kill(others.back(), others.front().id());
+    Wait("ResultUI");
+    EXPECT_EQ(TextOf("ResultUI/row0/uiName"), "Wanderer1014");
+    EXPECT_EQ(TextOf("ResultUI/row15/uiName"), "Wanderer1013");
+    Shot("result-full");
+}
+
 } // namespace
 } // namespace corvane

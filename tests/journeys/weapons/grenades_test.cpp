@@ -121,7 +121,9 @@ TEST_F(Grenades, SmokeAndFlashHurtNobody) {
         EXPECT_THAT(Blasts()[1].hits, IsEmpty());
         EXPECT_EQ(Blasts()[1].kind, kind);
         EXPECT_EQ(Running(effect), 1u);
+        EXPECT_EQ(IsShown("flashUI"), kind == GrenadeKind::Flash);
     }
+    Shot("whiteout");
     EXPECT_EQ(HpOf(foe), 100);
 }
 
