@@ -46,10 +46,6 @@ bool IsLoadingBarFull() {
     return !screen || screen->isFull();
 }
 
-bool IsOffline() {
-    return Util::IsTraining() || (GameNet::isTutorial && GameNet::isTutorial());
-}
-
 void TellOfBattle(Util::BattleSource& source) {
     source.gameMode = [] { return Ingame::Instance ? std::optional(Ingame::Instance->CurrentGameMode) : std::nullopt; };
     source.playerId = [] { return Character::Player ? std::optional(Character::Player->Id) : std::nullopt; };
@@ -58,6 +54,10 @@ void TellOfBattle(Util::BattleSource& source) {
 } // namespace
 
 REGISTER_COMPONENT(Ingame);
+
+bool Ingame::IsOffline() {
+    return Util::IsTraining() || (GameNet::isTutorial && GameNet::isTutorial());
+}
 
 void Ingame::Started() {
     if (Object* preview = UIManager::instance().characterCamera)

@@ -20,6 +20,9 @@ public:
     /// Empty outside a battle.
     static inline Ref<Ingame> Instance;
 
+    /// In training and the tutorial no battle server answers: hits carry damage, and the client reports the kills.
+    static bool IsOffline();
+
     static Character* FindUserByID(std::uint16_t id);
 
     /// Takes a late joiner off the list of those that wait for a round, and tells whether it was there.

@@ -30,10 +30,10 @@ constexpr float kToppleRate = 2;
 void Character::Damage(int value, RigidBody*, Vec3, Character* shooter, BodyPart part, std::string_view shotWeapon) {
     if (Status.IsDeath())
         return;
-    const bool isOffline = Util::IsTraining();
+    const bool isOffline = Ingame::IsOffline();
     const int damage = isOffline ? value : Status.Current.HP - std::max(value, 0);
     Status.Damage(damage);
-    if (isOffline && Status.IsDeath())
+    if (isOffline && Status.IsDeath() && (IsDummy || Util::IsTraining()))
         InGameSend::SendKillInfo(shooter ? shooter->Id : Id, Id, shotWeapon, part == BodyPart::Head);
     if (!isOffline && !IsMine && shooter && shooter->IsMine)
         m_hitMine = true;
@@ -145,7 +145,7 @@ Routine Character::IReviveOnframe(int spawnIndex) {
     PlayerHud::RefreshScores();
     if (IsMine)
         ShowOwnRespawn();
-    if (!Util::IsTraining()) {
+    if (!Ingame::IsOffline()) {
         // The end of an earlier protection must not cut this one short.
         protection_.Stop();
         protection_ = StartRoutine(IInvincibility());
