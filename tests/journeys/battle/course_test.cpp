@@ -143,6 +143,14 @@ TEST_F(BattleCourse, ALateJoinerOfAnOpenGamePlaysAtOnceAmongTheOthersAsTheyAre) 
     EXPECT_TRUE(otter.battle.Has(Command::Move_ACK));
 }
 
+TEST_F(BattleCourse, WithoutTeamsARespawnGoesToThePointThatTheServerNamesIfThereIsOne) {
+    StartOnlineBattle({.mode = MODETYPE_SINGLE}, {&tiger});
+    standIn.tcp.Push(QV_USER_REVIVE_NOTICE, U8(2), SpawnEntry{me().Id, 0, 7}, SpawnEntry{tiger.id(), 0, 200});
+    CatchUp();
+    EXPECT_LT(DistanceOverGround(me(), *battle().IndividualSpawnPosition[7]), 0.01f);
+    EXPECT_LT(DistanceOverGround(CharacterOf(tiger), *battle().IndividualSpawnPosition[1]), 0.01f);
+}
+
 TEST_F(BattleCourse, AnotherLateJoinerAppearsWithTheNextRound) {
     StartOnlineBattle({.mode = MODETYPE_TEAM}, {&tiger});
     JoinLate(otter, serverRoom().id);

@@ -212,5 +212,25 @@ TEST_F(Movement, OnAPhoneTheFirstFingerAwayFromTheStickLooks) {
     EXPECT_NEAR(pitch(), -10, 0.01f);
 }
 
+TEST_F(Movement, TheGyroscopeTurnsTheViewOnlyWhenChosenAndLessThroughAScope) {
+    Set("platform", "android");
+    EnterYard();
+    PlayerCamera& camera = *Character::Player->_PlayerCamera;
+    camera.GyroSpeed = 2;
+    Game_Optione::instance().GyroscopeValue.Set(0);
+    InputFeed::SetRotationRate({0.5f, -1, 0});
+    Step(10);
+    EXPECT_NEAR(yaw(), 0, 0.01f);
+
+    Game_Optione::instance().GyroscopeValue.Set(1);
+    Step(10);
+    EXPECT_NEAR(yaw(), 20, 0.01f);
+    EXPECT_NEAR(pitch(), -10, 0.01f);
+
+    camera.SetZoomFOV(4);
+    Step(10);
+    EXPECT_NEAR(yaw(), 25, 0.01f);
+}
+
 } // namespace
 } // namespace corvane

@@ -191,6 +191,22 @@ TEST_F(Shooting, ABoltActionShotLeavesTheScopeAndRestoresTheView) {
     EXPECT_EQ(Rounds(), std::pair(4, 25));
 }
 
+TEST_F(Shooting, AScopeHalvesTheRunningSpeed) {
+    Arm(robin(), LoadoutSlot::Main, "AWP");
+    EnterRange();
+    const auto strideOfASecond = [this] {
+        const float from = me().object().position().z;
+        Run(1);
+        return me().object().position().z - from;
+    };
+    InputFeed::SetKey(Key::W, true);
+    Run(0.5f);
+    const float plain = strideOfASecond();
+    EXPECT_GT(plain, 4);
+    Press(Key::MouseRight);
+    EXPECT_NEAR(strideOfASecond(), plain / 2, 0.1f);
+}
+
 TEST_F(Shooting, TheSniperOptionZoomsWhileFireIsHeld) {
     Arm(robin(), LoadoutSlot::Main, "SVD");
     Arm(robin(), LoadoutSlot::Secondary, "M4A1 SCOPE");
