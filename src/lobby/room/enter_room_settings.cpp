@@ -74,6 +74,9 @@ GameRoom_Mode* Lobby_EnterRoomUI::modePanel() const {
 
 void Lobby_EnterRoomUI::ShowMode(EGameModeType mode) {
     modeNum = mode;
+    // The dropdown has no item for training, which is also the mode of a practice room that is come back to.
+    PracticeModeObj->SetActive(mode == MODETYPE_TRAINING);
+    normalModeObj->object().SetActive(mode != MODETYPE_TRAINING);
     autoFireOption.row->SetActive(mode != MODETYPE_SNIPER && !practiceStart);
     for (GameRoom_Mode* panel : gameModeOption)
         panel->object().SetActive(panel->modeNum() == mode && !practiceStart);
@@ -83,8 +86,7 @@ void Lobby_EnterRoomUI::ShowMode(EGameModeType mode) {
 void Lobby_EnterRoomUI::ShowSettings(bool isCaptain) {
     autoFireOption.SetEnabled(isCaptain);
     intrudeOption.SetEnabled(isCaptain);
-    mapButton->SetEnabled(isCaptain);
-    mapButton->rect().SetProperty("changeable", isCaptain);
+    AllowMapChoice(isCaptain);
     autoFireOption.Show(MyRoom().autoFire);
     intrudeOption.Show(MyRoom().intrude);
     SetChoosable(*normalModeObj, isCaptain);
@@ -94,6 +96,12 @@ void Lobby_EnterRoomUI::ShowSettings(bool isCaptain) {
         uiClanModeCondition->SetInteractable(isCaptain);
         ShowClanChoices();
     }
+}
+
+void Lobby_EnterRoomUI::AllowMapChoice(bool isCaptain) {
+    const bool isAllowed = isCaptain && modeNum != MODETYPE_EVENT;
+    mapButton->SetEnabled(isAllowed);
+    mapButton->rect().SetProperty("changeable", isAllowed);
 }
 
 void Lobby_EnterRoomUI::ShowModeChoices(bool isCaptain) {
@@ -113,7 +121,7 @@ void Lobby_EnterRoomUI::OnClick_ModeChange(int item) {
     modeNum = RoomRules::ModeOfItem(item);
     if (modeNum == MODETYPE_SNIPER)
         SendToGameServer(QV_CHANGETHIRDVIEW_REQ, false);
-    mapButton->SetEnabled(modeNum != MODETYPE_EVENT);
+    AllowMapChoice(true);
     SendToGameServer(QV_CHANGEGAMETYPE_REQ, U8(modeNum));
 }
 

@@ -41,13 +41,6 @@ bool RefuseUneven(Side shortSide) {
     return Refuse(kCannotStart, shortSide == Side::Blue ? kBlueIsShort : kRedIsShort);
 }
 
-bool HasMainWeapon(const LobbyUserData& account) {
-    if (account.qv_ware.empty())
-        return false;
-    const bool exists = account.weaponType >= 0 && account.weaponType < std::ssize(account.qv_ware);
-    return account.qv_ware[exists ? account.weaponType : 0].iware.front() > 0;
-}
-
 bool CheckSniperMode(const LobbyUserData& account) {
     return std::ranges::all_of(account.qv_ware, [&](const QV_WARE& loadout) {
         const QV_ITEM* weapon = loadout.iware.front() > 0 ? account.qv_item.Find(loadout.iware.front()) : nullptr;
@@ -71,7 +64,8 @@ void StoreStatus(std::uint16_t id, StatusType status) {
 
 void Lobby_EnterRoomUI::ShowActions(Actions actions) {
     startButton->object().SetActive(actions != Actions::Ready);
-    startButton->rect().SetProperty("joins", actions == Actions::Join);
+    // Whoever becomes the captain while waiting outside the battle still joins it.
+    startButton->rect().SetProperty("joins", actions == Actions::Join || MyRoom().isIntrudeCheck);
     readyButton->SetActive(actions == Actions::Ready);
     readyCancelButton->SetActive(false);
     kickButton->SetActive(actions == Actions::Start);
@@ -102,7 +96,7 @@ Routine Lobby_EnterRoomUI::DelayStartButtonON(float time) {
 }
 
 bool Lobby_EnterRoomUI::CheckLoadouts() const {
-    if (!HasMainWeapon(MyAccount()))
+    if (!RoomRules::HasMainWeapon(MyAccount()))
         return Refuse(kCheckLoadout, kNoMainWeapon);
     return modeNum != MODETYPE_SNIPER || CheckSniperMode(MyAccount()) || Refuse(kCheckLoadout, kOnlySniperRifles);
 }
@@ -172,11 +166,8 @@ bool Lobby_EnterRoomUI::ReadyChecker() const {
     }
     if (!RoomRules::HasSides(mode))
         return true;
-    std::vector<PlayerSlotData*> players = shownWidgets();
-    std::erase_if(players, [](const PlayerSlotData* player) {
-        return player->userdata.id != myId() && player->status() != StatusType::Ready;
-    });
-    const std::optional<Side> shortSide = ShortSideOf(players);
+    // Everybody counts: the renewal after a battle wipes the widget's state of a member who got ready before it.
+    const std::optional<Side> shortSide = ShortSideOf(shownWidgets());
     return !shortSide || RefuseUneven(*shortSide);
 }
 

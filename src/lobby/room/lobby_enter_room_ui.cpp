@@ -54,9 +54,13 @@ bool Lobby_EnterRoomUI::amCaptain() {
     return Util::IsCaptain(myId());
 }
 
+bool Lobby_EnterRoomUI::hasClanControls() {
+    return Util::IsClanChannelType() && MyRoom().gameMode() != EGameModeType::MODETYPE_TRAINING;
+}
+
 void Lobby_EnterRoomUI::OnOpen(const UIArgs& args) {
     UIBase::OnOpen(args);
-    const bool isClanChannel = Util::IsClanChannelType();
+    const bool isClanChannel = hasClanControls();
     normalChannelPanel->SetActive(!isClanChannel);
     clanChannelPanel->SetActive(isClanChannel);
     teamChangeButton->object().SetActive(isClanChannel && amCaptain());
@@ -104,16 +108,14 @@ void Lobby_EnterRoomUI::RoomDataSet(bool gameEnd) {
         SetUpForMember(gameEnd);
     OpenSlots(MyRoom().max_user_count);
     MapStateSetting(MyRoom().mapIndex());
-    if (host && modeNum == EGameModeType::MODETYPE_EVENT) {
-        mapButton->SetEnabled(false);
+    if (host && modeNum == EGameModeType::MODETYPE_EVENT)
         MapChange_REQ(MAP_INDEX::MAP_SNIPER_VALLEY);
-    }
 }
 
 void Lobby_EnterRoomUI::SetUpForCaptain() {
     ShowActions(Actions::Start);
     LockStartButtonBriefly();
-    if (Util::IsClanChannelType())
+    if (hasClanControls())
         teamChangeButton->object().SetActive(true);
 }
 
@@ -151,16 +153,11 @@ void Lobby_EnterRoomUI::OpenPracticeRoom() {
     missionText->SetText(RoomRules::MissionText(EGameModeType::MODETYPE_TRAINING, selectMap));
     SendToGameServer(QV_CHANGEVICTORYCONDITION_REQ, RoomRules::ConditionOfItem(modeNum, kPracticeConditionItem));
     ShowPracticePanels(true);
-    for (GameRoom_Mode* panel : gameModeOption)
-        panel->object().SetActive(false);
     ShowActions(Actions::Practice);
-    mapButton->SetEnabled(true);
 }
 
 void Lobby_EnterRoomUI::ShowPracticePanels(bool isPractice) {
-    PracticeModeObj->SetActive(isPractice);
     PracticeGameModeObj->SetActive(isPractice);
-    normalModeObj->object().SetActive(!isPractice);
     autoFireOption.row->SetActive(!isPractice);
     intrudeOption.row->SetActive(!isPractice);
 }
@@ -174,8 +171,11 @@ void Lobby_EnterRoomUI::OnClose() {
     if (auto* topBar = UIManager::FindUI<LobbyTopUI>())
         topBar->OnClick_GotoWaitingRoom();
     // TODO(social): DisabledChatReset() and ChattingButtonSetting(false, true) on the top bar's chat panel.
-    if (UIManager::IsOpen(eUItype::Popup_UserProfileUI))
-        UIManager::CloseUI(eUItype::Popup_UserProfileUI);
+    // A kick may come while the player is choosing whom to invite.
+    for (const eUItype popup : {eUItype::Popup_UserProfileUI, eUItype::Popup_InviteUI}) {
+        if (UIManager::IsOpen(popup))
+            UIManager::CloseUI(popup);
+    }
     LeaveHistory();
 
     gameEndCheck = continuousPress = gameStartReqCheck = false;

@@ -122,6 +122,8 @@ private:
     void BindOptionPair(OptionPair& pair, const std::string& row, void (Lobby_EnterRoomUI::*onClick)(bool));
     static std::uint16_t myId();
     static bool amCaptain();
+    /// A practice room is the same in every channel.
+    static bool hasClanControls();
 
     void RoomDataSet(bool gameEnd);
     void SetUpForCaptain();
@@ -134,6 +136,7 @@ private:
 
     void ShowMode(EGameModeType mode);
     void ShowSettings(bool isCaptain);
+    void AllowMapChoice(bool isCaptain);
     void ShowModeChoices(bool isCaptain);
     void ShowClanChoices();
     void MapStateSetting(MAP_INDEX map);

@@ -168,6 +168,8 @@ void PlayerSlotData::OnClick_PlayerObject() {
 }
 
 void PlayerSlotData::OnClick_RequestProfile() {
+    // A kick that was called off forgets the picked nickname, and leaves this button standing.
+    OnClick_PlayerObject();
     RoomScreen().RequestProfile();
     ProfileButtonSet(false);
 }

@@ -46,6 +46,13 @@ REGISTER_COMPONENT(Popup_SelectMapUI);
 void Popup_SelectMapUI::OnCreate() {
     UIBase::OnCreate();
     Bind(mapOption, "slot");
+    Bind(pageToggles, "ToggleContent");
+    for (int page = 0; Toggle * toggle : pageToggles) {
+        toggle->changed.Add(this, [this, page = page++](bool isOn) {
+            if (isOn)
+                SlideTo(page);
+        });
+    }
     BindClicks("slot", &Popup_SelectMapUI::OnClick_MapSelect);
     BindClick("nextButton", &Popup_SelectMapUI::OnClick_MapSlotMove, true);
     BindClick("previousButton", &Popup_SelectMapUI::OnClick_MapSlotMove, false);
@@ -66,9 +73,8 @@ void Popup_SelectMapUI::Init(Lobby_EnterRoomUI& enterRoom, MAP_INDEX nowMapNum) 
         slot.SetEnabled(!isBlocked);
         slot.rect().SetProperty("blocked", isBlocked);
         slot.caption()->SetText(RoomRules::MapName(map).value_or(""));
-        Ref {
-            slot.object().Find("picture")->GetComponent<Image>()
-            } -> SetSprite(GetImage(static_cast<int>(map), "MapImage"));
+        const Ref<Image> picture = slot.object().Find("picture")->GetComponent<Image>();
+        picture->SetSprite(GetImage(static_cast<int>(map), "MapImage"));
         if (map == nowMapNum && !isBlocked)
             mapIndex = map;
     }
@@ -100,7 +106,11 @@ void Popup_SelectMapUI::OnClose() {
 }
 
 void Popup_SelectMapUI::OnClick_MapSlotMove(bool isleft) {
-    nextMoveNum = std::clamp(nextMoveNum + (isleft ? 1 : -1), 0, kLastPage);
+    pageToggles.at(std::clamp(nextMoveNum + (isleft ? 1 : -1), 0, kLastPage))->SetOn(true);
+}
+
+void Popup_SelectMapUI::SlideTo(int page) {
+    nextMoveNum = page;
     if (!routine)
         routine = StartRoutine(Slide());
 }

@@ -24,10 +24,13 @@ private:
     void Mark(MAP_INDEX map);
     float pagePosition() const;
     void PlaceStrip(float x);
+    void SlideTo(int page);
     Routine Slide();
 
     Ref<Lobby_EnterRoomUI> enterRoomUI;
     std::array<Ref<Button>, kSlotCount> mapOption;
+    /// The arrows and a swipe both turn the page by switching one of these on.
+    std::vector<Ref<Toggle>> pageToggles;
     /// Nothing while the marked map cannot be played.
     std::optional<MAP_INDEX> mapIndex;
     int nextMoveNum = 0;

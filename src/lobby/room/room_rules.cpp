@@ -1,6 +1,8 @@
 #include "lobby/room/room_rules.h"
 
+#include "foundation/records/user_info.h"
 #include "foundation/texts/language_manager.h"
+#include "lobby/equipment_repair.h"
 
 #include <algorithm>
 #include <span>
@@ -22,6 +24,7 @@ struct Worded {
 };
 
 constexpr int kUnfairLead = 2;
+constexpr std::size_t kMostLoadouts = 4;
 constexpr std::uint8_t kEndless = 201;
 constexpr TextId kEndlessUnit{1994};
 constexpr const char* kUnknownMode = "??????";
@@ -126,6 +129,15 @@ std::optional<Side> ShortSide(int red, int blue) {
     if (blue == 0 || red >= blue + kUnfairLead)
         return Side::Blue;
     return std::nullopt;
+}
+
+bool HasMainWeapon(const LobbyUserData& account) {
+    if (account.qv_ware.empty())
+        return false;
+    // The chosen loadout may have been one of the extra ones, which expire.
+    const auto chosen = static_cast<std::size_t>(account.weaponType);
+    const bool exists = chosen < std::min(account.qv_ware.size(), kMostLoadouts);
+    return account.qv_ware[exists ? chosen : 0].iware[kMainWeaponSlot] > 0;
 }
 
 std::uint8_t ConditionOfItem(EGameModeType mode, int item) {

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace corvane {
+struct LobbyUserData;
+}
+
 /// What the room screen and its popups know of modes, maps and sides.
 namespace corvane::RoomRules {
 
@@ -18,6 +22,9 @@ constexpr Side SideOf(int position) {
 }
 /// The side that has nobody, or two fewer than the other; nothing when the battle would be fair.
 std::optional<Side> ShortSide(int red, int blue);
+
+/// Whether the chosen loadout has one; nobody goes into a battle without.
+bool HasMainWeapon(const LobbyUserData& account);
 
 /// The victory condition that an item of the mode's dropdown stands for; 0 for an item that it lacks.
 std::uint8_t ConditionOfItem(EGameModeType mode, int item);

@@ -4,8 +4,8 @@
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
-#include "lobby/equipment_repair.h"
 #include "lobby/room/popup_invite_message_ui.h"
+#include "lobby/room/room_rules.h"
 #include "lobby/room_list/popup_quick_start_ui.h"
 #include "lobby/top_bar/lobby_top_ui.h"
 #include "network/send.h"
@@ -17,14 +17,6 @@ constexpr TextId kWeaponTitle{1765};
 constexpr TextId kNoMainWeapon{1766};
 constexpr float timeMax = Popup_InviteMessageUI::timeMax;
 
-bool HasMainWeapon(const LobbyUserData& account) {
-    if (account.qv_ware.empty())
-        return false;
-    // The chosen loadout may have been one of the extra ones, which expire.
-    const auto chosen = static_cast<std::size_t>(account.weaponType);
-    return account.qv_ware[chosen < account.qv_ware.size() ? chosen : 0].iware[kMainWeaponSlot] > 0;
-}
-
 } // namespace
 
 void LobbyTopUI::OnClick_GotoWaitingRoom() {
@@ -33,7 +25,7 @@ void LobbyTopUI::OnClick_GotoWaitingRoom() {
 }
 
 void LobbyTopUI::OnClick_QuickJoin() {
-    if (!HasMainWeapon(MyAccount())) {
+    if (!RoomRules::HasMainWeapon(MyAccount())) {
         UIManager::OpenTextUI(kWeaponTitle, kNoMainWeapon);
         return;
     }

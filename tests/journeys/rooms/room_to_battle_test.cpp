@@ -23,10 +23,11 @@ protected:
     }
 
     /// Ends the battle, and does what the result window's exit button does.
-    void ComeBackFromBattle() {
+    void ComeBackFromBattle(const std::function<void()>& meanwhile = [] {}) {
         Exchange(); // The servers refuse a loading that ends after its battle.
         server::EndBattle(serverRoom());
         Step();
+        meanwhile();
         MyRoom().success_played_game = true;
         LobbyTopUI::StatusChange(StatusType::None);
         LoadSceneManager::LoadScene(eSceneType::Lobby);
@@ -142,6 +143,84 @@ TEST_F(RoomToBattle, AThirdPlayerJoinsTheRunningBattle) {
     EXPECT_TRUE(tiger.Has(508) && server::MemberOf(standIn.clientPlayer())->isFighting);
 }
 
+TEST_F(RoomToBattle, UnevenTeamsDoNotStart) {
+    Puppet owl(standIn, "Owl");
+    HostRoom(EGameModeType::MODETYPE_TEAMSLAYER);
+    for (Puppet* guest : {&tiger, &owl}) {
+        EnterRoom(*guest, serverRoom().id);
+        GetReady(*guest);
+    }
+    const auto start = [&] {
+        AwaitStartButton();
+        Tap("startButton");
+    };
+    tiger.Send(328, U8(4));
+    start();
+    EXPECT_TRUE(ShowsMessage(1955, 1948));
+    DismissMessage();
+
+    tiger.Send(328, U8(1));
+    owl.Send(328, U8(3));
+    Tap("position5");
+    start();
+    EXPECT_TRUE(ShowsMessage(1955, 1949));
+    DismissMessage();
+
+    Tap("position0");
+    start();
+    AwaitMap();
+}
+
+TEST_F(RoomToBattle, ALateJoinerMustTakeTheShortSide) {
+    Puppet owl(standIn, "Owl"), fox(standIn, "Fox"), elk(standIn, "Elk");
+    CreateRoom(tiger, {.mode = EGameModeType::MODETYPE_TEAMSLAYER});
+    for (Puppet* guest : {&owl, &fox, &elk}) {
+        EnterRoom(*guest, 1);
+        GetReady(*guest);
+    }
+    elk.Send(328, U8(6));
+    StartBattle(tiger);
+    for (Puppet* fighter : {&tiger, &owl, &fox, &elk})
+        FinishLoading(*fighter);
+    JoinRoom(1);
+    Tap("position4");
+    AwaitStartButton();
+    Tap("startButton");
+    EXPECT_TRUE(ShowsMessage(1955, 1948));
+    DismissMessage();
+
+    Tap("position3");
+    Exchange();
+    Tap("startButton");
+    AwaitMap();
+}
+
+TEST_F(RoomToBattle, AGuestWhoIsReadyBeforeTheCaptainIsBackCountsForItsTeam) {
+    HostRoom(EGameModeType::MODETYPE_TEAMSLAYER);
+    EnterRoom(tiger, serverRoom().id);
+    StartAsCaptain();
+    ComeBackFromBattle([&] { GetReady(tiger); });
+    Wait(kRoomScreen);
+    AwaitStartButton();
+    Tap("startButton");
+    AwaitMap();
+}
+
+TEST_F(RoomToBattle, NobodyGetsReadyUnarmedOrTwiceAtOnce) {
+    JoinRoom(CreateRoom(tiger));
+    const auto loadouts = std::exchange(MyAccount().qv_ware, {});
+    Tap("readyButton");
+    EXPECT_TRUE(ShowsMessage(1765, 1766));
+    DismissMessage();
+
+    MyAccount().qv_ware = loadouts;
+    MyAccount().weaponType = 9;
+    standIn.tcp.Withhold(319);
+    Tap("readyButton");
+    Tap("readyButton");
+    EXPECT_THAT(standIn.tcp.Bodies(318), ElementsAre(Hex("00 00 01 00")));
+}
+
 TEST_F(RoomToBattle, AWaitingMemberGetsTheReadyButtonWhenTheBattleEndsAndTheRoomWhenAllHaveLeft) {
     Puppet owl(standIn, "Owl");
     LetPuppetsFight(owl);
@@ -195,6 +274,8 @@ TEST_F(RoomToBattle, ThePracticeRoomHasOneSlotAndStartsATrainingBattleTwice) {
     WaitForLobby();
     Wait(kRoomScreen);
     AwaitStartButton();
+    Shot("room-practice-again");
+    EXPECT_FALSE(IsShown("normalModeObj"));
     Tap("startButton");
     AwaitMap();
 }

@@ -46,7 +46,10 @@ void LeaveChannel(Player& player, Packet&) {
 
 void ListUsers(Player& player, Packet& packet) {
     const auto [channelNumber, withRoomIds] = packet.Read<std::uint8_t, bool>();
-    const std::vector<Player*> present = player.server.PlayersIn(player.channel());
+    std::vector<Player*> present = player.server.PlayersIn(player.channel());
+    // The short form is for choosing whom to invite.
+    if (!withRoomIds)
+        std::erase(present, &player);
     PacketWriter entries;
     for (Player* other : present) {
         const QV_CHANNELUSER user = ChannelUserOf(*other);
