@@ -192,14 +192,16 @@ TEST_F(RoomMembers, EachMemberOfAFullRoomShowsItsStateAndTheCaptaincyPassesOn) {
     JoinRoom(id);
     std::list<Puppet> others;
     for (int slot = 2; slot < 16; ++slot) {
-        Puppet& other = others.emplace_back(standIn, slot % 2 == 0 ? fmt::format("Wolf{}", slot) : fmt::format("NightWatchman{}", slot));
+        Puppet& other = others.emplace_back(standIn, slot % 2 == 0 ? fmt::format("Wolf{}", slot)
+                                                                   : fmt::format("NightWatchman{}", slot));
         EnterRoom(other, id);
         other.Send(318, U8(0), U8(0), U8(slot % 7), U8(0));
     }
     Tap("readyButton");
     Exchange();
     Shot("full");
-    for (const char* mark : {"position0/captainObj", "position1/readyObj", "position3/inGameObj", "position5/inventoryObj", "position6/waitingObj", "position8/readyObj"})
+    for (const char* mark : {"position0/captainObj", "position1/readyObj", "position3/inGameObj",
+                             "position5/inventoryObj", "position6/waitingObj", "position8/readyObj"})
         EXPECT_TRUE(IsShown(mark)) << mark;
 
     // Another member's trip to the inventory is no change of one's own state.

@@ -107,7 +107,8 @@ TEST_F(RoomSettings, AGuestSeesTheCaptainsChoicesAndCanChangeNone) {
     EXPECT_TRUE(IsShown("teamBG"));
 
     standIn.tcp.ClearLog();
-    for (const char* control : {"normalModeObj", "conditionBox", "modeOptionBox", "autoFireOption/off", "intrudeOption/off", "Map_BG"}) {
+    for (const char* control :
+         {"normalModeObj", "conditionBox", "modeOptionBox", "autoFireOption/off", "intrudeOption/off", "Map_BG"}) {
         Tap(control);
         EXPECT_FALSE(IsShown("Dropdown List") || IsOpen("Popup_SelectMapUI")) << control;
     }

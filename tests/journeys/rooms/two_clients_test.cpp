@@ -20,10 +20,14 @@ TEST_F(TwoClients, MeetInARoomAndLoadTheSameMap) {
     tiger.Do({"pref ServiceCheck TRUE", "pref AutoLogin 2", "wait LoginUI 60", "run 0.5", "tap startButton",
               "wait Lobby_MainUI 60"});
     // The loading screen takes every tap for as long as it stands.
-    RunUntil([&] {
-        const Data dump = tiger.Ask("dump");
-        return std::ranges::none_of(dump["screens"].items(), [](const Data& screen) { return screen.AsString().ends_with("LoadingUI"); });
-    }, 60);
+    RunUntil(
+        [&] {
+            tiger.Do({"run 0.1"});
+            const Data dump = tiger.Ask("dump");
+            return std::ranges::none_of(dump["screens"].items(),
+                                        [](const Data& screen) { return screen.AsString().ends_with("LoadingUI"); });
+        },
+        60);
     tiger.Do({"tap roomListButton", "wait Lobby_WaitingRoomUI", "tap TitleText", "tap TitleText",
               "wait Lobby_EnterRoomUI", "tap position3"});
     Tap("Map_BG");
@@ -36,7 +40,10 @@ TEST_F(TwoClients, MeetInARoomAndLoadTheSameMap) {
 
     AwaitStartButton();
     Tap("startButton");
-    RunUntil([&] { return tiger.Ask("dump")["scene"].AsString() == "ffa_shanghai" && Scenes::current() == "ffa_shanghai"; }, 60);
+    tiger.Do({"wait InGameUI 60"});
+    Wait("InGameUI", 60);
+    EXPECT_EQ(tiger.Ask("dump")["scene"].AsString(), "ffa_shanghai");
+    EXPECT_EQ(Scenes::current(), "ffa_shanghai");
 }
 
 } // namespace

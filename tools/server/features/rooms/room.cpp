@@ -153,7 +153,8 @@ Member* MemberOf(const Player& player) {
 
 bool IsPlayable(EGameModeType mode) {
     using enum EGameModeType;
-    constexpr EGameModeType kModes[] = {MODETYPE_SINGLE, MODETYPE_TEAM, MODETYPE_CLAN, MODETYPE_TRAINING, MODETYPE_SNIPER, MODETYPE_TUTORIAL, MODETYPE_TEAMSLAYER, MODETYPE_EVENT};
+    constexpr EGameModeType kModes[] = {MODETYPE_SINGLE, MODETYPE_TEAM,     MODETYPE_CLAN,       MODETYPE_TRAINING,
+                                        MODETYPE_SNIPER, MODETYPE_TUTORIAL, MODETYPE_TEAMSLAYER, MODETYPE_EVENT};
     return std::ranges::count(kModes, mode) > 0;
 }
 
