@@ -29,6 +29,10 @@ TEST_F(GameWidgets, ADropdownSelectsByTheValuesOfItsOptions) {
     modes.Select_byExtraValue(2.0, Notify::Yes);
     EXPECT_THAT(changes, ElementsAre(0));
     EXPECT_TRUE(modes.GetExtraValue(2).isNull());
+
+    TLanguageManager::ChangeLanguage(TLanguageManager::Language::Thai);
+    EXPECT_THAT(modes.options(), ElementsAre(testing::Ne("Clan"), testing::StartsWith("8 ")));
+    EXPECT_EQ(modes.GetSelectedExtraValue().AsInt(), 2);
 }
 
 TEST_F(GameWidgets, TogglesReturnToTheirDesignWithoutEvents) {

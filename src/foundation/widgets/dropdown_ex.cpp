@@ -4,9 +4,10 @@ namespace corvane {
 
 REGISTER_COMPONENT(DropdownEx);
 
-DropdownEx::OptionDataEx::OptionDataEx(const Data& json) : ExtraValue(json["extraValue"]) {
-    const TextCsvJson reference = TextCsvJson::From(json);
-    text = reference.args.empty() ? reference.Text() : reference.args.front().text + " " + reference.Text();
+DropdownEx::OptionDataEx::OptionDataEx(const Data& json) : wording(TextCsvJson::From(json)), ExtraValue(json["extraValue"]) {}
+
+std::string DropdownEx::OptionDataEx::text() const {
+    return wording.args.empty() ? wording.Text() : wording.args.front().text + " " + wording.Text();
 }
 
 // Not Created: the room screen selects options of dropdowns that it has not shown yet.
@@ -22,9 +23,14 @@ void DropdownEx::ParseOptionDataList() {
         const std::optional<Data> json = Data::Parse(source);
         if (!json || !json->isRecord())
             break;
-        texts.push_back(parsed_.emplace_back(*json).text);
+        texts.push_back(parsed_.emplace_back(*json).text());
     }
     SetOptions(texts);
+}
+
+void DropdownEx::LanguageChanged() {
+    for (int index = 0; const OptionDataEx* option = GetOptionEx(index); ++index)
+        SetOptionText(index, option->text());
 }
 
 const DropdownEx::OptionDataEx* DropdownEx::GetOptionEx(int index) const {

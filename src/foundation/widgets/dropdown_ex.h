@@ -1,18 +1,22 @@
 #pragma once
 
 #include "engine/ui/dropdown.h"
+#include "foundation/texts/language_manager.h"
 #include "foundation/texts/ui_util.h"
 
 namespace corvane {
 
 /// A dropdown whose options stand for values. The template writes each option as JSON:
 /// '{"index": 1940, "args": [5], "extraValue": 2}' shows "5 " and text 1940, and stands for 2.
-class DropdownEx final : public Dropdown {
+class DropdownEx final : public Dropdown, public LanguageListener {
 public:
     struct OptionDataEx {
         explicit OptionDataEx(const Data& json);
 
-        std::string text;
+        /// In the current language.
+        std::string text() const;
+
+        TextCsvJson wording;
         Data ExtraValue;
     };
 
@@ -28,6 +32,8 @@ public:
     void Select(int index, Notify notify) { SetValue(index, notify); }
     /// Selects the first option that stands for the value, if there is one.
     void Select_byExtraValue(const Data& extraValue, Notify notify);
+
+    void LanguageChanged() override;
 
 private:
     void Attached() override;

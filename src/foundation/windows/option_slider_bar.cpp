@@ -45,7 +45,9 @@ void OptionSliderBar::GetValueToChange() {
 }
 
 float OptionSliderBar::processValue(float value) {
-    const int percent = static_cast<int>(value * kPercent + kStepTolerance);
+    // A stored value may be unreadable, or far beyond what an integer holds.
+    const float share = std::isnan(value) ? 0 : Clamp01(value);
+    const int percent = static_cast<int>(share * kPercent + kStepTolerance);
     return static_cast<float>(percent / kPercentPerStep * kPercentPerStep) / kPercent;
 }
 

@@ -96,7 +96,8 @@ void ChannelSelectUI::Init(std::vector<QV_CHANNEL> channels) {
         const std::size_t position = cObj.size();
         cObj.emplace_back(row->GetComponent<ChannelOBJ>())->Fill(qv_channel[position], *this, position + 1);
     }
-    Select(MyAccount().my_channel);
+    // A refreshed list may arrive after the player has chosen a row, or even pressed Enter.
+    Select(selectedChannel);
 }
 
 void ChannelSelectUI::Select(std::size_t number) {

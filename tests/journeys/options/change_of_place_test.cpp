@@ -94,6 +94,20 @@ TEST_F(ChangeOfPlace, ARefusedPlayerReturnsToTheChannelThatTheyLeft) {
     EXPECT_EQ(TextOf("ChannelText"), "Channel.3");
 }
 
+TEST_F(ChangeOfPlace, ALateRefreshKeepsTheChoice) {
+    EnterLobby();
+    Open(kChannels);
+    standIn.tcp.Withhold(105);
+    Tap("refreshButton");
+    TapText("Channel 3");
+    Exchange();
+    standIn.tcp.Release(105);
+    Step(2);
+    Tap("enterButton");
+    WaitUntilClosed(kChannels);
+    EXPECT_EQ(TextOf("ChannelText"), "Channel.3");
+}
+
 TEST_F(ChangeOfPlace, TheThirdRefusalLeadsToTheTitle) {
     EnterLobby();
     standIn.server().gameServers()[0].channels[0].capacity = 20;
