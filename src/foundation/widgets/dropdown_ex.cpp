@@ -4,7 +4,8 @@ namespace corvane {
 
 REGISTER_COMPONENT(DropdownEx);
 
-DropdownEx::OptionDataEx::OptionDataEx(const Data& json) : wording(TextCsvJson::From(json)), ExtraValue(json["extraValue"]) {}
+DropdownEx::OptionDataEx::OptionDataEx(const Data& json)
+    : wording(TextCsvJson::From(json)), ExtraValue(json["extraValue"]) {}
 
 std::string DropdownEx::OptionDataEx::text() const {
     return wording.args.empty() ? wording.Text() : wording.args.front().text + " " + wording.Text();

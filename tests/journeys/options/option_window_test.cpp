@@ -51,8 +51,14 @@ protected:
 };
 
 TEST(OptionSlider, SnapsDownToStepsOfFivePercent) {
-    for (const auto& [value, snapped] :
-         {std::pair{0.47f, 0.45f}, {0.5f, 0.5f}, {0.994f, 0.95f}, {0.9995f, 1.f}, {-0.03f, 0.f}, {0.55f + 0.1f, 0.65f}, {NAN, 0.f}, {1e30f, 1.f}})
+    for (const auto& [value, snapped] : {std::pair{0.47f, 0.45f},
+                                         {0.5f, 0.5f},
+                                         {0.994f, 0.95f},
+                                         {0.9995f, 1.f},
+                                         {-0.03f, 0.f},
+                                         {0.55f + 0.1f, 0.65f},
+                                         {NAN, 0.f},
+                                         {1e30f, 1.f}})
         EXPECT_FLOAT_EQ(OptionSliderBar::processValue(value), snapped) << value;
 }
 
