@@ -179,7 +179,7 @@ Page {
                     width: (slots.width - Theme.gap) / 2
                     height: Theme.touch
 
-                    Rectangle { anchors.fill: parent; color: Theme.faded(position.hovered ? Theme.hover : Theme.panel, 0.7); border { width: 1; color: Theme.edge } }
+                    Rectangle { anchors.fill: parent; color: Theme.faded(position.hovered ? Theme.hover : Theme.panel, 0.7); border { width: Theme.stroke; color: Theme.edge } }
                     Label { visible: !cover.visible; anchors.fill: parent; textId: 6875; centered: true; size: Theme.smallSize; color: Theme.faint }
                     Rectangle {
                         id: cover
