@@ -1,0 +1,140 @@
+#pragma once
+
+#include "foundation/screens/ui_base.h"
+#include "items/inventory/item_inentory.h"
+#include "network/wire/records.h"
+
+namespace corvane {
+
+class LoadoutSlotButton;
+class OptionButtons;
+
+/// Shows what the player owns. Loadouts, costumes and the main character change in the account's record at once, and
+/// reach the server when the screen closes.
+class InventoryUI final : public UIBase {
+public:
+    /// The lists that the tabs and slots ask for.
+    enum class List {
+        Weapons,
+        Characters,
+        AssaultRifles,
+        SniperRifles,
+        MachineGuns,
+        Secondaries,
+        Costumes,
+        Head,
+        Face,
+        Chest,
+        Arm,
+        Leg,
+        Foot,
+        Accessory,
+        Suit,
+        Mask,
+        WebItems,
+        Melee,
+        Throwing,
+        Men,
+        Women,
+        MainWeapons,
+    };
+
+    /// Opened from a room that allows no assault rifles.
+    static inline bool inSniperMode = false;
+
+    void OnCreate() override;
+    void OnOpen(const UIArgs& args = {}) override;
+    void OnClose() override;
+    /// Builds the shown list anew, after the account may have changed behind the screen.
+    void InventoryRenew();
+
+    void TouchChangeWeaponCharacterButton(int isWwapon);
+    void TouchCharacter();
+    void TouchCostume();
+    void TouchItem();
+    void TouchWeaponeTab(int a);
+    void TouchCustumeTab(int a);
+    void TouchGenderTab(int a);
+    void TouchLeftWeaponeButton(int a);
+    void ChangeType(bool add);
+    void OpenEquitInfo();
+    void OpenShop();
+
+    // The item actions. Each does nothing for a serial that is gone.
+    void RepairAllWeapone();
+    void OpenReapir(int isn, Object* CallItem = nullptr);
+    void OpenSell(int isn, Object* CallItem = nullptr);
+    void OpenDestory(int isn, Object* callItem = nullptr);
+    void OpenView(int isan, Object* Call, int eqit, Item_Inentory::ItemType T);
+    void TouchRepurchase();
+
+    void ShowCharecter(int isn);
+    void SetEquitInfo();
+    /// Brings every cell's marks and the slots in line with the account.
+    void CheckAllItems();
+    void OnOff_RepairStateButton(bool OnOff);
+
+    void removeWeaponeInvenItem(int isnl);
+    /// Also drops the item from the account.
+    void removeWebItem(Item_Inentory& cell, std::uint32_t itemCode);
+
+    /// The position of the loadout on show.
+    int ShowType = 0;
+    /// The cell whose use awaits its answer.
+    Ref<Object> webitem;
+
+private:
+    void LateUpdate() override;
+    void BindButtons();
+    void TakeStock();
+    void ChoseType(bool change);
+    void ShowSniperMarks();
+    const QV_ITEM* WeaponInSlot(std::size_t position) const;
+    void SetWeapon();
+    void SelectSlot(int position);
+    void SelectRightButton(int index);
+    void SendEquipment() const;
+    static bool IsInLoadout(int isn);
+
+    void StartScrollerBarSet(List list);
+    Routine SetScroller(List list);
+    std::vector<Item_Inentory::Args> EntriesOf(List list);
+    void AddItem(const Item_Inentory::Args& entry);
+    void MoveWornToFront(List list);
+    std::vector<Item_Inentory*> shownCells() const;
+    void RemoveCell(Item_Inentory& cell);
+    Routine DeleteCheck();
+    void DestroyCells();
+
+    Ref<Object> body_;
+    Ref<ScrollView> ScrollRect;
+    Ref<Object> ScrollItem;
+    Ref<Object> OpenShopItem;
+    Ref<Object> LeftBox;
+    Ref<Object> RightBox;
+    Ref<Text> TypeBox;
+    std::array<Ref<LoadoutSlotButton>, 6> slots_;
+    std::array<Ref<Button>, 3> rightButtons_;
+    Ref<OptionButtons> changeWeaponOrCharacter;
+    Ref<OptionButtons> WeaponTab;
+    Ref<OptionButtons> CostumeSubTab;
+    Ref<OptionButtons> CharaxterSubTab;
+    Ref<Object> RepairButton;
+    Ref<Object> EquitStatusButton;
+    Ref<Object> EquipInfo;
+    Ref<Text> Speed;
+    Ref<Text> Point;
+    Ref<Text> Head;
+    Ref<Text> Upper;
+    Ref<Text> Lower;
+
+    std::vector<QV_ITEM> WeaponList;
+    std::vector<QV_ITEM> EquitList;
+    /// The pool of cells; a hidden one is free.
+    std::vector<Ref<Item_Inentory>> CreateInvenItems;
+    List ViewScrollerNum = List::Weapons;
+    RoutineHandle PlayCoroutine;
+    int openShopType = -1;
+};
+
+} // namespace corvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/ui/sprite.h"
+#include "foundation/lists/scroller_item.h"
+
+namespace corvane {
+
+class Image;
+class InventoryUI;
+class Text;
+
+/// A cell of the inventory: one weapon, costume, character or web item, and what the player can do with it.
+class Item_Inentory final : public ScrollerItem {
+public:
+    enum class ItemType { Non, All, Weapon, Equipitems, Chatacter, WebItem, end };
+
+    struct Args {
+        /// For a web item, its days left.
+        int serial = 0;
+        std::string code;
+        Ref<InventoryUI> screen;
+        ItemType type = ItemType::Non;
+    };
+
+    void GetmyInfo(const UIArgs& args) override;
+    /// Reads from the account whether the thing is worn or needs repair.
+    void CheckEquit();
+    void VoidItem(bool show) { rect().SetOpacity(show ? 1 : 0); }
+    void webItemUseSuccess();
+
+    void TouchItem();
+    void TouchUes();
+    void TouchView();
+
+    ItemType T = ItemType::Non;
+    int iasn = 0;
+    std::string itemCode;
+    bool _isEquip = false;
+    /// The last loadout that holds a weapon, or the force that wears a costume; otherwise -1.
+    int eqitNum = -1;
+
+private:
+    void Created() override;
+    void ShowWeapon();
+    void ShowCharacter();
+    void ShowWebItem();
+    void ShowCount();
+    void ShowThing(std::string_view name, SpritePtr picture);
+    void SetTimeText(int days);
+    void TouchWeapon();
+    void TouchCostume();
+    void TouchCharacter();
+    bool CheckWeaponEquitCharacter(std::size_t slot) const;
+    int webCode() const;
+    int webCount() const;
+    bool isUsable() const;
+
+    Ref<InventoryUI> I;
+    Ref<Text> ItemName;
+    Ref<Image> ItemImage;
+    Ref<Object> UseButton;
+    Ref<Object> weaponButtons_;
+    Ref<Object> EquitShow;
+    Ref<Text> TypeText;
+    Ref<Object> TimeTextBack;
+    Ref<Text> TimeLeft;
+    Ref<Text> ItemCount;
+    Ref<Object> RepairImage;
+};
+
+/// The name of a web item and its picture, if it has one.
+std::pair<std::string, SpritePtr> DescribeWebItem(int code);
+
+/// A cell that only names a force.
+class Item_Ieven_Force final : public ScrollerItem {
+public:
+    struct Args {
+        std::uint16_t forceNum = 0;
+    };
+
+    void GetmyInfo(const UIArgs& args) override;
+
+private:
+    void Created() override;
+
+    Ref<Text> Name;
+};
+
+} // namespace corvane
