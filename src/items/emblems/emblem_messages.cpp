@@ -1,0 +1,48 @@
+// The game server's notices about emblems and titles.
+
+#include "foundation/records/user_info.h"
+#include "foundation/screens/ui_manager.h"
+#include "items/emblems/emble_ui.h"
+#include "items/emblems/popup_emblem_title_reward_ui.h"
+#include "lobby/network_lobby.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+template <class Badge>
+void Acquire(Packet& packet, EmblemType type, std::vector<Badge>& owned) {
+    Badge badge;
+    packet.Read(Unused<std::uint8_t>(), badge.define_id, badge.timeleft);
+    if (const auto known = std::ranges::find(owned, badge.define_id, &Badge::define_id); known != owned.end()) {
+        known->timeleft = badge.timeleft;
+        return;
+    }
+    owned.push_back(badge);
+    if (UIManager::GetUI<Popup_Emblem_TItle_RewardUI>()->Init(type, badge.define_id))
+        UIManager::OpenUI<Popup_Emblem_TItle_RewardUI>();
+    if (auto* screen = UIManager::IfOpen<EmbleUI>())
+        screen->HasCheckTitleOrEmblem();
+}
+
+void GameServer_Emblem_Acquire_Notice(Packet& packet) {
+    Acquire(packet, EmblemType::Emblem, MyAccount().qv_emblem);
+}
+
+void GameServer_Title_Acquire_Notice(Packet& packet) {
+    Acquire(packet, EmblemType::Title, MyAccount().qv_title);
+}
+
+/// No screen shows the progress towards an emblem or title.
+void IgnoreStateList(Packet&) {}
+
+const LobbyMessages kMessages{
+    {QV_EMBLEM_ACQUIRE_NOTICE, GameServer_Emblem_Acquire_Notice},
+    {QV_TITLE_ACQUIRE_NOTICE, GameServer_Title_Acquire_Notice},
+    {QV_EMBLEM_STATELIST_NOTICE, IgnoreStateList},
+    {QV_TITLE_STATELIST_NOTICE, IgnoreStateList},
+};
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,78 @@
+#include "items/emblems/item_emblem.h"
+
+#include "engine/ui/widgets.h"
+#include "foundation/records/user_info.h"
+#include "foundation/screens/ui_manager.h"
+#include "foundation/tables/csv_manager.h"
+#include "items/emblems/emble_ui.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+REGISTER_COMPONENT(Item_Emblem);
+REGISTER_COMPONENT(Emblem_RecycleScrollView);
+
+CSVList Badges::TableOf(EmblemType type) {
+    return type == EmblemType::Emblem ? CSVList::EmblemList : CSVList::TitleList;
+}
+
+SpritePtr Badges::PictureOf(EmblemType type, int id) {
+    return UIBase::GetImage(id, type == EmblemType::Emblem ? UIBase::kEmblemImage : UIBase::kTitleImage);
+}
+
+bool Badges::IsOwned(EmblemType type, int id) {
+    return type == EmblemType::Emblem ? std::ranges::count(MyAccount().qv_emblem, id, &QV_EMBLEM::define_id) > 0
+                                      : std::ranges::count(MyAccount().qv_title, id, &QV_TITLE::define_id) > 0;
+}
+
+std::int32_t& Badges::Shown(EmblemType type) {
+    return type == EmblemType::Emblem ? MyAccount().current_emblem_define_id : MyAccount().current_title_define_id;
+}
+
+void Item_Emblem::Created() {
+    Bind(MainImage, "MainImage");
+    Bind(Lock, "Lock");
+    GetComponent<Button>()->clicked.Add(this, &Item_Emblem::TuchEmblem);
+}
+
+void Item_Emblem::GetmyInfo(const UIArgs& args) {
+    type = args.As<Args>()->type;
+    itemCode = args.As<Args>()->id;
+    isHas = Badges::IsOwned(type, itemCode);
+    const SpritePtr picture = Badges::PictureOf(type, itemCode);
+    MainImage->SetSprite(picture);
+    Lock->SetActive(!isHas);
+    GetComponent<Button>()->SetSelected(isHas && Badges::Shown(type) == itemCode);
+    object().SetActive(picture != nullptr);
+}
+
+void Item_Emblem::TuchEmblem() {
+    UIManager::FindUI<EmbleUI>()->TouchCell(*this);
+}
+
+void Emblem_RecycleScrollView::Arrange(EmblemType type) {
+    if (!UseScrollerView) {
+        type_ = type;
+        for (const CsvRow& row : CSVManager::Rows(Badges::TableOf(type))) {
+            if (!row.isEmptyLine())
+                ids_.push_back(row.Int("ID", 0));
+        }
+        FirstSet(static_cast<int>(ids_.size()));
+    }
+    SetItemMax(InfoMax);
+    // The first entry never moves, so it is counted by hand.
+    sibling = InfoMax > 0 && Badges::IsOwned(type, ids_.front()) ? 1 : 0;
+    for (int position = 1; position < InfoMax; ++position) {
+        if (Badges::IsOwned(type, ids_[position]))
+            MoveFirstNum(position);
+    }
+    ResetShowItem();
+}
+
+void Emblem_RecycleScrollView::GetItemInfo(Object& cell, int position) {
+    recycleScrollView::GetItemInfo(cell, position);
+    cell.GetComponent<Item_Emblem>()->GetmyInfo(UIArgs{Item_Emblem::Args{type_, ids_[entryAt(position)]}});
+}
+
+} // namespace corvane

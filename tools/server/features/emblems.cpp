@@ -1,0 +1,28 @@
+// The emblem and the title that the tutorial awards.
+
+#include "server/feature.h"
+
+namespace corvane::server {
+namespace {
+
+constexpr std::int32_t kTutorialEmblem = 332;
+constexpr std::int32_t kTutorialTitle = 390;
+
+template <class Badge>
+void Award(Player& player, std::vector<Badge>& owned, std::int32_t id, CommandId notice) {
+    if (std::ranges::count(owned, id, &Badge::define_id) == 0)
+        owned.push_back({.define_id = id, .timeleft = kPermanentDays});
+    player.Notify(notice, Unused<std::uint8_t>(), id, I32(kPermanentDays));
+}
+
+const Feature kEmblems("emblems", [](Routes& routes) {
+    routes.player.On(QV_PLATFORM_TUTORIAL_EMBLEM_COMPLETE_REQ, [](Player& player, Packet&) {
+        Award(player, player.account.emblems, kTutorialEmblem, QV_EMBLEM_ACQUIRE_NOTICE);
+    });
+    routes.player.On(QV_PLATFORM_TUTORIAL_TITLE_COMPLETE_REQ, [](Player& player, Packet&) {
+        Award(player, player.account.titles, kTutorialTitle, QV_TITLE_ACQUIRE_NOTICE);
+    });
+});
+
+} // namespace
+} // namespace corvane::server
