@@ -30,6 +30,18 @@ void RepairCostume(const LobbyUserData& account, QV_CHARACTER& character) {
     }
 }
 
+void ResetIfImpossible(std::int32_t& badgeId) {
+    if (static_cast<std::uint32_t>(badgeId) > kLastBadgeId)
+        badgeId = 0;
+}
+
+} // namespace
+
+QV_CHARACTER* FindMainCharacter(LobbyUserData& account) {
+    const auto found = std::ranges::find(account.qv_character, account.fg_usn, &QV_CHARACTER::ig_usn);
+    return found == account.qv_character.end() ? nullptr : &*found;
+}
+
 void FitLoadoutCount(LobbyUserData& account) {
     std::vector<QV_WARE>& loadouts = account.qv_ware;
     const bool hasExtra = std::ranges::any_of(
@@ -45,18 +57,6 @@ void FitLoadoutCount(LobbyUserData& account) {
         for (const std::size_t slot : kThrowingSlots)
             loadouts[extra].iware[slot] = loadouts.front().iware[slot];
     }
-}
-
-void ResetIfImpossible(std::int32_t& badgeId) {
-    if (static_cast<std::uint32_t>(badgeId) > kLastBadgeId)
-        badgeId = 0;
-}
-
-} // namespace
-
-QV_CHARACTER* FindMainCharacter(LobbyUserData& account) {
-    const auto found = std::ranges::find(account.qv_character, account.fg_usn, &QV_CHARACTER::ig_usn);
-    return found == account.qv_character.end() ? nullptr : &*found;
 }
 
 void RepairEquipment(LobbyUserData& account) {

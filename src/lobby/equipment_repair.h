@@ -18,6 +18,8 @@ inline constexpr std::size_t kSecondaryWeaponSlot = 5;
 /// The character in use; nothing when the account lacks it.
 QV_CHARACTER* FindMainCharacter(LobbyUserData& account);
 
+/// Adds or drops the extra loadouts, as their web item is held or not.
+void FitLoadoutCount(LobbyUserData& account);
 /// Empties every slot whose item is gone, adds or drops the extra loadouts, and takes off impossible badges.
 void RepairEquipment(LobbyUserData& account);
 /// Empties every main and secondary slot whose weapon has no durability left.

@@ -7,6 +7,7 @@
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/ui_manager.h"
+#include "items/emblems/emble_ui.h"
 #include "foundation/tables/csv_manager.h"
 #include "lobby/main_page/experience_ui.h"
 #include "lobby/main_page/raw_image_control.h"
@@ -183,9 +184,10 @@ void Lobby_MainUI::OnClick_Emblem() {
         topBar->OnClick_Emblem();
 }
 
-void Lobby_MainUI::OnClick_ProfileEmblem([[maybe_unused]] bool isEmblem) {
+void Lobby_MainUI::OnClick_ProfileEmblem(bool isEmblem) {
     OnClick_Emblem();
-    // TODO(inventory): unless isEmblem, select the titles with TouchButton(1) on the emblem screen's TitleMenu.
+    if (auto* screen = UIManager::IfOpen<EmbleUI>(); screen && !isEmblem)
+ screen->TouchTopMenu(static_cast<int>(EmblemType::Title));
 }
 
 void Lobby_MainUI::OnClick_MyInfo() {

@@ -4,6 +4,7 @@
 #include "foundation/helpers/util.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
+#include "items/inventory/inventory_ui.h"
 #include "foundation/widgets/dropdown_ex.h"
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/room/game_room_mode.h"
@@ -212,7 +213,7 @@ void Lobby_EnterRoomUI::GameServer_LeaveRoom_Req() {
 }
 
 void Lobby_EnterRoomUI::OnClick_InventoryGo() {
-    // TODO(inventory): in MODETYPE_SNIPER, set InventoryUI::inSniperMode.
+    InventoryUI::inSniperMode = MyRoom().gameMode() == EGameModeType::MODETYPE_SNIPER;
     if (auto* topBar = UIManager::FindUI<LobbyTopUI>())
         topBar->OnClick_Inventory();
 }

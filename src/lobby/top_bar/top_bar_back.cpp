@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "foundation/screens/ui_manager.h"
+#include "items/inventory/inventory_ui.h"
 #include "foundation/widgets/button_animation.h"
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/room/lobby_enter_room_ui.h"
@@ -142,7 +143,8 @@ void LobbyTopUI::ReturnTo(eUItype screen) {
         PropertySetting(false);
         mainPage().CharacterObjSetting(PageState::None);
     }
-    // TODO(inventory): when the screen is the inventory, call its InventoryRenew.
+    if (auto* inventory = UIManager::IfOpen<InventoryUI>(); inventory && screen == eUItype::InventoryUI)
+ inventory->InventoryRenew();
 }
 
 } // namespace corvane

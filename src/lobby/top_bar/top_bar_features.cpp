@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "foundation/popups/popup_notice.h"
 #include "foundation/screens/ui_manager.h"
+#include "items/inventory/inventory_ui.h"
 #include "foundation/windows/lobby_option_ui.h"
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/top_bar/feature_screens.h"
@@ -121,7 +122,8 @@ void LobbyTopUI::OnClick_Recharging(int goodsNum) {
         UIManager::FindUI(eUItype::LobbyShopUI)->OnOpen();
     else
         OnClick_Shop();
-    // TODO(inventory): when the inventory is open, call its OnOff_RepairStateButton(false).
+    if (auto* inventory = UIManager::IfOpen<InventoryUI>())
+ inventory->OnOff_RepairStateButton(false);
 }
 
 void LobbyTopUI::OnClick_Discount() {

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
+#include "items/inventory/item_requests.h"
 #include "network/login/nickname_rules.h"
 #include "network/send.h"
 #include "network/title/core.h"
@@ -17,7 +18,6 @@ constexpr TextId kCreateTitle{2006};
 constexpr TextId kTaken{2007};
 constexpr TextId kNotSaved{2018};
 constexpr TextId kChangeTitle{2603};
-constexpr std::uint16_t kNicknameChangeItem = 1029;
 
 const Vec2 kInfoPosition{0, -69};
 const Vec2 kInfoBelowItemNotice{0, -127};
@@ -120,8 +120,7 @@ void Popup_Create_Nickname::OnClick_Create() {
 void Popup_Create_Nickname::ChangeByItem(const std::string& nickname) {
     if (!UIManager::IsOpen(eUItype::Popup_LoadingUI))
         UIManager::OpenLoadingUI(LoadingType::Loading);
-    // TODO(inventory): make Caller the inventory's pending web item, and keep the nickname in Network_Lobby::Restore.
-    SendToGameServer(QV_SETITEMATTRIBUTE_REQ, kNicknameChangeItem, nickname);
+    ItemRequests::Use(kNicknameItem, Caller ? &Caller->object() : nullptr, nickname);
 }
 
 void Popup_Create_Nickname::CreateAck(bool isSaved, std::string nickname) {
