@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Kit
+
+Page {
+    component BadgeCell: Card {
+        Code.component: "Item_Emblem"
+        Picture { objectName: "MainImage"; anchors { fill: parent; margins: 20 } }
+        Rectangle {
+            objectName: "Lock"
+            anchors { fill: parent; margins: Theme.stroke }
+            color: Theme.faded(Theme.well, 0.6)
+            Icon { icon: "lock"; size: 36; color: Theme.muted; anchors { right: parent.right; top: parent.top; margins: 10 } }
+        }
+    }
+
+    Code.component: "EmbleUI"
+    titleName: "TopText"
+    maximumWidth: 1840
+    header: Row {
+        objectName: "TitleMenu"
+        Code.component: "OptionButtons"
+        TabButton { objectName: "emblemTab"; icon: "shield"; textId: 1300; width: 280 }
+        TabButton { objectName: "titleTab"; icon: "medal"; textId: 1301; width: 280 }
+    }
+
+    Panel {
+        width: 440
+        height: parent.height
+        titleId: 7240
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 340
+            Glory { anchors.fill: parent }
+            Picture { objectName: "TopEmblem"; anchors.centerIn: parent; width: 220; height: 220 }
+        }
+        Picture { objectName: "TopTitle"; Layout.fillWidth: true; implicitHeight: 56 }
+        Paragraph { textId: 7241; centered: true; color: Theme.muted; size: Theme.smallSize; Layout.topMargin: Theme.gapLarge }
+    }
+    Item {
+        objectName: "SliderBarBack"
+        anchors { fill: parent; leftMargin: 472 }
+
+        ScrollPane {
+            objectName: "EmblemView"
+            anchors.fill: parent
+            Code.component: "Emblem_RecycleScrollView"
+            Code.fields: ({ Item: "Item_Emblem", SellSize: [214, 214], Spzcing: [16, 16], FixedColumnCount: 6 })
+        }
+        ScrollPane {
+            objectName: "TitleView"
+            anchors.fill: parent
+            Code.component: "Emblem_RecycleScrollView"
+            Code.fields: ({ Item: "Item_Emblem", SellSize: [444, 112], Spzcing: [16, 16], FixedColumnCount: 3 })
+        }
+        Card {
+            objectName: "nameBox"
+            visible: false
+            selected: true
+            width: 440
+            height: Theme.touch
+
+            Heading { objectName: "nameText"; anchors { fill: parent; leftMargin: Theme.padding; rightMargin: 72 } }
+            Icon { icon: "info"; color: Theme.accent; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } }
+            Panel {
+                objectName: "gainBox"
+                visible: false
+                y: parent.height
+                width: parent.width
+                Paragraph { objectName: "GainNameText"; size: Theme.smallSize }
+                ProgressBar { objectName: "Gauge"; Layout.fillWidth: true }
+            }
+        }
+    }
+    Prototype { BadgeCell { objectName: "Item_Emblem" } }
+}
