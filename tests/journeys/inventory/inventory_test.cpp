@@ -1,0 +1,241 @@
+#include "battle/costume/equip_manager.h"
+#include "engine/ui/widgets.h"
+#include "foundation/records/user_info.h"
+#include "foundation/texts/ui_util.h"
+#include "items/emblems/item_emblem.h"
+#include "items/inventory/inventory_ui.h"
+#include "network/send.h"
+#include "support/bytes.h"
+#include "support/lobby_journey.h"
+
+namespace corvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Belongings : public LobbyJourney {
+protected:
+    int Give(const std::string& code, std::uint16_t days = 15000, int durability = 10000) {
+        QV_ITEM& item = robin().AddItem(code, days);
+        item.duration = durability;
+        return item.iasn;
+    }
+
+    void Open(const std::string& button = "inventoryButton", const std::string& screen = "InventoryUI") {
+        Tap("menuButton");
+        Run(0.4f);
+        Tap("menuPanel/" + button);
+        Wait(screen);
+        WaitUntilClosed("Popup_LoadingUI");
+        Run(0.4f);
+    }
+
+    void EnterInventory() {
+        EnterLobby();
+        Open();
+    }
+
+    void Leave() {
+        Tap("exitBtn");
+        Run(0.3f);
+    }
+
+    void Dismiss() { Tap("TextUI/okButton"); }
+
+    static std::vector<Item_Inentory*> Cells() { return Shown("ScrollRect").GetComponentsInChildren<Item_Inentory>(); }
+
+    static Item_Inentory* FindCell(std::string_view code) {
+        const auto cells = Cells();
+        const auto found = std::ranges::find(cells, code, &Item_Inentory::itemCode);
+        return found == cells.end() ? nullptr : *found;
+    }
+
+    static Object& PartOf(std::string_view code, std::string_view part) {
+        if (!FindCell(code))
+            GiveUp("no cell shows " + std::string{code});
+        return *FindCell(code)->object().FindDescendant(part);
+    }
+
+    void TapCell(std::string_view code, std::string_view part = "ItemImage") { Tap(PartOf(code, part)); }
+};
+
+TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
+    const int rifle = Give("A1111");
+    for (const char* code : {"B2001", "B2003", "B2020", "B2023"})
+        Give(code);
+    EnterInventory();
+    Tap("nextType");
+    TapCell("A1111");
+    Shot("inventory-weapons");
+    Tap("previousType");
+    TapCell("A1111");
+    EXPECT_THAT(TextsIn("TextUI"), Contains(UIUtil::GetLanguageText(TextId{1430}, "B")));
+    Dismiss();
+    Tap("nextType");
+
+    Tap("characterSide");
+    Shot("inventory-characters");
+    Tap("costumeButton");
+    Tap("EquitStatusButton");
+    // The helmet replaces the beret, and the boots take off the trousers that bring their own.
+    for (const char* code : {"B2003", "B2001", "B2020", "B2023"})
+        TapCell(code);
+    EXPECT_EQ(TextOf("EquipInfo/Speed"), "+ 0.10 %");
+    EXPECT_EQ(TextOf("EquipInfo/Head"), "+ 5.00 %");
+    EXPECT_EQ(TextOf("EquipInfo/Lower"), "+ 1.00 %");
+    Shot("inventory-costumes");
+    EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 0u);
+    Leave();
+    EXPECT_EQ(standIn.tcp.Last(QV_CHANGEWARETYPE_REQ).body(), Hex("01"));
+    EXPECT_EQ(robin().loadouts[1].iware[0], rifle);
+
+    standIn.DropClient();
+    SendToGameServer(QV_CHECKBALANCE_REQ);
+    Wait("TextUI");
+    Dismiss();
+    EnterLobby();
+    EXPECT_EQ(MyAccount().weaponType, 1);
+    EXPECT_EQ(EquipManager::GetLobbyWeapon(), "A1111");
+    EXPECT_THAT(EquipManager::GetLobbyCloth(), ElementsAre("B2001", "B2023"));
+}
+
+TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
+    robin().webItems.push_back({1017, 30, 1});
+    const int grenade = Give("A1153");
+    EnterInventory();
+    Tap("previousType");
+    EXPECT_EQ(TextOf("TypeBox"), "TYPE - D");
+    Tap("grenadeSlot");
+    TapCell("A1153");
+    ASSERT_EQ(MyAccount().qv_ware.size(), 4u);
+    for (const QV_WARE& loadout : MyAccount().qv_ware)
+        EXPECT_EQ(loadout.iware[10], grenade);
+    Leave();
+
+    standIn.tcp.Push(QV_EXPIRATIONOFTERM_ITEMCODE_NOTICE, Hex("0100 f9030000"));
+    Open();
+    EXPECT_EQ(TextOf("TypeBox"), "TYPE - A");
+    EXPECT_EQ(MyAccount().qv_ware.size(), 2u);
+}
+
+TEST_F(Belongings, RepairingAllCostsCashAndClearsTheMark) {
+    Give("A1111", 15000, 9000);
+    Give("A1112", 15000, 0);
+    EnterInventory();
+    TapCell("A1112");
+    EXPECT_TRUE(ShowsMessage(1436, 1437));
+    Dismiss();
+    EXPECT_TRUE(PartOf("A1112", "RepairImage").active());
+    Tap("RepairButton");
+    EXPECT_EQ(TextOf("CostText"), "55 CP");
+    Shot("inventory-repair");
+    Tap("InventoryRepairPopup/okButton");
+    Run(0.5f);
+    EXPECT_TRUE(ShowsMessage(1413, 1418));
+    EXPECT_EQ(MyAccount().cash, 9945);
+    EXPECT_FALSE(PartOf("A1112", "RepairImage").active());
+}
+
+TEST_F(Belongings, SellingPaysAndALateRecyclingRemovesItsOwnWeapon) {
+    Give("A1111");
+    Give("A1112", 6);
+    Give("A1113");
+    EnterInventory();
+    TapCell("A1110", "sellButton");
+    EXPECT_TRUE(ShowsMessage(1421, 1427));
+    Dismiss();
+    TapCell("A1111", "sellButton");
+    Tap("InventorySellPopup/okButton");
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1423, 1424));
+    EXPECT_EQ(MyAccount().salary, 52250);
+    Dismiss();
+
+    standIn.tcp.Withhold(QV_RECYCLE_WEAPON_ACK);
+    TapCell("A1112", "recycleButton");
+    Shot("inventory-recycle");
+    Tap("InventoryDestoryPopup/okButton");
+    Step(3);
+    EXPECT_THAT(TextsIn("TextUI"), Contains(UIUtil::GetLanguageText(TextId{1420}, 0, 7)));
+    Dismiss();
+    Tap("InventoryDestoryPopup/cancelButton");
+    TapCell("A1113", "recycleButton");
+    standIn.tcp.Release(QV_RECYCLE_WEAPON_ACK);
+    Step(3);
+    EXPECT_FALSE(FindCell("A1111"));
+    EXPECT_FALSE(FindCell("A1112"));
+    EXPECT_TRUE(FindCell("A1113"));
+}
+
+TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
+    robin().webItems = {{1040, 15000, 3}, {1031, 15000, 1}};
+    EnterInventory();
+    Tap("characterSide");
+    Tap("itemButton");
+    TapCell("1040", "UseButton");
+    Tap("plusButton");
+    Shot("inventory-use");
+    Tap("useButton");
+    Run(0.3f);
+    EXPECT_TRUE(ShowsMessage(1432, 1433));
+    EXPECT_THAT(standIn.tcp.Bodies(QV_SETITEMATTRIBUTE_REQ), ElementsAre(Hex("1004 3100"), Hex("1004 3100")));
+    EXPECT_EQ(PartOf("1040", "ItemCount").GetComponent<Text>()->text(), "X 1");
+    Dismiss();
+
+    TapCell("1031", "UseButton");
+    Tap("color3");
+    Shot("inventory-colour");
+    standIn.tcp.Override(QV_SETITEMATTRIBUTE_ACK, I8(0));
+    Tap("Popup_ColorCodeName/okButton");
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1432, 1434));
+    EXPECT_NE(MyAccount().color_codename, "3");
+    Dismiss();
+    Tap("Popup_ColorCodeName/okButton");
+    Step(3);
+    EXPECT_EQ(MyAccount().color_codename, "3");
+    EXPECT_EQ(MyAccount().qv_webitem.Find(1040)->item_count, 1);
+}
+
+TEST_F(Belongings, ALongListIsBuiltOverManyFramesWithWornWeaponsFirst) {
+    for (int i = 0; i < 500; ++i)
+        Give("A1111");
+    EnterInventory();
+    ASSERT_EQ(Cells().size(), 506u);
+    EXPECT_EQ(Cells()[0]->itemCode, "A1110");
+    EXPECT_EQ(Cells()[6]->itemCode, "A1111");
+    Tap("weaponTab1");
+    EXPECT_LT(Cells().size(), 100u);
+    EXPECT_TRUE(IsOpen("Popup_LoadingUI"));
+    WaitUntilClosed("Popup_LoadingUI");
+    Tap("weaponTab2");
+    EXPECT_TRUE(IsShown("goToShopButton"));
+}
+
+TEST_F(Belongings, ANewEmblemIsAnnouncedOnceAndCanBeChosen) {
+    EnterLobby();
+    Open("emblemButton", "EmbleUI");
+    SendToGameServer(QV_PLATFORM_TUTORIAL_EMBLEM_COMPLETE_REQ);
+    Wait("Popup_Emblem_TItle_RewardUI");
+    Shot("emblem-reward");
+    Tap("Popup_Emblem_TItle_RewardUI/okButton");
+    SendToGameServer(QV_PLATFORM_TUTORIAL_EMBLEM_COMPLETE_REQ);
+    Step(3);
+    EXPECT_FALSE(IsOpen("Popup_Emblem_TItle_RewardUI"));
+
+    Item_Emblem& first = *Shown("EmblemView").GetComponentInChildren<Item_Emblem>();
+    EXPECT_EQ(first.itemCode, 332);
+    Tap(first.object());
+    EXPECT_EQ(TextOf("nameText"), "GRADUATE");
+    Tap("nameBox");
+    Shot("emblems");
+    Tap("titleTab");
+    Shot("titles");
+    Leave();
+    EXPECT_EQ(standIn.tcp.Last(QV_SAVE_MAINEMBLEM_NOTICE).body(), Hex("4c010000 00000000"));
+    EXPECT_EQ(Shown<Image>("Lobby_MainUI/Emblem").sprite(), Badges::PictureOf(EmblemType::Emblem, 332));
+}
+
+} // namespace
+} // namespace corvane
