@@ -74,7 +74,8 @@ bool Takes(const ListRule& rule, const std::string& code) {
 /// Orders worn cells: weapons by loadout with the throwing ones last, and all costumes from head to foot.
 int WornRank(const Item_Inentory& cell, List list) {
     if (cell.T == ItemType::Weapon)
-        return WeaponClass(cell.itemCode) == weaponType::ThrowingWeapon ? std::numeric_limits<int>::max() : cell.eqitNum;
+        return WeaponClass(cell.itemCode) == weaponType::ThrowingWeapon ? std::numeric_limits<int>::max()
+                                                                        : cell.eqitNum;
     if (list != List::Costumes)
         return 0;
     return static_cast<int>(std::ranges::find(kWornCostumeOrder, CostumePart(cell.itemCode)) -

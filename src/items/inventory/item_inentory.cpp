@@ -60,7 +60,8 @@ std::pair<std::string, SpritePtr> DescribeWebItem(int code) {
     if (name.empty())
         name = CSVManager::GetStringItem(CSVList::Webitems, "CID", code, "NAME");
     if (!picture)
-        picture = UIBase::GetShopImage("Item", CSVManager::GetStringItem(CSVList::Webitems, "CID", code, "FILENAME"), true);
+        picture =
+            UIBase::GetShopImage("Item", CSVManager::GetStringItem(CSVList::Webitems, "CID", code, "FILENAME"), true);
     return {name, picture};
 }
 
@@ -117,7 +118,8 @@ void Item_Inentory::ShowWeapon() {
     const std::string name = WeaponName(itemCode);
     SpritePtr picture = UIBase::GetShopImage("Weapon", name, true);
     if (!picture)
-        picture = UIBase::GetShopImage("Weapon", CSVManager::GetStringItem(CSVList::Weapon, "ITEMCODE", itemCode, "NAME"), true);
+        picture = UIBase::GetShopImage("Weapon",
+                                       CSVManager::GetStringItem(CSVList::Weapon, "ITEMCODE", itemCode, "NAME"), true);
     ShowThing(name, picture ? picture : DefaultPicture(WeaponClass(itemCode)));
 }
 

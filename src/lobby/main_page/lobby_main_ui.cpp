@@ -7,8 +7,8 @@
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/ui_manager.h"
-#include "items/emblems/emble_ui.h"
 #include "foundation/tables/csv_manager.h"
+#include "items/emblems/emble_ui.h"
 #include "lobby/main_page/experience_ui.h"
 #include "lobby/main_page/raw_image_control.h"
 #include "lobby/rank_name.h"
@@ -187,7 +187,7 @@ void Lobby_MainUI::OnClick_Emblem() {
 void Lobby_MainUI::OnClick_ProfileEmblem(bool isEmblem) {
     OnClick_Emblem();
     if (auto* screen = UIManager::IfOpen<EmbleUI>(); screen && !isEmblem)
- screen->TouchTopMenu(static_cast<int>(EmblemType::Title));
+        screen->TouchTopMenu(static_cast<int>(EmblemType::Title));
 }
 
 void Lobby_MainUI::OnClick_MyInfo() {

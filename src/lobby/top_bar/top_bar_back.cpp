@@ -4,8 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "foundation/screens/ui_manager.h"
-#include "items/inventory/inventory_ui.h"
 #include "foundation/widgets/button_animation.h"
+#include "items/inventory/inventory_ui.h"
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/room/lobby_enter_room_ui.h"
 #include "lobby/room_list/lobby_waiting_room_ui.h"
@@ -144,7 +144,7 @@ void LobbyTopUI::ReturnTo(eUItype screen) {
         mainPage().CharacterObjSetting(PageState::None);
     }
     if (auto* inventory = UIManager::IfOpen<InventoryUI>(); inventory && screen == eUItype::InventoryUI)
- inventory->InventoryRenew();
+        inventory->InventoryRenew();
 }
 
 } // namespace corvane

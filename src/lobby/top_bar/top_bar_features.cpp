@@ -4,8 +4,8 @@
 #include "engine/platform/application.h"
 #include "foundation/popups/popup_notice.h"
 #include "foundation/screens/ui_manager.h"
-#include "items/inventory/inventory_ui.h"
 #include "foundation/windows/lobby_option_ui.h"
+#include "items/inventory/inventory_ui.h"
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/top_bar/feature_screens.h"
 #include "lobby/top_bar/lobby_top_ui.h"
@@ -123,7 +123,7 @@ void LobbyTopUI::OnClick_Recharging(int goodsNum) {
     else
         OnClick_Shop();
     if (auto* inventory = UIManager::IfOpen<InventoryUI>())
- inventory->OnOff_RepairStateButton(false);
+        inventory->OnOff_RepairStateButton(false);
 }
 
 void LobbyTopUI::OnClick_Discount() {

@@ -88,15 +88,15 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 0u);
     Leave();
     EXPECT_EQ(standIn.tcp.Last(QV_CHANGEWARETYPE_REQ).body(), Hex("01"));
-    EXPECT_EQ(robin().loadouts[1].iware[0], rifle);
+    EXPECT_EQ(EquipManager::GetLobbyWeapon(), "A1111");
 
     standIn.DropClient();
     SendToGameServer(QV_CHECKBALANCE_REQ);
     Wait("TextUI");
     Dismiss();
     EnterLobby();
-    EXPECT_EQ(MyAccount().weaponType, 1);
-    EXPECT_EQ(EquipManager::GetLobbyWeapon(), "A1111");
+    EXPECT_EQ(MyAccount().qv_ware[1].iware[0], rifle);
+    EXPECT_EQ(robin().selectedLoadout, MyAccount().weaponType);
     EXPECT_THAT(EquipManager::GetLobbyCloth(), ElementsAre("B2001", "B2023"));
 }
 

@@ -180,6 +180,8 @@ const Feature kInventory("inventory", [](Routes& routes) {
     routes.player.On(QV_CHANGEWARETYPE_REQ, SelectLoadout);
     routes.player.On(QV_ENTERFORCESETTING_REQ, [](Player& player, Packet&) { ExpireWebItems(player); });
     routes.signedIn.Add(ExpireWebItems);
+    // No notice tells a client its last choice: it starts with the first, and repeats its own after a server change.
+    routes.signedIn.Add([](Player& player) { player.account.selectedLoadout = 0; });
 });
 
 } // namespace
