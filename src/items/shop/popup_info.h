@@ -83,6 +83,7 @@ private:
     Ref<Object> twoBtn;
     Ref<Object> threeBtn;
     Ref<Object> buttons;
+    Ref<Object> withdrawButton_;
     Ref<Button> ButtonRepair;
     Ref<Button> ButtonSell;
     Ref<Object> statBlock_;
@@ -113,8 +114,6 @@ private:
     /// The description names the period.
     bool isPackage_ = false;
     bool isDiscount = false;
-    /// A request has gone out since the opening.
-    bool hasOrdered_ = false;
     int periodIdx = 0;
 
     int MyNum = 0;

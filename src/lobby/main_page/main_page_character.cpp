@@ -9,6 +9,8 @@
 #include "foundation/screens/ui_manager.h"
 #include "foundation/tables/csv_manager.h"
 #include "lobby/equipment_repair.h"
+#include "items/capsule/capsule_shop_ui.h"
+#include "items/shop/lobby_shop_ui.h"
 #include "lobby/main_page/lobby_cameras.h"
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/main_page/model_placement.h"
@@ -48,7 +50,8 @@ PageState PageOf(eUItype screen) {
 } // namespace
 
 void Lobby_MainUI::ViewCharacter(bool destroyCheck) {
-    // TODO(shop): hide the capsule machine's box and its floor marker.
+    if (auto* shop = UIManager::FindUI<LobbyShopUI>())
+        shop->CapsuleShop->HideMachine();
     if (Tutorial::tutorial_Type == Tutorial_Type::CharacterShop)
         return;
     LobbyUserData& account = MyAccount();

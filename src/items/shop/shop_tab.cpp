@@ -1,0 +1,19 @@
+#include "items/shop/shop_tab.h"
+
+namespace corvane {
+
+void OfferTab::Created() {
+    Bind(itemViewTr, "itemViewTr");
+    Bind(filterObjs, "filterObjs");
+    BindClicks("filterObjs", &OfferTab::OnFilterButton);
+}
+
+void OfferTab::OnClick_Filter(int index) {
+    curFilterType = index;
+    for (int i = 0; i < std::ssize(filterObjs); ++i)
+        filterObjs[i]->SetSelected(i == ButtonOfFilter(index));
+    itemViewTr->ScrollToStart();
+    RefreshItems();
+}
+
+} // namespace corvane
