@@ -5,7 +5,6 @@
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "items/capsule/capsule_shop_ui.h"
-#include "items/inventory/inventory_ui.h"
 #include "items/shop/character_shop_ui.h"
 #include "items/shop/offer_tabs.h"
 #include "items/shop/popup_info.h"
@@ -77,8 +76,7 @@ void LobbyShopUI::OnClose() {
     CapsuleShop->Leave();
     UIBase::OnClose();
     ExitTap();
-    if (auto* inventory = UIManager::IfOpen<InventoryUI>())
-        inventory->OnOff_RepairStateButton(true);
+    // TODO(inventory): an open inventory gets OnOff_RepairStateButton(true).
 }
 
 void LobbyShopUI::OpenInit() {

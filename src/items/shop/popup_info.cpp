@@ -8,7 +8,6 @@
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "foundation/tables/csv_manager.h"
-#include "items/inventory/inventory_ui.h"
 #include "items/shop/item_facts.h"
 #include "items/shop/popup_info_texts.h"
 #include "items/shop/purchase.h"
@@ -186,14 +185,13 @@ void Popup_Info::ShowCostumeStats(equipType part) {
     }
 }
 
-void Popup_Info::SetData(std::string_view id, InfoType type, bool isBuy, int iswn, Object* Caller, InventoryUI* U,
+void Popup_Info::SetData(std::string_view id, InfoType type, bool isBuy, int iswn, Object* Caller, InventoryUI*,
                          int equiNum) {
     ClearLayout();
     curInfoID = id;
     curInfoType = type;
     MyNum = iswn;
     CallItem = Caller;
-    Inven = U;
     equit = equiNum;
     if (isBuy)
         return;
@@ -282,20 +280,17 @@ void Popup_Info::OnClick_Withdrawl() {
 }
 
 void Popup_Info::TouchRepair() {
-    HandToInventory([](InventoryUI& inventory, int serial, Object* cell) { inventory.OpenReapir(serial, cell); });
+    // TODO(inventory): an open inventory gets OpenReapir(MyNum, CallItem).
+    OnClose();
 }
 
 void Popup_Info::TouchSell() {
-    HandToInventory([](InventoryUI& inventory, int serial, Object* cell) { inventory.OpenSell(serial, cell); });
+    // TODO(inventory): an open inventory gets OpenSell(MyNum, CallItem).
+    OnClose();
 }
 
 void Popup_Info::TouchDecomposition() {
-    HandToInventory([](InventoryUI& inventory, int serial, Object* cell) { inventory.OpenDestory(serial, cell); });
-}
-
-void Popup_Info::HandToInventory(void (*action)(InventoryUI&, int, Object*)) {
-    if (auto* inventory = dynamic_cast<InventoryUI*>(Inven.get()))
-        action(*inventory, MyNum, CallItem);
+    // TODO(inventory): an open inventory gets OpenDestory(MyNum, CallItem).
     OnClose();
 }
 

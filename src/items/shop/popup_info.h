@@ -77,7 +77,6 @@ private:
     void ShowOfferFooter(bool isExist, bool showsCash);
     void SetPeriodTxt(int pre_period);
     bool AvailableBuy() const;
-    void HandToInventory(void (*action)(InventoryUI&, int, Object*));
 
     Ref<Object> oneBtn;
     Ref<Object> twoBtn;
@@ -119,7 +118,6 @@ private:
     int MyNum = 0;
     int equit = kNoLoadout;
     Ref<Object> CallItem;
-    Ref<UIBase> Inven;
 };
 
 } // namespace corvane

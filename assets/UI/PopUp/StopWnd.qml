@@ -1,0 +1,7 @@
+import Engine
+import Kit
+
+Overlay {
+    Code.component: "StopWnd"
+    Code.blocksPointer: true
+}

@@ -1,0 +1,5 @@
+import Engine
+
+OfferCard {
+    Code.component: "ItemItemObj"
+}
