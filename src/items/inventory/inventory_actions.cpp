@@ -8,6 +8,7 @@
 #include "items/inventory/item_requests.h"
 #include "items/inventory/popup_repurchase_button.h"
 #include "items/inventory/weapon_popups.h"
+#include "items/shop/popup_info.h"
 
 #include <algorithm>
 
@@ -83,8 +84,24 @@ void InventoryUI::OpenDestory(int isn, Object*) {
     UIManager::EnsureOpen<InventoryDestoryPopup>()->GetInfo(isEternal, isEternal ? 1 : item->timeleft + 1, *item);
 }
 
-void InventoryUI::OpenView(int, Object*, int, Item_Inentory::ItemType) {
-    // TODO(shop): open Popup_Info on the item.
+void InventoryUI::OpenView(int isan, Object* Call, int eqit, Item_Inentory::ItemType T) {
+    using enum Item_Inentory::ItemType;
+    const LobbyUserData& account = MyAccount();
+    const QV_ITEM* item = account.qv_item.Find(isan);
+    const auto character = std::ranges::find(account.qv_character, isan, &QV_CHARACTER::ig_usn);
+    const auto popup = UIManager::EnsureOpen<Popup_Info>;
+    if (T == Weapon && item) {
+        const weaponType type = WeaponClass(item->itemcode);
+        const bool wears = type != weaponType::MeleeWeapon && type != weaponType::ThrowingWeapon;
+        popup()->SetData(item->itemcode, wears ? InfoType::DurableWeapon : InfoType::NormalWeapon, false, isan, Call,
+                         this, eqit);
+    } else if (T == Equipitems && item) {
+        popup()->SetData(item->itemcode, InfoType::Equipment, false, isan);
+    } else if (T == Chatacter && character != account.qv_character.end()) {
+        popup()->SetData(std::to_string(character->army), InfoType::Character, false, isan);
+    } else if (T == WebItem) {
+        popup()->SetData(std::to_string(isan), InfoType::Item, false);
+    }
 }
 
 void InventoryUI::TouchRepurchase() {
