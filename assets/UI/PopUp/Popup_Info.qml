@@ -63,7 +63,7 @@ Dialog {
         }
     }
     buttons: [
-        Button { objectName: "withdrawButton"; flat: true; textId: 6653; ink: Theme.muted; size: Theme.largeSize },
+        Button { objectName: "withdrawButton"; flat: true; textId: 6653; ink: Theme.muted; size: Theme.largeSize; implicitWidth: 320 },
         Row {
             objectName: "buttons"
             spacing: Theme.padding

@@ -5,8 +5,8 @@ import Kit
 
 Card {
     Code.component: "CapsuleItemObj"
-    height: 196
+    height: 188
 
     Picture { objectName: "uiImage"; anchors { fill: parent; margins: 12; bottomMargin: 52 } keepsAspect: true }
-    Heading { objectName: "uiText"; anchors { fill: parent; margins: Theme.gapSmall; topMargin: 144 } size: Theme.largeSize; centered: true }
+    Heading { objectName: "uiText"; anchors { fill: parent; margins: Theme.gapSmall; topMargin: 136 } size: Theme.largeSize; centered: true }
 }

@@ -120,8 +120,9 @@ void CapsuleShopUI::RefreshData() {
     // A hidden tab is built when it is shown.
     if (!object().activeInTree())
         return;
-    FillCells<CapsuleListObj>(*listViewTr, "UI/Shop/CapsuleListObj", std::views::keys(dCapsuleInfo),
-                              [this](CapsuleListObj& cell, int number) { cell.SetData(number, number == iSelectedListID); });
+    FillCells<CapsuleListObj>(
+        *listViewTr, "UI/Shop/CapsuleListObj", std::views::keys(dCapsuleInfo),
+        [this](CapsuleListObj& cell, int number) { cell.SetData(number, number == iSelectedListID); });
     SetItemInfo();
     rect().SetProperty("isCash", bSelectedCash);
     UpdateCoin();
@@ -202,9 +203,9 @@ void CapsuleShopUI::EndDraw() {
 void CapsuleShopUI::DrawResult(const CAPSULE_RESULT_INFO& prize) {
     EndDraw();
     const bool isSerial = IsSerialPrize(prize.itemType);
-    const std::string name = isSerial
-                                 ? CSVManager::GetStringItem(CSVList::CapsuleShopList, "ITEMCODE", prize.item_code, "NAME")
-                                 : CSVManager::GetStringItem(CSVList::CapsuleShopList, "CID", prize.web_ID, "NAME");
+    const std::string name =
+        isSerial ? CSVManager::GetStringItem(CSVList::CapsuleShopList, "ITEMCODE", prize.item_code, "NAME")
+                 : CSVManager::GetStringItem(CSVList::CapsuleShopList, "CID", prize.web_ID, "NAME");
     std::string period;
     if (isSerial) {
         const bool isRented = prize.item_AddDay > 0 && prize.item_AddDay <= kLongestRental;

@@ -5,6 +5,7 @@
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "items/capsule/capsule_shop_ui.h"
+#include "items/inventory/inventory_ui.h"
 #include "items/shop/character_shop_ui.h"
 #include "items/shop/offer_tabs.h"
 #include "items/shop/popup_info.h"
@@ -21,8 +22,8 @@ constexpr TextId kPurchaseTitle{2014};
 constexpr TextId kUnknownReason{1179};
 
 constexpr std::pair<int, TextId> kRefusals[] = {
-    {2, TextId{1168}},  {-1, TextId{1169}}, {-2, TextId{1170}},  {-3, TextId{1171}},
-    {-4, TextId{1172}}, {-6, TextId{1173}}, {-7, TextId{1174}},  {-8, TextId{1175}},
+    {2, TextId{1168}},  {-1, TextId{1169}},  {-2, TextId{1170}},  {-3, TextId{1171}},
+    {-4, TextId{1172}}, {-6, TextId{1173}},  {-7, TextId{1174}},  {-8, TextId{1175}},
     {-9, TextId{1176}}, {-11, TextId{1177}}, {-98, TextId{1178}},
 };
 
@@ -76,7 +77,8 @@ void LobbyShopUI::OnClose() {
     CapsuleShop->Leave();
     UIBase::OnClose();
     ExitTap();
-    // TODO(inventory): an open inventory gets OnOff_RepairStateButton(true).
+    if (auto* inventory = UIManager::IfOpen<InventoryUI>())
+        inventory->OnOff_RepairStateButton(true);
 }
 
 void LobbyShopUI::OpenInit() {

@@ -24,8 +24,8 @@ constexpr std::pair<std::string_view, std::string_view> kPackageWeapons[] = {
 };
 
 bool OwnsPackage(std::string_view code) {
-    return std::ranges::any_of(kPackageWeapons,
-                               [code](const auto& pair) { return pair.first == code && Purchase::OwnsItem(pair.second); });
+    return std::ranges::any_of(
+        kPackageWeapons, [code](const auto& pair) { return pair.first == code && Purchase::OwnsItem(pair.second); });
 }
 
 bool OwnsForGood(const ShopOffer& offer) {

@@ -63,7 +63,9 @@ void ItemShopUI::Init(LobbyShopUI&) {
 }
 
 void ItemShopUI::RefreshItems() {
-    const auto isListed = [this](const ItemShopItem& offer) { return static_cast<int>(offer.itemType) == curFilterType; };
+    const auto isListed = [this](const ItemShopItem& offer) {
+        return static_cast<int>(offer.itemType) == curFilterType;
+    };
     FillCells<ItemItemObj>(*itemViewTr, "UI/Shop/ItemItemObj", itemList | std::views::filter(isListed),
                            std::mem_fn(&ItemItemObj::SetData));
 }

@@ -8,6 +8,7 @@
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "foundation/tables/csv_manager.h"
+#include "items/inventory/inventory_ui.h"
 #include "items/shop/item_facts.h"
 #include "items/shop/popup_info_texts.h"
 #include "items/shop/purchase.h"
@@ -185,13 +186,14 @@ void Popup_Info::ShowCostumeStats(equipType part) {
     }
 }
 
-void Popup_Info::SetData(std::string_view id, InfoType type, bool isBuy, int iswn, Object* Caller, InventoryUI*,
+void Popup_Info::SetData(std::string_view id, InfoType type, bool isBuy, int iswn, Object* Caller, InventoryUI* U,
                          int equiNum) {
     ClearLayout();
     curInfoID = id;
     curInfoType = type;
     MyNum = iswn;
     CallItem = Caller;
+    Inven = U;
     equit = equiNum;
     if (isBuy)
         return;
@@ -224,7 +226,8 @@ void Popup_Info::SetWeaponSet() {
     buttons->SetActive(true);
     ButtonRepair->SetInteractable(type != weaponType::MeleeWeapon && type != weaponType::ThrowingWeapon);
     ButtonSell->SetInteractable(held->timeleft >= Purchase::kForGood &&
-                                CSVManager::GetIntItem(CSVList::WeaponShopList, "ITEMCODE", curInfoID, "RESELL_PRICE") > 0);
+                                CSVManager::GetIntItem(CSVList::WeaponShopList, "ITEMCODE", curInfoID, "RESELL_PRICE") >
+                                    0);
 }
 
 void Popup_Info::ShowDurability(const QV_ITEM& weapon) {
@@ -280,17 +283,20 @@ void Popup_Info::OnClick_Withdrawl() {
 }
 
 void Popup_Info::TouchRepair() {
-    // TODO(inventory): an open inventory gets OpenReapir(MyNum, CallItem).
+    if (Inven)
+        Inven->OpenReapir(MyNum, CallItem);
     OnClose();
 }
 
 void Popup_Info::TouchSell() {
-    // TODO(inventory): an open inventory gets OpenSell(MyNum, CallItem).
+    if (Inven)
+        Inven->OpenSell(MyNum, CallItem);
     OnClose();
 }
 
 void Popup_Info::TouchDecomposition() {
-    // TODO(inventory): an open inventory gets OpenDestory(MyNum, CallItem).
+    if (Inven)
+        Inven->OpenDestory(MyNum, CallItem);
     OnClose();
 }
 

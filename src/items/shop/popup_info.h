@@ -118,6 +118,7 @@ private:
     int MyNum = 0;
     int equit = kNoLoadout;
     Ref<Object> CallItem;
+    Ref<InventoryUI> Inven;
 };
 
 } // namespace corvane

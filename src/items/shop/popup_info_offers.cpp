@@ -40,6 +40,11 @@ std::pair<InfoType, TextId> KindAndTitleOf(eCashItemType type) {
     }
 }
 
+/// Prizes are all compared on a gun's five bars.
+weaponType AsFirearm(weaponType type) {
+    return type == weaponType::MeleeWeapon || type == weaponType::ThrowingWeapon ? weaponType::AssaultRifle : type;
+}
+
 std::string PriceText(bool isCash, int price) {
     return Format("{0} {1:#,0}", CurrencyName(isCash), price);
 }
@@ -102,7 +107,7 @@ void Popup_Info::SetData(const SUB_CAPSULE_INFO& item) {
         curInfoType = InfoType::CapsuleWeapon;
         ShowHead(kWeaponTitle, name, GetShopImage("Weapon", name, true));
         if (const CsvRow* weapon = CSVManager::FindRow(CSVList::Weapon, "CID", curInfoID))
-            ShowWeaponStats(weapon, TypeOfWeapon(*weapon));
+            ShowWeaponStats(weapon, AsFirearm(TypeOfWeapon(*weapon)));
         ShowRow(*uiPeriod, kPeriod, ofPrize("MAIN") == "1" ? forGood : "1/7/30 " + days);
         return;
     }

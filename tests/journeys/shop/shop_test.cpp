@@ -73,8 +73,11 @@ TEST_F(Shop, SellsACharacterOnce) {
 TEST_F(Shop, BuysEverythingThatIsTriedOnWithOneMessage) {
     OpenShop("characterTab");
     // The beret replaces the helmet, and the boots the trousers that come with their own.
-    for (const auto& [filter, code] : {std::pair{"filter1", "B2001"}, {"filter1", "B2003"}, {"filter3", "B2011"},
-                                       {"filter5", "B2020"}, {"filter6", "B2023"}}) {
+    for (const auto& [filter, code] : {std::pair{"filter1", "B2001"},
+                                       {"filter1", "B2003"},
+                                       {"filter3", "B2011"},
+                                       {"filter5", "B2020"},
+                                       {"filter6", "B2023"}}) {
         Tap(filter);
         Tap(std::string{code} + "/selectButton");
     }

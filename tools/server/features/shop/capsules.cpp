@@ -68,7 +68,8 @@ CAPSULE_RESULT_INFO Award(Player& player, const SUB_CAPSULE_INFO& prize) {
     won.itemType = prize.type;
     if (IsSerialPrize(prize.type)) {
         const int days = prize.rare ? 0 : kRentalDays[Random::Range(0, static_cast<int>(kRentalDays.size()))];
-        const QV_ITEM item = GrantItem(player.account, FindRow("CapsuleShopList", "CID", prize.cid)->Text("ITEMCODE"), days);
+        const QV_ITEM item =
+            GrantItem(player.account, FindRow("CapsuleShopList", "CID", prize.cid)->Text("ITEMCODE"), days);
         won.item_serial = item.iasn;
         won.item_code = item.itemcode;
         won.totalDay = item.timeleft;

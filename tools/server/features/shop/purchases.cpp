@@ -97,7 +97,8 @@ void DeliverPackage(Player& player, const std::string& package) {
                         item.iasn, item.itemvalue);
         } else {
             const QV_WEBITEM_DATA item = GrantWebItem(player, content.Int("WEBITEM", 0), days);
-            player.Send(QV_REWARDITEM_NOTICE, Unused<std::uint16_t>(), kRewardWebItem, item.item_timeleft, item.item_code);
+            player.Send(QV_REWARDITEM_NOTICE, Unused<std::uint16_t>(), kRewardWebItem, item.item_timeleft,
+                        item.item_code);
         }
     }
 }
@@ -132,7 +133,9 @@ void BuyCoins(Player& player, Packet& packet) {
     if (Charge(player, offer) != Outcome::Bought)
         return player.Send(QV_BUY_COIN_ACK, false);
     Coupons& coupons = CouponsOf(player.account);
-    (kind == kSupplyCoins ? coupons.supplyCoins : IsForCash(*offer) ? coupons.cash : coupons.sp) += offer->Int("DURATION", 0);
+    (kind == kSupplyCoins ? coupons.supplyCoins
+     : IsForCash(*offer)  ? coupons.cash
+                          : coupons.sp) += offer->Int("DURATION", 0);
     // TODO(events): a purchase from the event page is answered with the supply coins as its first count.
     player.Send(QV_BUY_COIN_ACK, true, player.account.sp, coupons.sp, coupons.cash);
 }
