@@ -24,7 +24,8 @@ CapsuleShopUI& CapsuleTab() {
 }
 
 void OpenStore() {
-    if (!UIManager::IsOpen(eUItype::Popup_Event))
+    // Opening an open shop again would bring the character back, beside the machine.
+    if (!UIManager::IsOpen(eUItype::LobbyShopUI) && !UIManager::IsOpen(eUItype::Popup_Event))
         UIManager::OpenUI(eUItype::LobbyShopUI);
     UIManager::CloseWaiting();
     UIManager::GetUI<LobbyTopUI>()->UpdateMoney();

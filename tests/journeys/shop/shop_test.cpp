@@ -1,5 +1,7 @@
+#include "battle/costume/equip_manager.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
+#include "items/shop/popup_info.h"
 #include "items/shop/purchase.h"
 #include "server/features/shop/goods.h"
 #include "support/bytes.h"
@@ -148,6 +150,7 @@ TEST_F(Shop, DrawsACapsuleWithBoughtCoupons) {
     ExpectMessage(1180, 1181);
     Tap("capsuleTab");
     Run(0.7f);
+    EXPECT_FALSE(EquipManager::GetLobbyCharacter()->active());
 
     const auto owned = [] { return MyAccount().qv_item.size() + MyAccount().qv_webitem.size(); };
     const auto ownedBefore = owned();
@@ -191,6 +194,46 @@ TEST_F(Shop, TheCouponPopupOrdersOnePackOfEachKind) {
     Step(4);
     EXPECT_EQ(MyAccount().sp_coin, 5u);
     EXPECT_EQ(MyAccount().cash_coin, 1u);
+}
+
+TEST_F(Shop, TheTutorialsCharacterBecomesTheMainOne) {
+    robin().tutorialStage = 1;
+    robin().characters.clear();
+    robin().mainCharacterSerial = -1;
+    OpenShop();
+    Buy("C0002");
+    ASSERT_EQ(robin().characters.size(), 1u);
+    EXPECT_EQ(robin().mainCharacterSerial, robin().characters.front().ig_usn);
+    EXPECT_FALSE(IsOpen("TextUI"));
+}
+
+TEST_F(Shop, TheTutorialsWeaponLandsInTheFirstLoadout) {
+    robin().tutorialStage = 2;
+    OpenShop();
+    EXPECT_FALSE(IsShown("A5264")) << "sold for cash";
+    Buy("A1111");
+    EXPECT_EQ(robin().FindItem(robin().loadouts.front().iware.front())->itemcode, "A1111");
+}
+
+TEST_F(Shop, AnOwnedWeaponKeepsItsActionsAfterACostumeWasViewed) {
+    const int costume = robin().AddItem("B2001", 7).iasn;
+    QV_ITEM& worn = robin().AddItem("A1111");
+    worn.duration = 2500;
+    const int weapon = worn.iasn;
+    EnterLobby();
+
+    UIManager::OpenUI<Popup_Info>()->SetData("B2001", InfoType::Equipment, false, costume);
+    EXPECT_EQ(TextOf("uiDefense"), "+ 5 %");
+    EXPECT_FALSE(IsShown("ButtonSell"));
+    Tap("Popup_Info/okButton");
+
+    UIManager::OpenUI<Popup_Info>()->SetData("A1111", InfoType::DurableWeapon, false, weapon, nullptr, nullptr, 1);
+    Step();
+    Shot("shop_owned_weapon");
+    EXPECT_EQ(TextOf("durabilityText"), "25%");
+    EXPECT_EQ(TextOf("uiType"), "Type - B");
+    EXPECT_TRUE(IsShown("ButtonSell") && IsShown("ButtonRepair"));
+    EXPECT_FALSE(IsShown("uiDefense"));
 }
 
 TEST(Purchases, AFullStackDoesNotWrapAround) {
