@@ -196,7 +196,9 @@ TEST_F(BattleJourney, AShotDummyFallsAndStandsAgainOnePointEarlier) {
     driver.SetKey(Key::MouseLeft, true);
     RunUntil([&] { return dummy.Status.IsDeath(); }, 3);
     driver.SetKey(Key::MouseLeft, false);
-    Run(4.8f);
+    CatchUp();
+    EXPECT_THAT(TextsIn("killLogUI"), testing::ElementsAre("Robin", "dummy3"));
+    Run(4.7f);
     EXPECT_LT(dummy.Head->position().y - dummy.object().position().y, 0.8f);
     EXPECT_EQ(me().PlayData.HeadShotKill, 1);
     EXPECT_EQ(dummy.PlayData.DeadCount, 1);
