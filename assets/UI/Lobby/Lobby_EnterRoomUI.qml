@@ -113,7 +113,7 @@ Page {
             Dropdown {
                 objectName: "uiClanGameType"
                 Code.widget: "DropdownEx"
-                options: ['{"index": 1870, "extraValue": 2}']
+                options: ['{"index": 1870, "extraValue": 2}', '{"index": 6867, "extraValue": 5}', '{"index": 6868, "extraValue": 12}']
                 implicitWidth: 1
                 Layout.fillWidth: true
             }

@@ -217,6 +217,26 @@ TEST_F(RoomSettings, AClanCaptainSwapsTheTeamsOnceAndMayLeaveBeforeTheAnswer) {
     EXPECT_EQ(standIn.tcp.Count(30078), 3u);
 }
 
+TEST_F(RoomSettings, AClanCaptainsChoiceOfModeIsSentOnceAndAMembersDropdownOnlyFollows) {
+    using enum EGameModeType;
+    OpenRoomList();
+    MyAccount().my_channel_type = CHANNEL_TYPE::CT_CLAN_CHANNEL;
+    Tap("createRoomButton");
+    Tap("createButton");
+    Wait(kRoomScreen);
+    AwaitStartButton();
+    Choose("uiClanGameType", 2);
+    EXPECT_EQ(serverRoom().mode, MODETYPE_CLAN_LADDER);
+    EXPECT_EQ(standIn.tcp.Count(1308), 1u);
+    LeaveRoom();
+
+    JoinRoom(CreateRoom(tiger, {.mode = MODETYPE_CLAN}));
+    tiger.Send(1308, U8(MODETYPE_CLAN_SNIPERX));
+    Exchange();
+    EXPECT_EQ(Shown<Dropdown>("uiClanGameType").value(), 1);
+    EXPECT_EQ(standIn.tcp.Count(1308), 1u);
+}
+
 TEST_F(RoomSettings, APracticeRoomInAClanChannelHasNoClanControls) {
     OpenRoomList();
     MyAccount().my_channel_type = CHANNEL_TYPE::CT_CLAN_CHANNEL;

@@ -153,8 +153,10 @@ Member* MemberOf(const Player& player) {
 
 bool IsPlayable(EGameModeType mode) {
     using enum EGameModeType;
-    constexpr EGameModeType kModes[] = {MODETYPE_SINGLE, MODETYPE_TEAM,     MODETYPE_CLAN,       MODETYPE_TRAINING,
-                                        MODETYPE_SNIPER, MODETYPE_TUTORIAL, MODETYPE_TEAMSLAYER, MODETYPE_EVENT};
+    // TODO(clans): give the battles of the no-sniper and ladder modes rules of their own.
+    constexpr EGameModeType kModes[] = {
+        MODETYPE_SINGLE,      MODETYPE_TEAM,   MODETYPE_CLAN,     MODETYPE_CLAN_SNIPERX, MODETYPE_TRAINING,
+        MODETYPE_CLAN_LADDER, MODETYPE_SNIPER, MODETYPE_TUTORIAL, MODETYPE_TEAMSLAYER,   MODETYPE_EVENT};
     return std::ranges::count(kModes, mode) > 0;
 }
 
