@@ -39,7 +39,7 @@ Page {
         Rectangle { anchors { fill: sheet; margins: -Theme.gap } color: Theme.faded(Theme.backdrop, 0.92); radius: Theme.radius }
         Item {
             id: sheet
-            width: parent.width * 0.76
+            width: parent.width * 0.735
             height: parent.height
 
             RowLayout {
@@ -127,7 +127,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
-                    ScrollGrid { objectName: "ScrollRect"; anchors.fill: parent; minimumCellWidth: 330 }
+                    ScrollGrid { objectName: "ScrollRect"; anchors.fill: parent; minimumCellWidth: 316 }
                     Column {
                         objectName: "OpenShopItem"
                         visible: false

@@ -198,6 +198,51 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     EXPECT_EQ(MyAccount().qv_webitem.Find(1040)->item_count, 1);
 }
 
+TEST_F(Belongings, ASingleRepairCostsSpAndANegativeSerialIsARefusal) {
+    Give("A1111", 15000, 5000);
+    EnterInventory();
+    TapCell("A1111", "repairButton");
+    EXPECT_EQ(TextOf("CostText"), "250 SP");
+    standIn.tcp.Push(QV_REPAIRITEM_ACK, Hex("01 f7ffffff"));
+    Step(2);
+    EXPECT_TRUE(ShowsMessage(1413, 1419));
+    Dismiss();
+    Tap("InventoryRepairPopup/okButton");
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1413, 1418));
+    EXPECT_EQ(MyAccount().salary, 49750);
+}
+
+TEST_F(Belongings, ASniperRoomRefusesAssaultRifles) {
+    Give("A1111");
+    Give("A1120");
+    EnterLobby();
+    InventoryUI::inSniperMode = true;
+    Open();
+    EXPECT_TRUE(IsShown("mainSlot/dontUse"));
+    EXPECT_TRUE(IsShown("secondarySlot/lock"));
+    TapCell("A1111");
+    EXPECT_TRUE(ShowsMessage(18, 3323));
+    Dismiss();
+    TapCell("A1120");
+    EXPECT_FALSE(IsShown("mainSlot/dontUse"));
+}
+
+TEST_F(Belongings, AnItemCanBeViewedAndAnEmptyListLeadsToTheShopAndBack) {
+    EnterInventory();
+    TapCell("A1110", "ViewButton");
+    EXPECT_THAT(TextsIn("Popup_Info"), Contains("M4A1"));
+    Press(Key::Escape);
+    WaitUntilClosed("Popup_Info");
+    Tap("weaponTab2");
+    Tap("goToShopButton");
+    Wait("LobbyShopUI");
+    Run(0.5f);
+    EXPECT_FALSE(IsShown("InventoryUI/WeaponTab"));
+    Leave();
+    EXPECT_TRUE(IsShown("goToShopButton"));
+}
+
 TEST_F(Belongings, ALongListIsBuiltOverManyFramesWithWornWeaponsFirst) {
     for (int i = 0; i < 500; ++i)
         Give("A1111");

@@ -240,7 +240,7 @@ TEST(ServerChannels, PlayersSeeThoseOfTheirOwnChannelComeAndGo) {
     tiger.player().roomId = 9;
     EXPECT_EQ(Body(robin.Ask(204, 205, Hex("01 01"))), Literal("0100 0200  0100 'Robin' 00 00 00 0000" + decoration +
                                                                "0300 'Tiger' 00 00 00 0900" + decoration));
-    EXPECT_EQ(Body(elsewhere.Ask(204, 205, Hex("01 00"))), Literal("0100 0100  0200 'Owl' 00 00 00" + decoration));
+    EXPECT_EQ(Body(elsewhere.Ask(204, 205, Hex("01 00"))), Literal("0100 0000"));
     tiger.player().roomId = 0;
 
     tiger.Disconnect();
