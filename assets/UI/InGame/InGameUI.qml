@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Engine
 import Kit
+import "../Chat"
 
 Overlay {
     id: hud
@@ -214,8 +215,7 @@ Overlay {
     }
     WeaponPanel { objectName: "weaponInfoUI"; onPhone: hud.onPhone }
     CornerButton { objectName: "chattingButton"; visible: false; x: Theme.padding; y: 128; icon: "chat" }
-    // TODO(social): the chat panel.
-    Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent }
+    Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent; BattleChat { x: 128; y: 128 } }
     BloomTuning { objectName: "Group"; x: Theme.padding; y: 240 }
     BattleOptions { id: options; objectName: "optionUI" }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Engine
 import Kit
+import "../Chat"
 
 Overlay {
     id: bar
@@ -155,21 +156,7 @@ Overlay {
             Icon { objectName: "quickMatchLock"; visible: false; icon: "lock"; anchors { right: quickMatch.right; top: quickMatch.top; margins: Theme.gap } }
         }
 
-        Item {
-            objectName: "chattingObj"
-            anchors.fill: parent
-
-            // TODO(social): the chat panel. Code moves the collapsed box from the middle of this strip to its left.
-            Item {
-                objectName: "chatStrip"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
-                width: Theme.designWidth
-                height: Theme.touch
-
-                Item { objectName: "defultChattingBox"; x: (parent.width - width) / 2; width: 680; height: parent.height }
-            }
-            Item { objectName: "chattingWindow"; visible: false; anchors.fill: parent }
-        }
+        LobbyChat { objectName: "chattingObj" }
 
         Item { objectName: "noticePoint"; x: (parent.width - width) / 2 + 88; y: Theme.topBar - 8; width: 820; height: 72 }
         Touchable {

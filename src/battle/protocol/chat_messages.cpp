@@ -3,7 +3,9 @@
 #include "battle/character/character.h"
 #include "battle/protocol/in_game_receive.h"
 #include "battle/protocol/network_ingame.h"
+#include "battle_scene/hud/in_game_ui.h"
 #include "community/chat/chatting_manager.h"
+#include "community/chat/chatting_system.h"
 #include "network/wire/packet.h"
 
 namespace corvane::inline Tavo {
@@ -26,7 +28,8 @@ void InGameReceive::GameServer_QV_ChatinroomAll_ACK(Packet& packet) {
     if (IsOwnRadio(kind)) {
         // TODO(missions): TTSManager::Speak(message); TextToSpeechUI::ShowTTSMsg("[" + nickname + "] " + message).
     }
-    // TODO(social): the HUD's ChattingSystem::IngameChattingWrite(kind, nickname, message).
+    if (InGameUI* hud = InGameUI::current())
+        hud->chattingSystem->IngameChattingWrite(kind, nickname, message);
 }
 
 void InGameReceive::GameServer_Messager_Ex_Whisper_Ack(Packet& packet) {

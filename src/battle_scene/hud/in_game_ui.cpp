@@ -13,6 +13,7 @@
 #include "battle_scene/hud/mini_score_ui.h"
 #include "battle_scene/hud/score_ui.h"
 #include "battle_scene/hud/weapon_info_ui.h"
+#include "community/chat/chatting_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/ui/widgets.h"
@@ -136,6 +137,7 @@ void InGameUI::BindWidgets() {
     Bind(ScopeUIs, "ScopeUIs");
     Bind(Group, "Group");
     Bind(chattingWindowObj, "chattingWindowObj");
+    Bind(chattingSystem, "chattingSystem");
     Bind(chattingButton, "chattingButton");
     Bind(fps, "fps");
 }
@@ -249,7 +251,8 @@ void InGameUI::OnClick_OptionUI() {
 
 void InGameUI::OnClick_ChattingOnOff() {
     showChatting = !showChatting;
-    // TODO(social): when it turns on, chattingSystem->OnClick_ChattingWindow(true).
+    if (showChatting)
+        chattingSystem->OnClick_ChattingWindow(true);
     chattingWindowObj->SetActive(showChatting);
 }
 

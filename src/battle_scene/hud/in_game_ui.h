@@ -4,6 +4,10 @@
 #include "battle_scene/controls/button_layout.h"
 #include "foundation/screens/ui_base.h"
 
+namespace corvane {
+class ChattingSystem;
+} // namespace corvane
+
 namespace corvane::inline Tavo {
 
 class AimUI;
@@ -71,7 +75,7 @@ public:
     Ref<MiniScoreUI> miniScoreUI;
     Ref<GrenadeModeUI> grenadeModeUI;
     // TODO(missions): bind missionUI and textToSpeechUI, whose places in the template are empty.
-    // TODO(social): bind chattingSystem, which belongs into chattingWindowObj.
+    Ref<ChattingSystem> chattingSystem;
     Ref<Object> zoomBtn;
     Ref<Object> pickupBtn;
 

@@ -8,6 +8,9 @@
 
 namespace corvane {
 
+/// The tabs of the chat panel, in their order.
+enum class ChatTab { Channel, Clan, Room, Whisper };
+
 /// One chat line that is kept across scenes.
 struct SaveChattingInfo {
     std::string nick;
@@ -17,7 +20,7 @@ struct SaveChattingInfo {
 /// The chat's state that outlives a scene; the panels are rebuilt from it.
 class ChattingManager : public Singleton<ChattingManager> {
 public:
-    int curTabType = 0;
+    ChatTab curTabType = ChatTab::Channel;
     /// By partner.
     OrderedMap<std::string, std::vector<SaveChattingInfo>> saveWhispers;
     /// Who has whispered during a battle.

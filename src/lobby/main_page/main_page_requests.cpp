@@ -1,6 +1,7 @@
 // What the main page asks of the game server.
 
 #include "battle_scene/tutorial/tutorial.h"
+#include "community/friends/lobby_friends_ui.h"
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/ui_manager.h"
@@ -32,8 +33,7 @@ void Lobby_MainUI::GameServer_EmblemState_Req() {
 }
 
 void Lobby_MainUI::FriendList_Req() {
-    // TODO(social): leave this to LobbyFriendsUI::FriendList_Req.
-    SendToGameServer(QV_MESSENGER_EX_MESSENGER_OPEN);
+    LobbyFriendsUI::FriendList_Req();
 }
 
 void Lobby_MainUI::ClanInfo_Req() {
@@ -80,8 +80,7 @@ void Lobby_MainUI::XMas_Attendance_REQ() {
 void Lobby_MainUI::OnClick_MyProfileOn() {
     if (std::exchange(myProfileOnCheck, true))
         return;
-    SendToGameServer(QV_USER_PROFILE_REQ, MyAccount().nick);
-    UIManager::OpenWaiting();
+    LobbyFriendsUI::ProfileInfo_Req(MyAccount().nick);
 }
 
 void Lobby_MainUI::RequestProfile() {

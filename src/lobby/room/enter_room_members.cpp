@@ -1,3 +1,4 @@
+#include "community/friends/lobby_friends_ui.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -164,8 +165,7 @@ void Lobby_EnterRoomUI::Recive_Select_Userinfo(const std::string& nick) {
 }
 
 void Lobby_EnterRoomUI::RequestProfile() {
-    SendToGameServer(QV_USER_PROFILE_REQ, selectuser_nick);
-    UIManager::OpenWaiting();
+    LobbyFriendsUI::ProfileInfo_Req(selectuser_nick);
 }
 
 void Lobby_EnterRoomUI::OnClick_Kick_User() {

@@ -1,5 +1,6 @@
 // The messages that lead from a room into its battle, and tell those who wait how it stands.
 
+#include "community/chat/chatting_system.h"
 #include "engine/platform/analytics.h"
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
@@ -7,6 +8,7 @@
 #include "lobby/network_lobby.h"
 #include "lobby/room/battle_map.h"
 #include "lobby/room/lobby_enter_room_ui.h"
+#include "lobby/top_bar/lobby_top_ui.h"
 #include "network/game_net.h"
 #include "network/wire/room_messages.h"
 
@@ -66,7 +68,7 @@ void GameServer_UserReady_Notice(Packet& packet) {
 void GameServer_DataLoading_Start(Packet& packet) {
     packet.Read(MyRoom().lumora_room_id);
     Analytics::LogEvent({.name = MyRoom().isquick_match ? "custom_quick_match" : "custom_room_match"});
-    // TODO(social): RefreshChat(false) on the top bar's chat panel.
+    UIManager::GetUI<LobbyTopUI>()->chat().RefreshChat(false);
     const BattleMap& map = BattleMap::Of(MyRoom().mapIndex());
     LoadSceneManager::LoadScene(map.scene);
     Analytics::LogEvent({.name = "custom_map", .parameter = "mapname", .value = map.analyticsName});

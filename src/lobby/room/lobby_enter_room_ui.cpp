@@ -1,5 +1,6 @@
 #include "lobby/room/lobby_enter_room_ui.h"
 
+#include "community/chat/chatting_system.h"
 #include "engine/ui/widgets.h"
 #include "foundation/helpers/util.h"
 #include "foundation/records/user_info.h"
@@ -169,9 +170,11 @@ void Lobby_EnterRoomUI::OnClose() {
         selectMap = {};
     }
     ForgetRoom();
-    if (auto* topBar = UIManager::FindUI<LobbyTopUI>())
+    if (auto* topBar = UIManager::FindUI<LobbyTopUI>()) {
         topBar->OnClick_GotoWaitingRoom();
-    // TODO(social): DisabledChatReset() and ChattingButtonSetting(false, true) on the top bar's chat panel.
+        topBar->chat().DisabledChatReset();
+        topBar->chat().ChattingButtonSetting(false, true);
+    }
     // A kick may come while the player is choosing whom to invite.
     for (const eUItype popup : {eUItype::Popup_UserProfileUI, eUItype::Popup_InviteUI}) {
         if (UIManager::IsOpen(popup))

@@ -1,6 +1,7 @@
 // The messages that fill the room's member table and keep it current.
 
 #include "battle_scene/tutorial/tutorial.h"
+#include "community/chat/chatting_system.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "lobby/main_page/lobby_main_ui.h"
@@ -8,6 +9,7 @@
 #include "lobby/room/lobby_enter_room_ui.h"
 #include "lobby/room/player_slot_data.h"
 #include "lobby/room_list/lobby_waiting_room_ui.h"
+#include "lobby/top_bar/lobby_top_ui.h"
 
 namespace corvane {
 namespace {
@@ -35,7 +37,9 @@ void ShowRoom() {
     UIManager::CloseUI(eUItype::Popup_CreateRoomUI);
     UIManager::CloseUI(eUItype::LoadingUI);
     UIManager::GetUI<Lobby_WaitingRoomUI>()->RoomListObjOff();
-    // TODO(social): DisabledChatReset() and ChattingButtonSetting(true, true) on the top bar's chat panel.
+    ChattingSystem& chat = UIManager::GetUI<LobbyTopUI>()->chat();
+    chat.DisabledChatReset();
+    chat.ChattingButtonSetting(true, true);
     UIManager::CloseWaiting();
 }
 
@@ -173,7 +177,8 @@ void GameServer_Platform_Clan_Join_Notice(Packet& packet) {
     const auto [nickname, clanName] = packet.Read<std::string, std::string>();
     if (auto* room = OpenRoom())
         room->UserClan_Join(nickname, clanName);
-    // TODO(social): ClanChattingOnOff(true) on the chat panel of the top bar, when that is open.
+    if (auto* topBar = UIManager::IfOpen<LobbyTopUI>())
+        topBar->chat().ClanChattingOnOff(true);
 }
 
 void GameServer_Platform_Clan_TeamAll_Change_Notice(Packet& packet) {
@@ -181,7 +186,6 @@ void GameServer_Platform_Clan_TeamAll_Change_Notice(Packet& packet) {
         room->ClanTeamChagne_Notice(ReadMemberSlots(packet));
 }
 
-// TODO(social): QV_CHARACTERINFOC_ACK (GameServer_CharacterInfoC), which opens and fills the profile popup.
 const LobbyMessages kMessages{
     {QV_USERLISTINROOM_ACK, GameServer_UserListRoom_Ack},
     {QV_ENTERROOM_NOTICE, GameServer_EnterRoom_Notice},

@@ -1,5 +1,6 @@
 #include "lobby/top_bar/lobby_top_ui.h"
 
+#include "community/chat/chatting_system.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/application.h"
 #include "engine/ui/widgets.h"
@@ -89,7 +90,7 @@ void LobbyTopUI::OnOpen(const UIArgs& args) {
     exitButtonSetting(false);
     CharacterOnOffSetting(true);
     BottomMenuSetting(true);
-    // TODO(social): let the chat panel fit its texts (TextBestFitSetting).
+    chat().TextBestFitSetting();
     RequestFriendList_Req();
     SendMailCheck();
     anim->SetSpeed(kMenuSpeed);
@@ -138,7 +139,11 @@ void LobbyTopUI::MainChattingSetting(bool isShown) {
     if (chattingWindow->active() == isShown)
         return;
     chattingWindow->SetActive(isShown);
-    // TODO(social): start or stop the chat panel (ChattingStart).
+    chat().ChattingStart(isShown);
+}
+
+ChattingSystem& LobbyTopUI::chat() const {
+    return *chattingObj->GetComponent<ChattingSystem>();
 }
 
 void LobbyTopUI::BackButtonOnOff(bool isEnabled) {

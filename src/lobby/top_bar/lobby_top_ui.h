@@ -7,6 +7,7 @@
 namespace corvane {
 
 class Animator;
+class ChattingSystem;
 class Lobby_MainUI;
 
 /// The page that the game server is told the player has entered.
@@ -42,6 +43,8 @@ public:
     /// Locks quick match on a clan channel, and unlocks it on any other.
     void ShowQuickMatchLock();
     void SetQuickMatchLocked(bool isLocked);
+
+    ChattingSystem& chat() const;
 
     void UpdateMoney();
     void FriendAlarm(bool isShown);

@@ -1,5 +1,6 @@
 #include "network/bridges/facebook_script.h"
 
+#include "community/friends/lobby_friends_ui.h"
 #include "engine/core/clock.h"
 #include "engine/platform/http.h"
 #include "foundation/records/user_info.h"
@@ -73,7 +74,8 @@ void FacebookScript::OnLoggedIn(ServiceOutcome outcome) {
         StartRoutine(Identify());
     }
     SendToGameServer(QV_FACEBOOK_LOGIN_REQ, token->userId, kLinked);
-    // TODO(social): DealWidthFBMenu(true) when the friends screen has its Facebook tab selected.
+    if (auto* friends = UIManager::FindUI<LobbyFriendsUI>(); friends && friends->IsOn(LobbyFriendsUI::Tab::Facebook))
+        DealWidthFBMenu(true);
 }
 
 Routine FacebookScript::Identify() {
@@ -124,9 +126,8 @@ Routine FacebookScript::DownloadFriend(FB_userInfo person, std::string pictureUr
             person.pic = Sprite::FromBytes(request.body());
     }
     // Two answers may have named the same friend.
-    if (person.pic && FBlist.try_emplace(person.uid, person).second) {
-        // TODO(social): hand the friend to LobbyFriendsUI::CreateFriOBJ.
-    }
+    if (person.pic && FBlist.try_emplace(person.uid, person).second)
+        UIManager::GetUI<LobbyFriendsUI>()->CreateFriOBJ(person.uid, person.name, person.pic);
 }
 
 Routine FacebookScript::CloseWaitingAfter(std::vector<RoutineHandle> downloads) {

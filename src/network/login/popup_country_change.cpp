@@ -1,5 +1,6 @@
 #include "network/login/popup_country_change.h"
 
+#include "community/friends/lobby_friends_ui.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "foundation/windows/option_buttons.h"
@@ -30,8 +31,7 @@ void Popup_Country_Change::OnChangeButton() {
 }
 
 void Popup_Country_Change::OnCloseButton() {
-    SendToGameServer(QV_USER_PROFILE_REQ, MyAccount().nick);
-    UIManager::OpenWaiting();
+    LobbyFriendsUI::ProfileInfo_Req(MyAccount().nick);
     OnClose();
 }
 

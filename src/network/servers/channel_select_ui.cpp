@@ -1,5 +1,6 @@
 #include "network/servers/channel_select_ui.h"
 
+#include "community/chat/chatting_system.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/helpers/util.h"
 #include "foundation/records/user_info.h"
@@ -131,7 +132,7 @@ void ChannelSelectUI::OnClick_Refresh() {
 void ChannelSelectUI::OnClick_OffChannelChangeBox() {
     refusals_ = 0;
     selectedChannel = 0;
-    // TODO(social): clear the chat panel's tab 0 with ChattingSystem::RefreshTargetChat(0).
+    UIManager::GetUI<LobbyTopUI>()->chat().RefreshTargetChat(ChatTab::Channel);
     GoBack();
 }
 
@@ -170,7 +171,7 @@ void ChannelSelectUI::Enter_Channel_Ack() {
         mainPage->ShowLocation();
     OnClick_OffChannelChangeBox();
     Lobby_MainUI::GameServer_UserListChannel_Req();
-    // TODO(social): empty the nickname and the text that the closed chat panel shows.
+    UIManager::GetUI<LobbyTopUI>()->chat().DisabledChatReset();
     auto* roomList = UIManager::GetUI<Lobby_WaitingRoomUI>();
     roomList->Room_Dictionary.clear();
     roomList->RoomListObjOff();

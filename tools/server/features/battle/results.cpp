@@ -10,7 +10,7 @@
 
 namespace corvane::server {
 
-STORED_FIELDS(Career, battles, rounds, roundsSurvived, hits, headshotKills, assists, missions)
+STORED_FIELDS(Career, battles, rounds, roundsSurvived, hits, headAndBodyHits, headshotKills, assists, missions)
 
 namespace {
 
@@ -52,6 +52,7 @@ void AddToCareer(Career& career, const BattleResultMessage& result) {
     // A late joiner who died more often than rounds were played reports a negative number, wrapped into a byte.
     Credit(career.roundsSurvived, result.roundsSurvived <= result.rounds ? result.roundsSurvived : 0);
     Credit(career.hits, result.hits);
+    Credit(career.headAndBodyHits, result.headAndBodyHits);
     Credit(career.headshotKills, result.headshotKills);
     Credit(career.assists, result.assists);
     Credit(career.missions, result.missions);

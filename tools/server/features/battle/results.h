@@ -17,6 +17,7 @@ struct Career {
     std::int32_t rounds = 0;
     std::int32_t roundsSurvived = 0;
     std::int32_t hits = 0;
+    std::int32_t headAndBodyHits = 0;
     std::int32_t headshotKills = 0;
     std::int32_t assists = 0;
     std::int32_t missions = 0;

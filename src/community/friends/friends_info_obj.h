@@ -1,0 +1,43 @@
+#pragma once
+
+#include "community/friends/lobby_friends_ui.h"
+
+namespace corvane {
+
+/// One row of the friends screen: a friend, a request or a Facebook friend.
+class FriendsInfoOBJ final : public WidgetOwner {
+public:
+    void QVUExchangeInfo(FriListType type, const QV_Friend& person);
+    void FacebookExchangeInfo(const std::string& id, std::string_view name, SpritePtr picture);
+    void ShowState(std::int16_t state);
+    void FriendDelete();
+
+    const std::string& friendName() const { return fName; }
+
+private:
+    /// Once; a row may be filled inside a list that is hidden.
+    void BindWidgets();
+    void ProfileView();
+    void Whisper();
+    void Delete();
+    void RequestFriends(bool accept);
+    void SendFacebookUidMessage();
+
+    Ref<Object> QVU;
+    Ref<Object> QVUgridBtnDefault;
+    Ref<Object> QVUgridBtnReceive;
+    Ref<Object> LogOff;
+    Ref<Image> Urank;
+    Ref<Image> Uemble;
+    Ref<Image> Utitle;
+    Ref<Text> Uname;
+    std::string fName;
+    std::int16_t fState = kFriendOffline;
+
+    Ref<Object> Facebook;
+    Ref<Text> nickname;
+    Ref<Image> pic;
+    std::string uid;
+};
+
+} // namespace corvane

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "foundation/screens/ui_base.h"
+#include "network/wire/social_messages.h"
+
+#include <span>
+
+namespace corvane {
+
+/// A player's record in clan battles.
+struct ClanNumbers {
+    std::uint32_t total_win_count = 0;
+    std::uint32_t total_lose_count = 0;
+    std::uint32_t total_headshot_count = 0;
+    std::int8_t total_win_rate = 0;
+    std::int8_t total_correct_rate = 0;
+    float total_fkd = 0;
+    float total_far = 0;
+};
+
+/// One player's card: insignia, numbers, weapons, equipment and the dressed character.
+class Popup_UserProfileUI final : public UIBase {
+public:
+    /// Opens the popup, or empties it when it is open.
+    static Popup_UserProfileUI& OpenEmpty();
+    static void ReportUnknownPlayer();
+
+    void OnCreate() override;
+    void OnOpen(const UIArgs& args = {}) override;
+    void OnClose() override;
+
+    /// From the five notices of a profile.
+    void SocialUserInfoSetting(const ProfileCard& card, const std::string& userNick, std::int32_t nCode);
+    /// From the answer to a request for character information.
+    void UserInfoSetting(const ProfileCard& card, const std::string& userNick);
+    void UserInfoSetting_Clan(const ClanNumbers& numbers);
+
+    // From the notices of a clan member's card.
+    void Popup_Clan_User_IDCARD_Game_Notice(const ProfileCard& card, const std::string& userNick);
+    void Popup_Clan_User_IDCARD_Game_Arms_Notice(std::span<const std::string> itemCodes);
+    void Popup_Clan_User_IDCARD_EtcInfo_Notice(const std::string& clanName);
+
+    void ViewClanButton(std::string_view clanName);
+    void ViewFriendButton();
+
+private:
+    enum Summary : std::size_t {
+        Wins,
+        WinRate,
+        KillsPerDeath,
+        Missions,
+        Accuracy,
+        Survival,
+        Headshots,
+        TeamKills,
+        Losses,
+        Assists,
+        SummaryCount
+    };
+    static constexpr std::size_t kClanNumberCount = 8;
+
+    void BindButtons();
+    void ProfileReset();
+    void ShowTab(std::size_t tab);
+    void ShowCard(const ProfileCard& card, const std::string& userNick);
+    /// Gives the code of the first loadout's main weapon.
+    std::string ShowWeapons(std::span<const ProfileLoadout> loadouts);
+    void ShowEquipment(std::span<const QV_PROFILE_ITEM> items, Capitals capitals);
+    void ProfileCharacterSetting(const ProfileCard& card, Capitals capitals);
+    void ShowModel(bool isShown);
+    void OnClick_Clan_Invite();
+    void OnClick_Friend_Invite();
+    void Touch_Change_Country();
+
+    Ref<Text> userNickText;
+    Ref<Text> userClanText;
+    Ref<Text> userProfileNick;
+    Ref<Text> userProfileMemo;
+    Ref<Text> userCharacterText;
+    Ref<Text> equipItemName;
+    Ref<Image> userClassImage;
+    Ref<Image> userEmblemImage;
+    Ref<Image> userTitleImage;
+    Ref<Image> countryImage;
+    Ref<ModelView> rawImage;
+    std::array<Ref<Text>, SummaryCount> userIntergration;
+    std::array<Ref<Text>, kClanNumberCount> userClanInformation;
+    std::vector<Ref<Toggle>> tabs_;
+    std::vector<Ref<Object>> InfoBox;
+    std::vector<Ref<Object>> weaponSlotText;
+    Ref<Object> equipItemContent;
+    Ref<Object> equipItemObj;
+    Ref<Object> clanToggleObj;
+    Ref<Object> clan_invite_button;
+    Ref<Object> friend_invite_button;
+    Ref<Object> ChangeCountryButton;
+};
+
+} // namespace corvane
