@@ -46,6 +46,11 @@ std::string HeadOf(ChatTab tab, const std::string& sender) {
     return UIBase::GetLanguageText(StyleOf(tab).tag) + '\t' + sender;
 }
 
+/// Prototypes hang from the root of the screen that the panel lies in.
+Object* PrototypeOf(const Component& panel, std::string_view name) {
+    return panel.object().GetComponentInParent<UIBase>()->object().Find(name);
+}
+
 ChatTab& CurrentTab() {
     return ChattingManager::instance().curTabType;
 }
@@ -76,7 +81,7 @@ void ChattingSystem::BindWidgets() {
         return;
     isInGameChatting = fields()["isInGameChatting"].AsBool();
     Bind(input, "chatInput");
-    Bind(itemGrid, "itemGrid");
+    itemGrid = PrototypeOf(*this, "itemGrid");
     Bind(chattingSlot, "chattingSlot");
     BindClick("chatSendButton", &ChattingSystem::CreateText);
     input->submitted.Add(this, [this](const std::string&) { CreateText(); });
@@ -96,8 +101,8 @@ void ChattingSystem::BindLobbyWidgets() {
     Bind(whisperBox, "whisperBox");
     Bind(whisperContent, "whisperContent");
     Bind(whisperScrollCenter, "whisperScrollCenter");
-    Bind(whisperObj, "whisperObj");
-    Bind(whisperChatting_Scroll, "whisperChatting_Scroll");
+    whisperObj = PrototypeOf(*this, "whisperObj");
+    whisperChatting_Scroll = PrototypeOf(*this, "whisperChatting_Scroll");
     Bind(whisperTabAlarm, "whisperTabAlarm");
     Bind(whisperdisabledChatAlarm, "whisperdisabledChatAlarm");
     BindClicks("chatTabs", [this](int index) { OnClick_ChangeTab(static_cast<ChatTab>(index)); });

@@ -1,0 +1,95 @@
+#include "support/battle_journey.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+
+class Social : public BattleJourney {
+protected:
+    void Exchange() { Step(10); }
+    void Say(std::string_view line) {
+        Type("chatInput", line);
+        Tap("chatSendButton");
+        Exchange();
+    }
+    void Open(std::string_view menuButton, std::string_view screen) {
+        Tap("menuButton");
+        Run(1);
+        Tap(menuButton);
+        Wait(screen);
+        Exchange();
+    }
+};
+
+TEST_F(Social, ChannelLinesAppearOnceAndListedWordsAreMasked) {
+    EnterLobby();
+    Puppet tiger(standIn, "Tiger");
+    Tap("defultChattingBox");
+    Say("oh ShIt");
+    tiger.Send(QV_CHATINCHANNELALL_REQ, U8(0), "<b>hi</b>");
+    Exchange();
+    Shot("chat");
+    EXPECT_EQ(tiger.Expect(QV_CHATINCHANNELALL_ACK).body(), BodyOf(U8(0), "Robin", "oh ****"));
+    EXPECT_THAT(TextsIn("channelLines"), ElementsAre("[Channel]\tRobin", "oh ****", "[Channel]\tTiger", "<b>hi</b>"));
+}
+
+TEST_F(Social, AnAcceptedRequestListsTheFriendWhoseMarkFollowsALogout) {
+    EnterLobby();
+    Puppet tiger(standIn, "Tiger");
+    tiger.Send(QV_MESSENGER_EX_PROPOSE_FRIEND_REQ, "Robin");
+    Exchange();
+    EXPECT_TRUE(IsShown("topFriendAlarmObj"));
+    Open("menuPanel/friendButton", "LobbyFriendsUI");
+    Tap("tab3");
+    Exchange();
+    Tap("acceptButton");
+    Tap("tab1");
+    Exchange();
+    Shot("friends");
+    EXPECT_TRUE(tiger.Has(QV_MESSENGER_EX_ADDFRIEND_NOTICE));
+    EXPECT_EQ(TextOf("Uname"), "Tiger");
+    EXPECT_FALSE(IsShown("LogOff"));
+    tiger.Disconnect();
+    Exchange();
+    EXPECT_TRUE(IsShown("LogOff"));
+}
+
+TEST_F(Social, ARankingRowOpensThatPlayersCard) {
+    Puppet tiger(standIn, "Tiger");
+    tiger.account().mainCharacter()->win = 1;
+    tiger.account().mainCharacter()->lose = 7;
+    EnterLobby();
+    Open("menuPanel/rankButton", "RankingUI");
+    Shot("ranking");
+    TapText("Tiger");
+    Wait("Popup_UserProfileUI");
+    Shot("profile");
+    EXPECT_EQ(TextOf("userNickText"), "Tiger");
+    EXPECT_EQ(TextOf("summary1"), "12.00%");
+    EXPECT_FALSE(IsShown("clan_invite_button"));
+    Tap("tabs/Weapon");
+    EXPECT_EQ(TextOf("loadoutA/mainWeaponText"), "M4A1");
+    Tap("friend_invite_button");
+    Exchange();
+    EXPECT_TRUE(ShowsMessage(18, 2037));
+    EXPECT_TRUE(tiger.Has(QV_MESSENGER_EX_ACCEPT_FRIEND_REQ));
+}
+
+TEST_F(Social, OnlyTheDeadReadTheLinesOfTheirOwnTeam) {
+    Puppet enemy(standIn, "Tiger"), mate(standIn, "Wren");
+    StartOnlineBattle({.mode = EGameModeType{9}}, {&enemy, &mate});
+    mate.Send(QV_CHATINROOMALL_REQ, U8(3), "to the living");
+    CatchUp();
+    Kill(enemy, standIn.clientPlayer().id);
+    CatchUp();
+    mate.Send(QV_CHATINROOMALL_REQ, U8(3), "to the dead");
+    enemy.Send(QV_CHATINROOMALL_REQ, U8(4), "to the others");
+    CatchUp();
+    Tap("chattingButton");
+    Shot("battle-chat");
+    EXPECT_THAT(TextsIn("battleLines"), ElementsAre("[Team] Wren", "to the dead"));
+}
+
+} // namespace
+} // namespace corvane
