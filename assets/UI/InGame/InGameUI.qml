@@ -215,7 +215,7 @@ Overlay {
     }
     WeaponPanel { objectName: "weaponInfoUI"; onPhone: hud.onPhone }
     CornerButton { objectName: "chattingButton"; visible: false; x: Theme.padding; y: 128; icon: "chat" }
-    Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent; BattleChat { x: 128; y: 128 } }
+    Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent; BattleChat { x: 128; y: 268 } }
     BloomTuning { objectName: "Group"; x: Theme.padding; y: 240 }
     BattleOptions { id: options; objectName: "optionUI" }
 }

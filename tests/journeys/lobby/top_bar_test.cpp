@@ -131,6 +131,7 @@ TEST_F(TopBar, TheRoomSeesThePlayerInTheInventoryAndBackAgain) {
 }
 
 TEST_F(TopBar, TheMenusMarkStaysWhileMailOrAFriendRequestWaits) {
+    standIn.tcp.Ignore(QV_MESSENGER_GET_REQUEST_USER_FRIEND_LIST_REQ);
     EnterLobby();
     standIn.tcp.Push(30027, I32(3));
     Tap("menuButton");

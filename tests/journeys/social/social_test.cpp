@@ -5,6 +5,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr EGameModeType kTeamDeathmatch{9};
+
 class Social : public BattleJourney {
 protected:
     void Exchange() { Step(10); }
@@ -77,8 +79,9 @@ TEST_F(Social, ARankingRowOpensThatPlayersCard) {
 }
 
 TEST_F(Social, OnlyTheDeadReadTheLinesOfTheirOwnTeam) {
+    Set("platform", "android");
     Puppet enemy(standIn, "Tiger"), mate(standIn, "Wren");
-    StartOnlineBattle({.mode = EGameModeType{9}}, {&enemy, &mate});
+    StartOnlineBattle({.mode = kTeamDeathmatch}, {&enemy, &mate});
     mate.Send(QV_CHATINROOMALL_REQ, U8(3), "to the living");
     CatchUp();
     Kill(enemy, standIn.clientPlayer().id);
@@ -89,6 +92,43 @@ TEST_F(Social, OnlyTheDeadReadTheLinesOfTheirOwnTeam) {
     Tap("chattingButton");
     Shot("battle-chat");
     EXPECT_THAT(TextsIn("battleLines"), ElementsAre("[Team] Wren", "to the dead"));
+}
+
+TEST_F(Social, AWhisperInBattleWaitsInItsSendersListWithBothAlarms) {
+    Puppet tiger(standIn, "Tiger");
+    StartOnlineBattle({}, {&tiger});
+    tiger.Send(QV_MESSENGER_EX_WHISPER_REQ, U8(0), "Robin", "good game");
+    CatchUp();
+    server::EndBattle(serverRoom());
+    HurryUntil([] { return IsOpen("Lobby_EnterRoomUI") && !IsOpen("LoadingUI"); }, 90);
+    Run(1);
+    Tap("defultChattingBox");
+    EXPECT_TRUE(IsShown("whisperTabAlarm"));
+    Tap("whisperTab");
+    EXPECT_TRUE(IsShown("alamImage"));
+    Tap("selectButton");
+    Shot("whisper");
+    EXPECT_THAT(TextsIn("whisperScrollCenter"), ElementsAre("[Whisper]\tTiger", "good game"));
+
+    Tap("endButton");
+    Say("again?");
+    EXPECT_THAT(TextsIn("whisperScrollCenter"), ElementsAre("[Whisper]\tRobin", "again?"));
+    EXPECT_EQ(tiger.Expect(QV_MESSENGER_EX_WHISPER_ACK).body(), BodyOf(U8(0), "Robin", "again?"));
+}
+
+TEST_F(Social, ASearchOpensTheCardOfAKnownPlayerOnly) {
+    Puppet tiger(standIn, "Tiger");
+    EnterLobby();
+    Open("menuPanel/friendButton", "LobbyFriendsUI");
+    Type("searchInputField", "Tiger");
+    Tap("searchButton");
+    Wait("Popup_UserProfileUI");
+    EXPECT_EQ(TextOf("userNickText"), "Tiger");
+    Tap("Popup_UserProfileUI/closeButton");
+    Type("searchInputField", "Nobody");
+    Tap("searchButton");
+    Exchange();
+    EXPECT_TRUE(ShowsMessage(18, 2032));
 }
 
 } // namespace
