@@ -198,6 +198,24 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     EXPECT_EQ(MyAccount().qv_webitem.Find(1040)->item_count, 1);
 }
 
+TEST_F(Belongings, TheNicknameItemRenamesThePlayerAndIsUsedUp) {
+    robin().webItems = {{1029, 15000, 1}};
+    EnterInventory();
+    Tap("characterSide");
+    Tap("repurchaseButton");
+    Tap("Popup_RepurchaseButton/closeButton");
+    Tap("itemButton");
+    TapCell("1029", "UseButton");
+    Type("inputfield", "Falcon");
+    Tap("checkButton");
+    Step(3);
+    Tap("createButton");
+    Step(4);
+    EXPECT_EQ(MyAccount().nick, "Falcon");
+    EXPECT_EQ(robin().nickname, "Falcon");
+    EXPECT_TRUE(IsShown("goToShopButton"));
+}
+
 TEST_F(Belongings, ASingleRepairCostsSpAndANegativeSerialIsARefusal) {
     Give("A1111", 15000, 5000);
     EnterInventory();
