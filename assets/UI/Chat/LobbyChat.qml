@@ -33,10 +33,10 @@ Item {
         }
     }
 
-    // Code moves the collapsed box from the middle of this strip to its left.
+    // Code moves the collapsed box from the middle of this strip to its left, where it must clear a room's buttons.
     Item {
         objectName: "chatStrip"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -74; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
         width: Theme.designWidth
         height: Theme.touch
 
@@ -44,7 +44,7 @@ Item {
             id: box
             objectName: "defultChattingBox"
             x: (parent.width - width) / 2
-            width: 680
+            width: 600
             height: parent.height
 
             Plate { anchors.fill: parent; color: box.pressed ? Theme.well : Theme.faded(Theme.panel, 0.9); edge: box.hovered ? Theme.faint : Theme.line; cut: Theme.cut }
@@ -53,7 +53,7 @@ Item {
                 Label { objectName: "disabledChatIDText"; bold: true; color: Theme.accent; Layout.maximumWidth: 240 }
                 Label { id: lastLine; objectName: "disabledChatText"; Layout.fillWidth: true }
             }
-            Label { x: 80; width: 560; height: parent.height; visible: lastLine.text === ""; textId: 7402; color: Theme.muted }
+            Label { x: 80; width: 496; height: parent.height; visible: lastLine.text === ""; textId: 7402; color: Theme.muted }
             Badge { objectName: "whisperdisabledChatAlarm"; visible: false; x: 50; y: 14 }
         }
     }

@@ -100,6 +100,8 @@ TEST_F(Social, AWhisperInBattleWaitsInItsSendersListWithBothAlarms) {
     tiger.Send(QV_MESSENGER_EX_WHISPER_REQ, U8(0), "Robin", "good game");
     CatchUp();
     server::EndBattle(serverRoom());
+    Wait("ResultUI");
+    Tap("ResultUI/exitButton");
     HurryUntil([] { return IsOpen("Lobby_EnterRoomUI") && !IsOpen("LoadingUI"); }, 90);
     Run(1);
     Tap("defultChattingBox");
