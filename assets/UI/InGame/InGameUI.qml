@@ -214,7 +214,10 @@ Overlay {
         }
     }
     WeaponPanel { objectName: "weaponInfoUI"; onPhone: hud.onPhone }
-    CornerButton { objectName: "chattingButton"; visible: false; x: Theme.padding; y: 128; icon: "chat" }
+    CornerButton {
+        objectName: "chattingButton"; visible: false; x: Theme.padding; y: 128; icon: "chat"
+        KeyCap { visible: !hud.onPhone; text: "T"; x: parent.width + 12; anchors.verticalCenter: parent.verticalCenter }
+    }
     Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent; BattleChat { x: 128; y: 268 } }
     BloomTuning { objectName: "Group"; x: Theme.padding; y: 240 }
     BattleOptions { id: options; objectName: "optionUI" }

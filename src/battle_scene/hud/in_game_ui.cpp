@@ -16,6 +16,7 @@
 #include "community/chat/chatting_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/widgets.h"
 #include "foundation/helpers/util.h"
 #include "foundation/options/game_optione.h"
@@ -160,6 +161,9 @@ void InGameUI::Step() {
         scoreUI->OnClick_Close();
     if (InputManager::GetKeyDown(KeyEvent::Ranking))
         OnClick_ScoreUI();
+    // A locked cursor cannot reach the chat button, so a key stands in for it.
+    if (chattingButton->active() && InputManager::GetKeyDown(KeyEvent::Chatting))
+        OnClick_ChattingOnOff();
     if (fps->object().activeInTree())
         ShowFrameTime();
 }
@@ -226,6 +230,7 @@ void InGameUI::UpdateLatency(int value) {
 }
 
 void InGameUI::InGameChattingSetting(bool check) {
+    showChatting = check;
     chattingButton->SetActive(check);
     chattingWindowObj->SetActive(check);
 }
@@ -254,6 +259,8 @@ void InGameUI::OnClick_ChattingOnOff() {
     if (showChatting)
         chattingSystem->OnClick_ChattingWindow(true);
     chattingWindowObj->SetActive(showChatting);
+    if (showChatting && Util::IsPC())
+        chattingWindowObj->GetComponentInChildren<InputField>()->Focus();
 }
 
 Routine InGameUI::SetUpChat() {

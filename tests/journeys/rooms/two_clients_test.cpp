@@ -11,9 +11,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-using TwoClients = RoomJourney;
+using TwoClientsInARoom = RoomJourney;
 
-TEST_F(TwoClients, MeetInARoomAndLoadTheSameMap) {
+TEST_F(TwoClientsInARoom, MeetInARoomAndLoadTheSameMap) {
     standIn.AccountOf("Tiger").platformId = "tiger@local.invalid";
     HostRoom(EGameModeType::MODETYPE_TEAM);
     DriveProcess tiger{{"account=tiger", "data_dir=" + ScratchFolder() + "/tiger"}, [this] { Step(); }};

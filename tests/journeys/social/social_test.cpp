@@ -1,3 +1,4 @@
+#include "engine/ui/input_field.h"
 #include "support/battle_journey.h"
 
 namespace corvane {
@@ -79,7 +80,6 @@ TEST_F(Social, ARankingRowOpensThatPlayersCard) {
 }
 
 TEST_F(Social, OnlyTheDeadReadTheLinesOfTheirOwnTeam) {
-    Set("platform", "android");
     Puppet enemy(standIn, "Tiger"), mate(standIn, "Wren");
     StartOnlineBattle({.mode = kTeamDeathmatch}, {&enemy, &mate});
     mate.Send(QV_CHATINROOMALL_REQ, U8(3), "to the living");
@@ -89,7 +89,8 @@ TEST_F(Social, OnlyTheDeadReadTheLinesOfTheirOwnTeam) {
     mate.Send(QV_CHATINROOMALL_REQ, U8(3), "to the dead");
     enemy.Send(QV_CHATINROOMALL_REQ, U8(4), "to the others");
     CatchUp();
-    Tap("chattingButton");
+    Press(Key::T);
+    EXPECT_TRUE(Shown<InputField>("chatInput").isFocused());
     Shot("battle-chat");
     EXPECT_THAT(TextsIn("battleLines"), ElementsAre("[Team] Wren", "to the dead"));
 }
