@@ -58,6 +58,45 @@ TEST_F(Social, AnAcceptedRequestListsTheFriendWhoseMarkFollowsALogout) {
     EXPECT_TRUE(IsShown("LogOff"));
 }
 
+TEST_F(Social, AFriendIsWhisperedToFromTheListAndRemovedAfterAQuestion) {
+    EnterLobby();
+    Puppet tiger(standIn, "Tiger");
+    tiger.Send(QV_MESSENGER_EX_PROPOSE_FRIEND_REQ, "Robin");
+    Open("menuPanel/friendButton", "LobbyFriendsUI");
+    Tap("tab3");
+    Exchange();
+    Shot("requests");
+    Tap("acceptButton");
+    Tap("tab1");
+    Exchange();
+    Tap("whisperButton");
+    WaitUntilClosed("LobbyFriendsUI");
+    Say("psst");
+    EXPECT_EQ(tiger.Expect(QV_MESSENGER_EX_WHISPER_ACK).body(), BodyOf(U8(0), "Robin", "psst"));
+
+    Open("menuPanel/friendButton", "LobbyFriendsUI");
+    Tap("deleteButton");
+    Shot("remove-friend");
+    Tap("Popup_Friend_Delete/deleteButton");
+    Exchange();
+    EXPECT_FALSE(IsShown("Uname"));
+    EXPECT_TRUE(tiger.Has(QV_MESSENGER_EX_REMOVE_FRIEND_NOTICE));
+}
+
+TEST_F(Social, ARoomsLinesReachItsMembersOnly) {
+    Puppet tiger(standIn, "Tiger"), outsider(standIn, "Wren");
+    OpenRoom({}, {&tiger});
+    Exchange();
+    Shot("room-with-chat");
+    Tap("defultChattingBox");
+    Say("ready?");
+    tiger.Send(QV_CHATINROOMALL_REQ, U8(1), "yes");
+    Exchange();
+    EXPECT_THAT(TextsIn("roomLines"), ElementsAre("[Room]\tRobin", "ready?", "[Room]\tTiger", "yes"));
+    EXPECT_TRUE(tiger.Has(QV_CHATINROOMALL_ACK));
+    EXPECT_FALSE(outsider.Has(QV_CHATINROOMALL_ACK));
+}
+
 TEST_F(Social, ARankingRowOpensThatPlayersCard) {
     Puppet tiger(standIn, "Tiger");
     tiger.account().mainCharacter()->win = 1;
@@ -65,13 +104,23 @@ TEST_F(Social, ARankingRowOpensThatPlayersCard) {
     EnterLobby();
     Open("menuPanel/rankButton", "RankingUI");
     Shot("ranking");
+    Tap("kdaTab");
+    Exchange();
+    Shot("ranking-kda");
+    Tap("winsTab");
+    Exchange();
+    Shot("ranking-wins");
+    EXPECT_THAT(TextsIn("RankingUI"), testing::Contains("12.50"));
     TapText("Tiger");
     Wait("Popup_UserProfileUI");
     Shot("profile");
     EXPECT_EQ(TextOf("userNickText"), "Tiger");
     EXPECT_EQ(TextOf("summary1"), "12.00%");
     EXPECT_FALSE(IsShown("clan_invite_button"));
+    Tap("tabs/Equipment");
+    Shot("profile-equipment");
     Tap("tabs/Weapon");
+    Shot("profile-weapons");
     EXPECT_EQ(TextOf("loadoutA/mainWeaponText"), "M4A1");
     Tap("friend_invite_button");
     Exchange();
