@@ -96,8 +96,9 @@ TEST(ShippedTables, EndAsTheirReadersExpect) {
 TEST(ShippedTables, NameOnlyTextsThatExist) {
     using enum CSVList;
     const std::pair<CSVList, const char*> columns[] = {
-        {Webitems, "INFORMATION"}, {EmblemList, "INFORMATION"}, {TitleList, "INFORMATION"}, {ItemShopList, "INFO"},
-        {CashShopList, "INFO"},    {CharacterShopList, "INFO"}, {CapsuleShopList, "INFO"}};
+        {Webitems, "INFORMATION"}, {EmblemList, "INFORMATION"}, {TitleList, "INFORMATION"},
+        {ItemShopList, "INFO"},    {CashShopList, "INFO"},      {CharacterShopList, "INFO"},
+        {CapsuleShopList, "INFO"}, {EmblemList, "NAME_TEXT"},   {TitleList, "NAME_TEXT"}};
     for (const auto& [table, column] : columns) {
         for (const CsvRow& row : CSVManager::Rows(table)) {
             const TextId id{row.Int(column, 0)};

@@ -118,8 +118,7 @@ void EmbleUI::TouchCell(const Item_Emblem& cell) {
 
 void EmbleUI::OpenNameBox(const Item_Emblem& cell) {
     const CsvRow& row = *CSVManager::FindRow(Badges::TableOf(cell.type), "ID", cell.itemCode);
-    const std::string name = Replace(row.Text("NAME"), cell.type == EmblemType::Emblem ? "EMBLEM" : "TITLE", "");
-    nameText_->SetText(ToUpper(Trim(name)));
+    nameText_->SetText(ToUpper(Badges::NameOf(cell.type, cell.itemCode)));
     GainNameText->SetTextId(row.Int("INFORMATION", 0));
     Gauge->SetFillAmount(cell.isHas ? 1 : 0);
     nameBox_->object().SetActive(true);

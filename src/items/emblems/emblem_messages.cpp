@@ -34,8 +34,11 @@ void GameServer_Title_Acquire_Notice(Packet& packet) {
     Acquire(packet, EmblemType::Title, MyAccount().qv_title);
 }
 
-/// No screen shows the progress towards an emblem or title.
-void IgnoreStateList(Packet&) {}
+/// The progress towards each emblem or title, which no screen shows. The count is the peer's word, so the reading
+/// ends with the body.
+void IgnoreStateList(Packet& packet) {
+    packet.Repeat(packet.Read<std::int32_t>(), [&] { packet.Read(Unused<std::int32_t, 3>{}); });
+}
 
 const LobbyMessages kMessages{
     {QV_EMBLEM_ACQUIRE_NOTICE, GameServer_Emblem_Acquire_Notice},

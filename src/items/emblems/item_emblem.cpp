@@ -1,9 +1,11 @@
 #include "items/emblems/item_emblem.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "foundation/tables/csv_manager.h"
+#include "foundation/texts/language_manager.h"
 #include "items/emblems/emble_ui.h"
 
 #include <algorithm>
@@ -24,6 +26,15 @@ SpritePtr Badges::PictureOf(EmblemType type, int id) {
 bool Badges::IsOwned(EmblemType type, int id) {
     return type == EmblemType::Emblem ? std::ranges::count(MyAccount().qv_emblem, id, &QV_EMBLEM::define_id) > 0
                                       : std::ranges::count(MyAccount().qv_title, id, &QV_TITLE::define_id) > 0;
+}
+
+std::string Badges::NameOf(EmblemType type, int id) {
+    const CsvRow* row = CSVManager::FindRow(TableOf(type), "ID", id);
+    if (!row || row->Text("NAME").empty())
+        return {};
+    if (const int text = row->Int("NAME_TEXT", 0); text > 0)
+        return TLanguageManager::GetText(TextId{text});
+    return std::string{Trim(Replace(row->Text("NAME"), type == EmblemType::Emblem ? "EMBLEM" : "TITLE", ""))};
 }
 
 std::int32_t& Badges::Shown(EmblemType type) {

@@ -17,6 +17,9 @@ namespace Badges {
 CSVList TableOf(EmblemType type);
 SpritePtr PictureOf(EmblemType type, int id);
 bool IsOwned(EmblemType type, int id);
+/// The name in the player's language; without a text of its own, the table's name less its "EMBLEM" or "TITLE".
+/// Empty for an id that the table lacks.
+std::string NameOf(EmblemType type, int id);
 /// The account's choice; 0 for none.
 std::int32_t& Shown(EmblemType type);
 } // namespace Badges

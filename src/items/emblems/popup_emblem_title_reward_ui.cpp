@@ -3,7 +3,6 @@
 #include "battle_scene/tutorial/tutorial.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
-#include "foundation/tables/csv_manager.h"
 
 namespace corvane {
 namespace {
@@ -34,7 +33,7 @@ bool Popup_Emblem_TItle_RewardUI::Init(EmblemType type, int id) {
         Preferences::SetInt("EandT", 1);
         Preferences::Save();
     }
-    const std::string name = CSVManager::GetStringItem(Badges::TableOf(type), "ID", id, "NAME");
+    const std::string name = Badges::NameOf(type, id);
     if (name.empty())
         return false;
     Emblem_ImageObj->object().SetActive(isEmblem);

@@ -1,4 +1,5 @@
-// The emblem and the title that the tutorial awards.
+// The emblem and the title that the tutorial awards, and the veteran's badges that every new account starts with, so
+// that the owned ones stand out from late in the lists.
 
 #include "server/feature.h"
 
@@ -7,6 +8,8 @@ namespace {
 
 constexpr std::int32_t kTutorialEmblem = 332;
 constexpr std::int32_t kTutorialTitle = 390;
+constexpr std::int32_t kStartingEmblems[] = {9003, 9004};
+constexpr std::int32_t kStartingTitles[] = {2084, 9904};
 
 template <class Badge>
 void Award(Player& player, std::vector<Badge>& owned, std::int32_t id, CommandId notice) {
@@ -15,7 +18,15 @@ void Award(Player& player, std::vector<Badge>& owned, std::int32_t id, CommandId
     player.Notify(notice, Unused<std::uint8_t>(), id, I32(kPermanentDays));
 }
 
+void HandOutVeteranBadges(Server&, Account& account) {
+    for (const std::int32_t id : kStartingEmblems)
+        account.emblems.push_back({.define_id = id, .timeleft = kPermanentDays});
+    for (const std::int32_t id : kStartingTitles)
+        account.titles.push_back({.define_id = id, .timeleft = kPermanentDays});
+}
+
 const Feature kEmblems("emblems", [](Routes& routes) {
+    routes.accountCreated.Add(HandOutVeteranBadges);
     routes.player.On(QV_PLATFORM_TUTORIAL_EMBLEM_COMPLETE_REQ, [](Player& player, Packet&) {
         Award(player, player.account.emblems, kTutorialEmblem, QV_EMBLEM_ACQUIRE_NOTICE);
     });
