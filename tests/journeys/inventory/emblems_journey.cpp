@@ -92,6 +92,14 @@ TEST_F(Emblems, TheGridsListOwnedOnesFirstAndShowTheRightCellsAfterAJumpToTheEnd
     ASSERT_GE(titlesEnd.size(), 3u);
     EXPECT_THAT(std::vector(titlesEnd.end() - 3, titlesEnd.end()), ElementsAre(9901, 9902, 9903));
     Shot("titles-end");
+
+    // A title that arrives while the screen is open joins the owned ones at once.
+    standIn.clientPlayer().Notify(QV_TITLE_ACQUIRE_NOTICE, Unused<std::uint8_t>(), I32(2053), I32(30));
+    Wait("Popup_Emblem_TItle_RewardUI");
+    Tap("Popup_Emblem_TItle_RewardUI/okButton");
+    PressBar("TitleView", 0);
+    top = ShownIds("TitleView");
+    EXPECT_THAT(std::vector(top.begin(), top.begin() + 4), ElementsAre(2053, 2084, 9904, 390));
 }
 
 TEST_F(Emblems, ANewEmblemIsAnnouncedOnceAndCanBeChosenOnTheNextOpening) {
