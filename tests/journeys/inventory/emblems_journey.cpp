@@ -87,6 +87,7 @@ TEST_F(Emblems, TheGridsListOwnedOnesFirstAndShowTheRightCellsAfterAJumpToTheEnd
     top = ShownIds("TitleView");
     ASSERT_GE(top.size(), 6u);
     EXPECT_THAT(std::vector(top.begin(), top.begin() + 6), ElementsAre(2084, 9904, 390, 1001, 1002, 2011));
+    Shot("titles-top");
     PressBar("TitleView", 1);
     const std::vector<int> titlesEnd = ShownIds("TitleView");
     ASSERT_GE(titlesEnd.size(), 3u);

@@ -204,9 +204,9 @@ void MakeTitlePlate(const Statement& plate, Job& job) {
             R"~(<path fill="none" stroke="{3}" stroke-opacity=".4" d="M25 8h409l-13 44H10z"/>{4})~"
             R"~(<g transform="translate(18 2) scale(.47)"><circle cx="60" cy="60" r="52" fill="{1}" stroke="{3}" )~"
             R"~(stroke-width="6"/>{5}</g>)~"
-            R"~(<text x="229.5" y="43.5" text-anchor="middle" font-family="Bebas Neue" font-size="36" fill="#000" )~"
+            R"~(<text x="229.5" y="43.5" text-anchor="middle" font-family="Bebas Neue" font-size="36" font-weight="bold" fill="#000" )~"
             R"~(fill-opacity=".55">{7}</text><text x="228" y="42" text-anchor="middle" font-family="Bebas Neue" )~"
-            R"~(font-size="36" fill="{6}" stroke="{6}" stroke-width=".8">{7}</text>)~"
+            R"~(font-size="36" font-weight="bold" fill="{6}">{7}</text>)~"
             R"~(</svg>)~",
             kShine, colours.ground, colours.glow, colours.metal, Stripes(tier, colours.metal),
             Symbol(plate, colours.metal, colours.ground), tier == 4 ? colours.metal : "#F2F5F8", words));
