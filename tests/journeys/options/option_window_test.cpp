@@ -12,7 +12,9 @@
 #include "network/bridges/java_plugin.h"
 #include "network/bridges/sign_in_choice.h"
 #include "support/bytes.h"
+#include "support/drive_process.h"
 #include "support/lobby_journey.h"
+#include "support/scratch_folder.h"
 
 namespace corvane {
 namespace {
@@ -83,6 +85,28 @@ TEST_F(OptionWindow, ALanguageChangesEveryScreenAndIsStoredAtOnce) {
     Stored().LanguageValue.Set(9);
     Open();
     EXPECT_EQ(TextOf("Language"), "ภาษาไทย");
+}
+
+TEST(LanguageChoice, IsStillInForceAfterARestart) {
+    StandIn standIn;
+    standIn.AccountOf("Robin").platformId = "player@local.invalid";
+    const std::string folder = "data_dir=" + ScratchFolder() + "/restarted";
+    const auto keepGoing = [&] { standIn.Run(1.0 / 60); };
+    const std::initializer_list<std::string_view> toTheLobby{"pref ServiceCheck TRUE", "pref AutoLogin 2",
+                                                             "wait LoginUI",           "run 0.5",
+                                                             "tap startButton",        "wait Lobby_MainUI 30"};
+    {
+        DriveProcess first{{folder}, keepGoing};
+        first.Do(toTheLobby);
+        first.Do({"tap topSettingButton", "wait Lobby_OptionUI", "run 0.5", "tap Language", "run 0.3",
+                  "tap \"Item 2: ภาษาไทย\"", "run 0.3", "tap exitBtn", "run 0.3"});
+        EXPECT_THAT(first.Texts(), testing::Contains("แชนแนล.1"));
+        EXPECT_EQ(first.Finish(), 0);
+    }
+    DriveProcess second{{folder}, keepGoing};
+    second.Do({"wait LoginUI", "run 0.5"});
+    second.Do({"tap startButton", "wait Lobby_MainUI 30"});
+    EXPECT_THAT(second.Texts(), testing::Contains("แชนแนล.1"));
 }
 
 TEST_F(OptionWindow, AVolumeIsHeardAtOnceAndStoredOnClosing) {
