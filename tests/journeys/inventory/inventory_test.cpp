@@ -1,4 +1,5 @@
 #include "battle/costume/equip_manager.h"
+#include "battle/weapons/weapon.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/texts/ui_util.h"
@@ -58,6 +59,13 @@ protected:
     }
 
     void TapCell(std::string_view code, std::string_view part = "ItemImage") { Tap(PartOf(code, part)); }
+
+    /// The weapon in the hands of the lobby's character.
+    static std::string HeldWeapon() {
+        const Object* character = EquipManager::GetLobbyCharacter();
+        const Equip3* model = character ? character->GetComponent<Equip3>() : nullptr;
+        return model && model->_Weapon ? model->_Weapon->object().name() : "";
+    }
 };
 
 TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
@@ -65,6 +73,8 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     for (const char* code : {"B2001", "B2003", "B2020", "B2023"})
         Give(code);
     EnterInventory();
+    // The lobby tells its choice on arrival, and the inventory only on closing.
+    EXPECT_THAT(standIn.tcp.Bodies(QV_CHANGEWARETYPE_REQ), ElementsAre(Hex("00")));
     Tap("nextType");
     TapCell("A1111");
     Shot("inventory-weapons");
@@ -85,7 +95,7 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     EXPECT_EQ(TextOf("EquipInfo/Head"), "+ 5.00 %");
     EXPECT_EQ(TextOf("EquipInfo/Lower"), "+ 1.00 %");
     Shot("inventory-costumes");
-    EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 0u);
+    EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 1u);
     Leave();
     EXPECT_EQ(standIn.tcp.Last(QV_CHANGEWARETYPE_REQ).body(), Hex("01"));
     EXPECT_EQ(EquipManager::GetLobbyWeapon(), "A1111");
@@ -96,7 +106,9 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     Dismiss();
     EnterLobby();
     EXPECT_EQ(MyAccount().qv_ware[1].iware[0], rifle);
-    EXPECT_EQ(robin().selectedLoadout, MyAccount().weaponType);
+    EXPECT_EQ(MyAccount().weaponType, 1);
+    EXPECT_EQ(robin().selectedLoadout, 1);
+    EXPECT_EQ(HeldWeapon(), "AK74(Clone)");
     EXPECT_THAT(EquipManager::GetLobbyCloth(), ElementsAre("B2001", "B2023"));
 }
 
