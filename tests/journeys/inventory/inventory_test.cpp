@@ -149,19 +149,31 @@ TEST_F(Belongings, RepairingAllCostsCashAndClearsTheMark) {
     EXPECT_FALSE(PartOf("A1112", "RepairImage").active());
 }
 
-TEST_F(Belongings, SellingPaysAndALateRecyclingRemovesItsOwnWeapon) {
+TEST_F(Belongings, LateAnswersSellAndRecycleTheirOwnWeapons) {
     Give("A1111");
-    Give("A1112", 6);
+    const int recycled = Give("A1112", 6);
     Give("A1113");
     EnterInventory();
     TapCell("A1110", "sellButton");
     EXPECT_TRUE(ShowsMessage(1421, 1427));
     Dismiss();
+
+    // An answer that is neither success nor refusal leaves the sale pending, and closing its popup does not undo it.
+    standIn.tcp.Withhold(QV_SELLITEM_ACK);
     TapCell("A1111", "sellButton");
     Tap("InventorySellPopup/okButton");
+    standIn.tcp.Push(QV_SELLITEM_ACK, I8(2));
+    Step(3);
+    EXPECT_TRUE(IsOpen("InventorySellPopup"));
+    Run(10.5f);
+    EXPECT_TRUE(ShowsMessage(18, 2047));
+    Dismiss();
+    Tap("InventorySellPopup/cancelButton");
+    standIn.tcp.Release(QV_SELLITEM_ACK);
     Step(3);
     EXPECT_TRUE(ShowsMessage(1423, 1424));
     EXPECT_EQ(MyAccount().salary, 52250);
+    EXPECT_FALSE(FindCell("A1111"));
     Dismiss();
 
     standIn.tcp.Withhold(QV_RECYCLE_WEAPON_ACK);
@@ -172,12 +184,18 @@ TEST_F(Belongings, SellingPaysAndALateRecyclingRemovesItsOwnWeapon) {
     EXPECT_THAT(TextsIn("TextUI"), Contains(UIUtil::GetLanguageText(TextId{1420}, 0, 7)));
     Dismiss();
     Tap("InventoryDestoryPopup/cancelButton");
+    // Put into the loadout before the server has answered, it leaves with the answer.
+    TapCell("A1112");
+    ASSERT_EQ(MyAccount().qv_ware[0].iware[0], recycled);
     TapCell("A1113", "recycleButton");
     standIn.tcp.Release(QV_RECYCLE_WEAPON_ACK);
     Step(3);
-    EXPECT_FALSE(FindCell("A1111"));
     EXPECT_FALSE(FindCell("A1112"));
     EXPECT_TRUE(FindCell("A1113"));
+    EXPECT_TRUE(IsOpen("InventoryDestoryPopup"));
+    EXPECT_EQ(MyAccount().qv_ware[0].iware[0], 0);
+    EXPECT_EQ(TextOf("mainSlot/label"), "EQUIP YOUR WEAPON");
+    Shot("inventory-recycled");
 }
 
 TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
