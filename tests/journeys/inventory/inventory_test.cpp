@@ -115,6 +115,8 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
 TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
     robin().webItems.push_back({1017, 30, 1});
     const int grenade = Give("A1153");
+    const int shortLived = Give("A1112", 20);
+    const int longLived = Give("A1113", 40);
     EnterInventory();
     Tap("previousType");
     EXPECT_EQ(TextOf("TypeBox"), "TYPE - D");
@@ -125,7 +127,15 @@ TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
         EXPECT_EQ(loadout.iware[10], grenade);
     Leave();
 
-    standIn.tcp.Push(QV_EXPIRATIONOFTERM_ITEMCODE_NOTICE, Hex("0100 f9030000"));
+    // Thirty days on the server's clock take the extra loadouts away, and the timed weapons lose as many days.
+    standIn.SkipDays(31);
+    Step(3);
+    EXPECT_THAT(standIn.tcp.answers(),
+                Contains(testing::AllOf(testing::Field(&Wiretap::Message::command, QV_EXPIRATIONOFTERM_ITEMCODE_NOTICE),
+                                        testing::Field(&Wiretap::Message::body, Hex("0100 f9030000")))));
+    EXPECT_FALSE(robin().FindItem(shortLived));
+    ASSERT_TRUE(robin().FindItem(longLived));
+    EXPECT_EQ(robin().FindItem(longLived)->timeleft, 9);
     Open();
     EXPECT_EQ(TextOf("TypeBox"), "TYPE - A");
     EXPECT_EQ(MyAccount().qv_ware.size(), 2u);
