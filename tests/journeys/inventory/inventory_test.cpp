@@ -1,5 +1,6 @@
 #include "battle/costume/equip_manager.h"
 #include "battle/weapons/weapon.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/texts/ui_util.h"
@@ -60,6 +61,19 @@ protected:
 
     void TapCell(std::string_view code, std::string_view part = "ItemImage") { Tap(PartOf(code, part)); }
 
+    /// The meshes that the lobby's character is drawn with.
+    static std::vector<std::string> WornMeshes() {
+        std::vector<std::string> names;
+        const Object* character = EquipManager::GetLobbyCharacter();
+        if (const Equip3* model = character ? character->GetComponent<Equip3>() : nullptr) {
+            for (const Ref<SkinnedMeshRenderer>& slot : model->SMRs) {
+                if (slot && slot->enabled() && slot->mesh())
+                    names.push_back(slot->mesh()->name);
+            }
+        }
+        return names;
+    }
+
     /// The weapon in the hands of the lobby's character.
     static std::string HeldWeapon() {
         const Object* character = EquipManager::GetLobbyCharacter();
@@ -91,6 +105,8 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     // The helmet replaces the beret, and the boots take off the trousers that bring their own.
     for (const char* code : {"B2003", "B2001", "B2020", "B2023"})
         TapCell(code);
+    EXPECT_THAT(WornMeshes(), testing::IsSupersetOf({"qv_c_deltaforce_combat_helmet", "qv_c_deltaforce_legs",
+                                                     "qv_c_deltaforce_desert_boots_leftfoot"}));
     EXPECT_EQ(TextOf("EquipInfo/Speed"), "+ 0.10 %");
     EXPECT_EQ(TextOf("EquipInfo/Head"), "+ 5.00 %");
     EXPECT_EQ(TextOf("EquipInfo/Lower"), "+ 1.00 %");
@@ -110,6 +126,8 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     EXPECT_EQ(robin().selectedLoadout, 1);
     EXPECT_EQ(HeldWeapon(), "AK74(Clone)");
     EXPECT_THAT(EquipManager::GetLobbyCloth(), ElementsAre("B2001", "B2023"));
+    EXPECT_THAT(WornMeshes(),
+                testing::IsSupersetOf({"qv_c_deltaforce_combat_helmet", "qv_c_deltaforce_desert_boots_rightfoot"}));
 }
 
 TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
@@ -156,6 +174,8 @@ TEST_F(Belongings, RepairingAllCostsCashAndClearsTheMark) {
     Run(0.5f);
     EXPECT_TRUE(ShowsMessage(1413, 1418));
     EXPECT_EQ(MyAccount().cash, 9945);
+    Dismiss();
+    EXPECT_FALSE(IsOpen("TextUI"));
     EXPECT_FALSE(PartOf("A1112", "RepairImage").active());
 }
 
