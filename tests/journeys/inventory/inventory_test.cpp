@@ -144,6 +144,7 @@ TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
     for (const QV_WARE& loadout : MyAccount().qv_ware)
         EXPECT_EQ(loadout.iware[10], grenade);
     Leave();
+    EXPECT_EQ(standIn.tcp.Last(QV_SAVEWAREDATAINDB_REQ).Read<std::int32_t>(), 4);
 
     // Thirty days on the server's clock take the extra loadouts away, and the timed weapons lose as many days.
     standIn.SkipDays(31);
@@ -211,7 +212,8 @@ TEST_F(Belongings, LateAnswersSellAndRecycleTheirOwnWeapons) {
     Shot("inventory-recycle");
     Tap("InventoryDestoryPopup/okButton");
     Step(3);
-    EXPECT_THAT(TextsIn("TextUI"), Contains(UIUtil::GetLanguageText(TextId{1420}, 0, 7)));
+    EXPECT_THAT(TextsIn("TextUI"), testing::IsSupersetOf({TLanguageManager::GetText(TextId{1407}, Capitals::Yes),
+                                                          UIUtil::GetLanguageText(TextId{1420}, 0, 7)}));
     Dismiss();
     Tap("InventoryDestoryPopup/cancelButton");
     // Put into the loadout before the server has answered, it leaves with the answer.
