@@ -161,8 +161,9 @@ void ConcludeChange(eUItype popup, TextId title, TextId text, std::string& field
 }
 
 void ApplyUse(InventoryUI& inventory) {
+    // A cell that has been destroyed or put back into the pool shows nothing any more.
     const Ref<Object> cell = std::exchange(inventory.webitem, nullptr);
-    if (cell)
+    if (cell && cell->active())
         cell->GetComponent<Item_Inentory>()->webItemUseSuccess();
 
     if (UIManager::IsOpen<Popup_ColorCodeName>())
@@ -171,7 +172,7 @@ void ApplyUse(InventoryUI& inventory) {
         ConcludeChange(eUItype::Popup_Create_Nickname, kNicknameTitle, kNicknameChanged, MyAccount().nick);
     else if (auto* stack = UIManager::IfOpen<Popup_ItemUse>())
         stack->SubtractionCout();
-    else if (cell)
+    else
         Conclude(texts::kItemUseTitle, texts::kItemUsed);
 }
 
