@@ -111,6 +111,11 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     EXPECT_EQ(TextOf("EquipInfo/Head"), "+ 5.00 %");
     EXPECT_EQ(TextOf("EquipInfo/Lower"), "+ 1.00 %");
     Shot("inventory-costumes");
+    Tap("repurchaseButton");
+    EXPECT_THAT(TextsIn("Popup_RepurchaseButton"),
+                testing::IsSupersetOf({"COMBAT HELMET", "SP 1,500", "DESERT BOOTS", "SP 1,000", "2,500"}));
+    Shot("inventory-outfit-prices");
+    Tap("Popup_RepurchaseButton/closeButton");
     EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 1u);
     Leave();
     EXPECT_EQ(standIn.tcp.Last(QV_CHANGEWARETYPE_REQ).body(), Hex("01"));
