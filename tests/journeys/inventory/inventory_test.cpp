@@ -197,6 +197,7 @@ TEST_F(Belongings, LateAnswersSellAndRecycleTheirOwnWeapons) {
     // An answer that is neither success nor refusal leaves the sale pending, and closing its popup does not undo it.
     standIn.tcp.Withhold(QV_SELLITEM_ACK);
     TapCell("A1111", "sellButton");
+    EXPECT_EQ(TextOf("SellText"), "2,250 SP");
     Tap("InventorySellPopup/okButton");
     standIn.tcp.Push(QV_SELLITEM_ACK, I8(2));
     Step(3);
