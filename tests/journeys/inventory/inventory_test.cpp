@@ -251,7 +251,10 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     EXPECT_EQ(PartOf("1040", "ItemCount").GetComponent<Text>()->text(), "X 1");
     Dismiss();
 
+    // A stored code that names no box selects the first.
+    MyAccount().color_codename = "12";
     TapCell("1031", "UseButton");
+    EXPECT_TRUE(Shown<Button>("color0").selected());
     Tap("color3");
     Shot("inventory-colour");
     standIn.tcp.Override(QV_SETITEMATTRIBUTE_ACK, I8(0));
