@@ -2,6 +2,7 @@
 #include "battle/weapons/weapon.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/widgets.h"
+#include "engine/ui/window.h"
 #include "foundation/records/user_info.h"
 #include "foundation/texts/ui_util.h"
 #include "items/emblems/item_emblem.h"
@@ -242,7 +243,15 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     Tap("characterSide");
     Tap("itemButton");
     TapCell("1040", "UseButton");
-    Tap("plusButton");
+    // Held, the plus button steps after 0.3 s and again a second later, up to the stack.
+    Window::SendMouseMove(Shown("plusButton").GetComponent<Rect>()->screenArea().center());
+    driver.SetKey(Key::MouseLeft, true);
+    for (const auto& [seconds, count] : {std::pair{0.2f, "1"}, {0.15f, "2"}, {1.f, "3"}, {1.f, "3"}}) {
+        Run(seconds);
+        EXPECT_EQ(TextOf("CountText"), count) << seconds;
+    }
+    driver.SetKey(Key::MouseLeft, false);
+    Tap("minusButton");
     Shot("inventory-use");
     Tap("useButton");
     Run(0.3f);
