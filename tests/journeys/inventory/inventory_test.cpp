@@ -152,7 +152,7 @@ TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
     Leave();
     EXPECT_EQ(standIn.tcp.Last(QV_SAVEWAREDATAINDB_REQ).Read<std::int32_t>(), 4);
 
-    // Thirty days on the server's clock take the extra loadouts away, and the timed weapons lose as many days.
+    // A month on the server's clock takes the extra loadouts away, and the timed weapons lose as many days.
     standIn.SkipDays(31);
     Step(3);
     EXPECT_THAT(standIn.tcp.answers(),
