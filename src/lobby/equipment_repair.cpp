@@ -57,6 +57,9 @@ void FitLoadoutCount(LobbyUserData& account) {
         for (const std::size_t slot : kThrowingSlots)
             loadouts[extra].iware[slot] = loadouts.front().iware[slot];
     }
+    // An extra loadout in use may have gone with its item, here or since the last sign-in.
+    if (!std::in_range<std::size_t>(account.weaponType) || std::cmp_greater_equal(account.weaponType, loadouts.size()))
+        account.weaponType = account.nowViewWeaponType = 0;
 }
 
 void RepairEquipment(LobbyUserData& account) {

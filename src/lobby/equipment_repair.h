@@ -18,7 +18,8 @@ inline constexpr std::size_t kSecondaryWeaponSlot = 5;
 /// The character in use; nothing when the account lacks it.
 QV_CHARACTER* FindMainCharacter(LobbyUserData& account);
 
-/// Adds or drops the extra loadouts, as their web item is held or not.
+/// Adds or drops the extra loadouts, as their web item is held or not, and falls back on the first loadout when the
+/// one in use is gone.
 void FitLoadoutCount(LobbyUserData& account);
 /// Empties every slot whose item is gone, adds or drops the extra loadouts, and takes off impossible badges.
 void RepairEquipment(LobbyUserData& account);

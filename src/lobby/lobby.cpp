@@ -71,6 +71,8 @@ private:
         RepairEquipment(account);
         DressLobbyCharacter(account);
         SaveCharacters(account);
+        // The game server forgets the choice of loadout at every sign-in, and the client keeps it.
+        SendToGameServer(QV_CHANGEWARETYPE_REQ, U8(account.weaponType));
     }
 };
 

@@ -13,14 +13,17 @@ TEST(PlayerRecords, ResetsForgetTheAccountAndRoomButNotTheSignIn) {
     LobbyUserData& account = MyAccount();
     account.platform_id = "ana@example.com";
     account.cash_coin = account.sp_coin = 3;
-    account.weaponType = account.nowViewWeaponType = 3;
+    account.weaponType = 1;
+    account.nowViewWeaponType = 3;
     account.nick = "Ana";
     account.qv_item.Set(1, {});
     account.Init();
     EXPECT_EQ(account.platform_id, "ana@example.com");
     EXPECT_EQ(account.cash_coin, 3u);
     EXPECT_EQ(account.sp_coin, 0u);
-    EXPECT_EQ(account.nowViewWeaponType, 0);
+    // The loadout last shown is the one in use at the next sign-in.
+    EXPECT_EQ(account.nowViewWeaponType, 3);
+    EXPECT_EQ(account.weaponType, 3);
     EXPECT_TRUE(account.nick.empty() && account.qv_item.empty());
     EXPECT_EQ(account.clan_in_grade, GradeInClan::GRADE_NOCLAN);
 

@@ -47,6 +47,17 @@ TEST(EquipmentRepair, TheExtraLoadoutsComeAndGoWithTheirItem) {
     }
 }
 
+TEST(EquipmentRepair, TheLoadoutInUseFallsBackOnTheFirstWhenItIsGone) {
+    for (const auto& [inUse, after] : {std::pair{1, 1}, {2, 0}, {3, 0}, {-1, 0}}) {
+        LobbyUserData account;
+        account.qv_ware.resize(4);
+        account.weaponType = account.nowViewWeaponType = inUse;
+        RepairEquipment(account);
+        EXPECT_EQ(account.weaponType, after) << inUse;
+        EXPECT_EQ(account.nowViewWeaponType, after) << inUse;
+    }
+}
+
 TEST(EquipmentRepair, ExtraLoadoutsShareTheFirstOnesGrenadesAsFarAsTheyAreOwned) {
     LobbyUserData account = AccountOwning({1, 2, 4});
     account.qv_webitem[1017].item_code = 1017;

@@ -44,6 +44,9 @@ struct LastingUserData {
     std::uint16_t loginserver_id = 0;
     /// Issued on leaving a game server; the session server wants it back.
     std::uint32_t timestamp = 0;
+    /// The loadout that the inventory shows, which its closing makes the one in use. The servers keep the choice
+    /// but never tell it back, so this is what carries it to the next sign-in.
+    std::int32_t nowViewWeaponType = 0;
 };
 
 /// Everything that the client knows of the signed-in account. Message handlers write it and screens read it.
@@ -108,8 +111,6 @@ struct LobbyUserData : LastingUserData {
     std::vector<QV_WARE> qv_ware;
     /// The loadout in use, from 0 to 3.
     std::int32_t weaponType = 0;
-    /// The loadout that the inventory shows.
-    std::int32_t nowViewWeaponType = 0;
     /// By serial.
     OrderedMap<std::int32_t, QV_ITEM> qv_item;
     /// The items' serials in the order of their arrival.

@@ -10,6 +10,8 @@ void UserInfo::Init() {
 void LobbyUserData::Init() {
     *this = LobbyUserData{static_cast<const LastingUserData&>(*this)};
     clan_in_grade = GradeInClan::GRADE_NOCLAN;
+    // The loadout last chosen stays in use; the lobby falls back on the first if it is no longer held.
+    weaponType = nowViewWeaponType;
 }
 
 void GameRoomData::Init() {

@@ -166,11 +166,16 @@ std::vector<Item_Inentory*> InventoryUI::shownCells() const {
 }
 
 void InventoryUI::removeWeaponeInvenItem(int isnl) {
+    const bool wasHeld = WeaponInSlot(kMainPosition) && WeaponInSlot(kMainPosition)->iasn == isnl;
+    InventoryRules::ForgetItem(MyAccount(), isnl);
     std::erase_if(WeaponList, [isnl](const QV_ITEM& item) { return item.iasn == isnl; });
     for (Item_Inentory* cell : shownCells()) {
         if (cell->T == ItemType::Weapon && cell->iasn == isnl)
             RemoveCell(*cell);
     }
+    CheckAllItems();
+    if (wasHeld)
+        SetWeapon();
 }
 
 void InventoryUI::removeWebItem(Item_Inentory& cell, std::uint32_t itemCode) {

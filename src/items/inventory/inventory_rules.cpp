@@ -135,6 +135,11 @@ void ClearUnusableSlots(LobbyUserData& account) {
 void ForgetItem(LobbyUserData& account, int serial) {
     account.qv_item.erase(serial);
     std::erase(account.qv_itemKey, serial);
+    // It may have been put into a loadout while the server was deciding.
+    if (serial == 0)
+        return;
+    for (QV_WARE& loadout : account.qv_ware)
+        std::ranges::replace(loadout.iware, serial, 0);
 }
 
 int RepairCost(int durability) {

@@ -42,7 +42,7 @@ std::vector<QV_ITEM> SortedCostumes(const LobbyUserData& account);
 
 /// Empties the slots whose weapon is gone or has a durability below 0.
 void ClearUnusableSlots(LobbyUserData& account);
-/// Takes a sold or recycled item out of the account.
+/// Takes a sold or recycled item out of the account and its loadouts.
 void ForgetItem(LobbyUserData& account, int serial);
 
 /// In SP, for one weapon.

@@ -74,6 +74,7 @@ public:
     void CheckAllItems();
     void OnOff_RepairStateButton(bool OnOff);
 
+    /// Drops a sold or recycled weapon from the account, the list and the loadouts.
     void removeWeaponeInvenItem(int isnl);
     /// Also drops the item from the account.
     void removeWebItem(Item_Inentory& cell, std::uint32_t itemCode);

@@ -144,7 +144,13 @@ void Item_Inentory::ShowCount() {
         ItemCount->SetText("X " + std::to_string(webCount()));
 }
 
+void Item_Inentory::LanguageChanged() {
+    if (T != ItemType::Non)
+        SetTimeText(daysLeft_);
+}
+
 void Item_Inentory::SetTimeText(int days) {
+    daysLeft_ = days;
     TimeTextBack->SetActive(days < kPermanentDays);
     TimeLeft->SetColor(days > 1 ? kDaysLeftColor : kLastDayColor);
     TimeLeft->SetText(days == 0 ? UIBase::GetLanguageText(kExpiresToday, Capitals::Yes)

@@ -2,6 +2,7 @@
 
 #include "engine/ui/sprite.h"
 #include "foundation/lists/scroller_item.h"
+#include "foundation/texts/language_manager.h"
 
 namespace corvane {
 
@@ -10,7 +11,7 @@ class InventoryUI;
 class Text;
 
 /// A cell of the inventory: one weapon, costume, character or web item, and what the player can do with it.
-class Item_Inentory final : public ScrollerItem {
+class Item_Inentory final : public ScrollerItem, public LanguageListener {
 public:
     enum class ItemType { Non, All, Weapon, Equipitems, Chatacter, WebItem, end };
 
@@ -41,6 +42,7 @@ public:
 
 private:
     void Created() override;
+    void LanguageChanged() override;
     void ShowWeapon();
     void ShowCharacter();
     void ShowWebItem();
@@ -66,6 +68,7 @@ private:
     Ref<Text> TimeLeft;
     Ref<Text> ItemCount;
     Ref<Object> RepairImage;
+    int daysLeft_ = 0;
 };
 
 /// The name of a web item and its picture, if it has one.

@@ -61,9 +61,10 @@ std::optional<int> TakeOldest(std::deque<int>& serials) {
 }
 
 void RemoveWeapon(int serial) {
-    InventoryRules::ForgetItem(MyAccount(), serial);
     if (auto* inventory = UIManager::IfOpen<InventoryUI>())
         inventory->removeWeaponeInvenItem(serial);
+    else
+        InventoryRules::ForgetItem(MyAccount(), serial);
 }
 
 void GameServer_GetSalary_Notice(Packet& packet) {
@@ -108,15 +109,22 @@ void GameServer_RepairItem_ACK(Packet& packet) {
 
 void GameServer_SellItem_ACK(Packet& packet) {
     const int result = packet.Read<std::int8_t>();
+    // Any other result is no answer yet, and the sale stays pending.
+    if (result != kSuccess && !IsAmong(result, kSaleFailures))
+        return;
     const auto serial = TakeOldest(ItemRequests::instance().sales);
-    if (!serial || (result != kSuccess && !IsAmong(result, kSaleFailures)))
+    if (!serial)
         return;
     UIManager::CloseWaiting();
-    if (result == kSuccess)
-        RemoveWeapon(*serial);
-    if (auto* popup = UIManager::IfOpen<InventorySellPopup>(); popup && popup->Myisn == serial) {
+    auto* popup = UIManager::IfOpen<InventorySellPopup>();
+    const bool isPopupOfSale = popup && popup->Myisn == serial;
+    if (isPopupOfSale)
         popup->OnClose();
-        UIManager::OpenTextUI(texts::kSaleTitle, result == kSuccess ? kSold : kSaleFailed);
+    if (result == kSuccess) {
+        RemoveWeapon(*serial);
+        UIManager::OpenTextUI(texts::kSaleTitle, kSold);
+    } else if (isPopupOfSale) {
+        UIManager::OpenTextUI(texts::kSaleTitle, kSaleFailed);
     }
 }
 
@@ -153,8 +161,9 @@ void ConcludeChange(eUItype popup, TextId title, TextId text, std::string& field
 }
 
 void ApplyUse(InventoryUI& inventory) {
+    // A cell that has been destroyed or put back into the pool shows nothing any more.
     const Ref<Object> cell = std::exchange(inventory.webitem, nullptr);
-    if (cell)
+    if (cell && cell->active())
         cell->GetComponent<Item_Inentory>()->webItemUseSuccess();
 
     if (UIManager::IsOpen<Popup_ColorCodeName>())
@@ -163,7 +172,7 @@ void ApplyUse(InventoryUI& inventory) {
         ConcludeChange(eUItype::Popup_Create_Nickname, kNicknameTitle, kNicknameChanged, MyAccount().nick);
     else if (auto* stack = UIManager::IfOpen<Popup_ItemUse>())
         stack->SubtractionCout();
-    else if (cell)
+    else
         Conclude(texts::kItemUseTitle, texts::kItemUsed);
 }
 

@@ -5,6 +5,8 @@
 #include "lobby/network_lobby.h"
 #include "network/send.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 ItemRequests& ItemRequests::instance() {
@@ -13,7 +15,9 @@ ItemRequests& ItemRequests::instance() {
 
 void ItemRequests::Sell(int serial) {
     UIManager::OpenWaiting();
-    instance().sales.push_back(serial);
+    // A sale asked for again while pending gets one answer that counts: its first.
+    if (std::ranges::count(instance().sales, serial) == 0)
+        instance().sales.push_back(serial);
     SendToGameServer(QV_SELLITEM_REQ, serial);
 }
 

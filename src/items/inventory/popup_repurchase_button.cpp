@@ -1,5 +1,6 @@
 #include "items/inventory/popup_repurchase_button.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -9,15 +10,14 @@ namespace corvane {
 namespace {
 
 constexpr TextId kRefusalTitle{12};
-constexpr TextId kNameLabel{1121};
+// The row names the costume; 1121 is the shop's rank label.
+constexpr TextId kNameLabel{1120};
 constexpr TextId kPriceLabel{1123};
 constexpr TextId kCash{1142};
 constexpr TextId kSp{1143};
 constexpr TextId kNotSold{1162};
 constexpr TextId kLacksCash{1163};
 constexpr TextId kLacksSp{1164};
-
-constexpr std::string_view kHighlightedLabel = "가격";
 
 struct Price {
     int amount = 0;
@@ -44,7 +44,8 @@ void item_Repurchase::GetmyInfo(const UIArgs& args) {
     const auto& [label, value] = *args.As<Args>();
     Type->SetText(label);
     Name->SetText(value);
-    rect().SetProperty("highlighted", label == kHighlightedLabel);
+    // The price stands out, in every language.
+    rect().SetProperty("highlighted", label == UIBase::GetLanguageText(kPriceLabel));
 }
 
 void Popup_RepurchaseButton::OnCreate() {
@@ -66,10 +67,10 @@ void Popup_RepurchaseButton::GetInfo(std::vector<std::string> code) {
         spTotal += inSp ? amount : 0;
         cashTotal += inCash ? amount : 0;
         AddRow(kNameLabel, CSVManager::GetStringItem(CSVList::Equipitems, "ITEMCODE", costume, "NAME"));
-        AddRow(kPriceLabel, inCash || inSp ? GetLanguageText(inCash ? kCash : kSp) + " " + std::to_string(amount) : "");
+        AddRow(kPriceLabel, inCash || inSp ? Format("{0} {1:#,0}", GetLanguageText(inCash ? kCash : kSp), amount) : "");
     }
-    Gold->SetText(std::to_string(spTotal));
-    Cash->SetText(std::to_string(cashTotal));
+    Gold->SetText(Format("{0:#,0}", spTotal));
+    Cash->SetText(Format("{0:#,0}", cashTotal));
 }
 
 void Popup_RepurchaseButton::AddRow(TextId label, std::string value) {

@@ -1,5 +1,6 @@
 #include "items/inventory/weapon_popups.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -56,7 +57,7 @@ void InventoryRepairPopup::GetInfo(std::vector<int> isn, int repairCost, bool is
     const int couponCount = coupons ? coupons->item_count : 0;
     buttonBack->SetColor(couponCount > 0 ? Color{} : UnUsed);
     CouponText->SetText(UIUtil::GetLanguageText(kCoupons, couponCount));
-    CostText->SetText(std::to_string(repairCost) + (isAllRepair ? " CP" : " SP"));
+    CostText->SetText(Format(isAllRepair ? "{0:#,0} CP" : "{0:#,0} SP", repairCost));
 }
 
 void InventoryRepairPopup::TouchOK() {
@@ -104,7 +105,7 @@ void InventorySellPopup::OnCreate() {
 
 void InventorySellPopup::GetInfo(int Isn, int SellCost) {
     Myisn = Isn;
-    SellText->SetText(std::to_string(SellCost) + " SP");
+    SellText->SetText(Format("{0:#,0} SP", SellCost));
 }
 
 void InventoryDestoryPopup::OnCreate() {

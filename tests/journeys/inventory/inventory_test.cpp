@@ -1,5 +1,8 @@
 #include "battle/costume/equip_manager.h"
+#include "battle/weapons/weapon.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/widgets.h"
+#include "engine/ui/window.h"
 #include "foundation/records/user_info.h"
 #include "foundation/texts/ui_util.h"
 #include "items/emblems/item_emblem.h"
@@ -58,6 +61,26 @@ protected:
     }
 
     void TapCell(std::string_view code, std::string_view part = "ItemImage") { Tap(PartOf(code, part)); }
+
+    /// The meshes that the lobby's character is drawn with.
+    static std::vector<std::string> WornMeshes() {
+        std::vector<std::string> names;
+        const Object* character = EquipManager::GetLobbyCharacter();
+        if (const Equip3* model = character ? character->GetComponent<Equip3>() : nullptr) {
+            for (const Ref<SkinnedMeshRenderer>& slot : model->SMRs) {
+                if (slot && slot->enabled() && slot->mesh())
+                    names.push_back(slot->mesh()->name);
+            }
+        }
+        return names;
+    }
+
+    /// The weapon in the hands of the lobby's character.
+    static std::string HeldWeapon() {
+        const Object* character = EquipManager::GetLobbyCharacter();
+        const Equip3* model = character ? character->GetComponent<Equip3>() : nullptr;
+        return model && model->_Weapon ? model->_Weapon->object().name() : "";
+    }
 };
 
 TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
@@ -65,6 +88,8 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     for (const char* code : {"B2001", "B2003", "B2020", "B2023"})
         Give(code);
     EnterInventory();
+    // The lobby tells its choice on arrival, and the inventory only on closing.
+    EXPECT_THAT(standIn.tcp.Bodies(QV_CHANGEWARETYPE_REQ), ElementsAre(Hex("00")));
     Tap("nextType");
     TapCell("A1111");
     Shot("inventory-weapons");
@@ -81,11 +106,18 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     // The helmet replaces the beret, and the boots take off the trousers that bring their own.
     for (const char* code : {"B2003", "B2001", "B2020", "B2023"})
         TapCell(code);
+    EXPECT_THAT(WornMeshes(), testing::IsSupersetOf({"qv_c_deltaforce_combat_helmet", "qv_c_deltaforce_legs",
+                                                     "qv_c_deltaforce_desert_boots_leftfoot"}));
     EXPECT_EQ(TextOf("EquipInfo/Speed"), "+ 0.10 %");
     EXPECT_EQ(TextOf("EquipInfo/Head"), "+ 5.00 %");
     EXPECT_EQ(TextOf("EquipInfo/Lower"), "+ 1.00 %");
     Shot("inventory-costumes");
-    EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 0u);
+    Tap("repurchaseButton");
+    EXPECT_THAT(TextsIn("Popup_RepurchaseButton"),
+                testing::IsSupersetOf({"COMBAT HELMET", "SP 1,500", "DESERT BOOTS", "SP 1,000", "2,500"}));
+    Shot("inventory-outfit-prices");
+    Tap("Popup_RepurchaseButton/closeButton");
+    EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 1u);
     Leave();
     EXPECT_EQ(standIn.tcp.Last(QV_CHANGEWARETYPE_REQ).body(), Hex("01"));
     EXPECT_EQ(EquipManager::GetLobbyWeapon(), "A1111");
@@ -96,13 +128,19 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     Dismiss();
     EnterLobby();
     EXPECT_EQ(MyAccount().qv_ware[1].iware[0], rifle);
-    EXPECT_EQ(robin().selectedLoadout, MyAccount().weaponType);
+    EXPECT_EQ(MyAccount().weaponType, 1);
+    EXPECT_EQ(robin().selectedLoadout, 1);
+    EXPECT_EQ(HeldWeapon(), "AK74(Clone)");
     EXPECT_THAT(EquipManager::GetLobbyCloth(), ElementsAre("B2001", "B2023"));
+    EXPECT_THAT(WornMeshes(),
+                testing::IsSupersetOf({"qv_c_deltaforce_combat_helmet", "qv_c_deltaforce_desert_boots_rightfoot"}));
 }
 
 TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
     robin().webItems.push_back({1017, 30, 1});
     const int grenade = Give("A1153");
+    const int shortLived = Give("A1112", 20);
+    const int longLived = Give("A1113", 40);
     EnterInventory();
     Tap("previousType");
     EXPECT_EQ(TextOf("TypeBox"), "TYPE - D");
@@ -112,8 +150,17 @@ TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
     for (const QV_WARE& loadout : MyAccount().qv_ware)
         EXPECT_EQ(loadout.iware[10], grenade);
     Leave();
+    EXPECT_EQ(standIn.tcp.Last(QV_SAVEWAREDATAINDB_REQ).Read<std::int32_t>(), 4);
 
-    standIn.tcp.Push(QV_EXPIRATIONOFTERM_ITEMCODE_NOTICE, Hex("0100 f9030000"));
+    // A month on the server's clock takes the extra loadouts away, and the timed weapons lose as many days.
+    standIn.SkipDays(31);
+    Step(3);
+    EXPECT_THAT(standIn.tcp.answers(),
+                Contains(testing::AllOf(testing::Field(&Wiretap::Message::command, QV_EXPIRATIONOFTERM_ITEMCODE_NOTICE),
+                                        testing::Field(&Wiretap::Message::body, Hex("0100 f9030000")))));
+    EXPECT_FALSE(robin().FindItem(shortLived));
+    ASSERT_TRUE(robin().FindItem(longLived));
+    EXPECT_EQ(robin().FindItem(longLived)->timeleft, 9);
     Open();
     EXPECT_EQ(TextOf("TypeBox"), "TYPE - A");
     EXPECT_EQ(MyAccount().qv_ware.size(), 2u);
@@ -134,22 +181,37 @@ TEST_F(Belongings, RepairingAllCostsCashAndClearsTheMark) {
     Run(0.5f);
     EXPECT_TRUE(ShowsMessage(1413, 1418));
     EXPECT_EQ(MyAccount().cash, 9945);
+    Dismiss();
+    EXPECT_FALSE(IsOpen("TextUI"));
     EXPECT_FALSE(PartOf("A1112", "RepairImage").active());
 }
 
-TEST_F(Belongings, SellingPaysAndALateRecyclingRemovesItsOwnWeapon) {
+TEST_F(Belongings, LateAnswersSellAndRecycleTheirOwnWeapons) {
     Give("A1111");
-    Give("A1112", 6);
+    const int recycled = Give("A1112", 6);
     Give("A1113");
     EnterInventory();
     TapCell("A1110", "sellButton");
     EXPECT_TRUE(ShowsMessage(1421, 1427));
     Dismiss();
+
+    // An answer that is neither success nor refusal leaves the sale pending, and closing its popup does not undo it.
+    standIn.tcp.Withhold(QV_SELLITEM_ACK);
     TapCell("A1111", "sellButton");
+    EXPECT_EQ(TextOf("SellText"), "2,250 SP");
     Tap("InventorySellPopup/okButton");
+    standIn.tcp.Push(QV_SELLITEM_ACK, I8(2));
+    Step(3);
+    EXPECT_TRUE(IsOpen("InventorySellPopup"));
+    Run(10.5f);
+    EXPECT_TRUE(ShowsMessage(18, 2047));
+    Dismiss();
+    Tap("InventorySellPopup/cancelButton");
+    standIn.tcp.Release(QV_SELLITEM_ACK);
     Step(3);
     EXPECT_TRUE(ShowsMessage(1423, 1424));
     EXPECT_EQ(MyAccount().salary, 52250);
+    EXPECT_FALSE(FindCell("A1111"));
     Dismiss();
 
     standIn.tcp.Withhold(QV_RECYCLE_WEAPON_ACK);
@@ -157,15 +219,22 @@ TEST_F(Belongings, SellingPaysAndALateRecyclingRemovesItsOwnWeapon) {
     Shot("inventory-recycle");
     Tap("InventoryDestoryPopup/okButton");
     Step(3);
-    EXPECT_THAT(TextsIn("TextUI"), Contains(UIUtil::GetLanguageText(TextId{1420}, 0, 7)));
+    EXPECT_THAT(TextsIn("TextUI"), testing::IsSupersetOf({TLanguageManager::GetText(TextId{1407}, Capitals::Yes),
+                                                          UIUtil::GetLanguageText(TextId{1420}, 0, 7)}));
     Dismiss();
     Tap("InventoryDestoryPopup/cancelButton");
+    // Put into the loadout before the server has answered, it leaves with the answer.
+    TapCell("A1112");
+    ASSERT_EQ(MyAccount().qv_ware[0].iware[0], recycled);
     TapCell("A1113", "recycleButton");
     standIn.tcp.Release(QV_RECYCLE_WEAPON_ACK);
     Step(3);
-    EXPECT_FALSE(FindCell("A1111"));
     EXPECT_FALSE(FindCell("A1112"));
     EXPECT_TRUE(FindCell("A1113"));
+    EXPECT_TRUE(IsOpen("InventoryDestoryPopup"));
+    EXPECT_EQ(MyAccount().qv_ware[0].iware[0], 0);
+    EXPECT_EQ(TextOf("mainSlot/label"), "EQUIP YOUR WEAPON");
+    Shot("inventory-recycled");
 }
 
 TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
@@ -174,7 +243,15 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     Tap("characterSide");
     Tap("itemButton");
     TapCell("1040", "UseButton");
-    Tap("plusButton");
+    // Held, the plus button steps after 0.3 s and again a second later, up to the stack.
+    Window::SendMouseMove(Shown("plusButton").GetComponent<Rect>()->screenArea().center());
+    driver.SetKey(Key::MouseLeft, true);
+    for (const auto& [seconds, count] : {std::pair{0.2f, "1"}, {0.15f, "2"}, {1.f, "3"}, {1.f, "3"}}) {
+        Run(seconds);
+        EXPECT_EQ(TextOf("CountText"), count) << seconds;
+    }
+    driver.SetKey(Key::MouseLeft, false);
+    Tap("minusButton");
     Shot("inventory-use");
     Tap("useButton");
     Run(0.3f);
@@ -183,7 +260,10 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     EXPECT_EQ(PartOf("1040", "ItemCount").GetComponent<Text>()->text(), "X 1");
     Dismiss();
 
+    // A stored code that names no box selects the first.
+    MyAccount().color_codename = "12";
     TapCell("1031", "UseButton");
+    EXPECT_TRUE(Shown<Button>("color0").selected());
     Tap("color3");
     Shot("inventory-colour");
     standIn.tcp.Override(QV_SETITEMATTRIBUTE_ACK, I8(0));

@@ -26,23 +26,25 @@ constexpr std::uint16_t kSupplyVoucher = 1040;
 constexpr std::int32_t kVoucherSp = 500;
 constexpr std::size_t kBasicLoadouts = 2;
 
-/// The day, counted from 1970, up to which the web items have aged.
-struct WebItemAge {
+/// The day, counted from 1970, up to which the account's timed items have aged.
+struct ItemAge {
     static constexpr auto kKey = "web_item_age";
     std::int64_t day = 0;
 };
-STORED_FIELDS(WebItemAge, day)
+STORED_FIELDS(ItemAge, day)
 
 QV_ITEM* FindWeapon(Account& account, std::int32_t serial) {
     QV_ITEM* item = account.FindItem(serial);
     return item && item->itemcode.starts_with('A') ? item : nullptr;
 }
 
-/// The stored loadouts may still hold it, since the client saves them only when its inventory closes.
-void RemoveWeapon(Account& account, std::int32_t serial) {
+/// The stored loadouts and costumes may still hold it, since the client saves them only when its inventory closes.
+void RemoveItem(Account& account, std::int32_t serial) {
     std::erase_if(account.items, [serial](const QV_ITEM& item) { return item.iasn == serial; });
     for (QV_WARE& loadout : account.loadouts)
         std::ranges::replace(loadout.iware, serial, 0);
+    for (QV_CHARACTER& character : account.characters)
+        std::ranges::replace(character.equip_status, std::int64_t{serial}, 0);
 }
 
 std::int8_t Repair(Account& account, std::int32_t serial, bool forCash) {
@@ -80,7 +82,7 @@ void Sell(Player& player, Packet& packet) {
         player.Send(QV_SELLITEM_ACK, kRefused);
         return;
     }
-    RemoveWeapon(player.account, weapon->iasn);
+    RemoveItem(player.account, weapon->iasn);
     player.account.sp += price;
     player.Send(QV_SELLITEM_ACK, kDone);
     player.Send(QV_GETSALARY_NOTICE, player.account.sp);
@@ -94,7 +96,7 @@ void Recycle(Player& player, Packet& packet) {
     const bool isPermanent = weapon->timeleft >= kPermanentDays;
     const std::int32_t coreParts = isPermanent ? 1 : 0;
     const std::int32_t normalParts = isPermanent ? 0 : weapon->timeleft + 1;
-    RemoveWeapon(player.account, weapon->iasn);
+    RemoveItem(player.account, weapon->iasn);
     player.account.coreCoins += coreParts;
     player.account.normalCoins += normalParts;
     player.Send(QV_RECYCLE_COIN_NOTICE, coreParts, normalParts);
@@ -140,21 +142,38 @@ void SelectLoadout(Player& player, Packet& packet) {
         player.account.selectedLoadout = position;
 }
 
-/// Gives the codes of those that have run out.
-std::vector<std::uint32_t> AgeWebItems(Player& player) {
-    Account& account = player.account;
-    const std::int64_t today = std::chrono::floor<std::chrono::days>(player.server.utcNow()).time_since_epoch().count();
-    const std::int64_t lastDay = std::exchange(account.data.Get<WebItemAge>().day, today);
+/// Takes `days` off a time left; false when it has run out.
+template <class Days>
+bool Age(Days& timeLeft, std::int64_t days) {
+    if (timeLeft >= kPermanentDays)
+        return true;
+    if (timeLeft < days)
+        return false;
+    timeLeft = static_cast<Days>(timeLeft - days);
+    return true;
+}
+
+/// Lets the timed items lose the days that have passed since they last aged, and takes away those that have run
+/// out. Gives the codes of the web items among them.
+std::vector<std::uint32_t> AgeItems(Server& server, Account& account) {
+    const std::int64_t today = server.utcToday().time_since_epoch().count();
+    const std::int64_t lastDay = std::exchange(account.data.Get<ItemAge>().day, today);
     std::vector<std::uint32_t> expired;
     if (lastDay == 0 || lastDay >= today)
         return expired;
+    const std::int64_t days = today - lastDay;
+
+    std::vector<std::int32_t> expiredItems;
+    for (QV_ITEM& item : account.items) {
+        if (!Age(item.timeleft, days))
+            expiredItems.push_back(item.iasn);
+    }
+    for (const std::int32_t serial : expiredItems)
+        RemoveItem(account, serial);
+
     for (QV_WEBITEM_DATA& item : account.webItems) {
-        if (item.item_timeleft >= kPermanentDays)
-            continue;
-        if (item.item_timeleft < today - lastDay)
+        if (!Age(item.item_timeleft, days))
             expired.push_back(item.item_code);
-        else
-            item.item_timeleft -= static_cast<std::uint32_t>(today - lastDay);
     }
     std::erase_if(account.webItems,
                   [&](const QV_WEBITEM_DATA& item) { return std::ranges::count(expired, item.item_code) > 0; });
@@ -166,8 +185,8 @@ std::vector<std::uint32_t> AgeWebItems(Player& player) {
     return expired;
 }
 
-void ExpireWebItems(Player& player) {
-    if (const auto expired = AgeWebItems(player); !expired.empty())
+void ExpireItems(Player& player) {
+    if (const auto expired = AgeItems(player.server, player.account); !expired.empty())
         player.Notify(QV_EXPIRATIONOFTERM_ITEMCODE_NOTICE, Counted<std::uint16_t>(expired));
 }
 
@@ -178,8 +197,12 @@ const Feature kInventory("inventory", [](Routes& routes) {
     routes.player.On(QV_RECYCLE_WEAPON_REQ, Recycle);
     routes.player.On(QV_SETITEMATTRIBUTE_REQ, Use);
     routes.player.On(QV_CHANGEWARETYPE_REQ, SelectLoadout);
-    routes.player.On(QV_ENTERFORCESETTING_REQ, [](Player& player, Packet&) { ExpireWebItems(player); });
-    routes.signedIn.Add(ExpireWebItems);
+    // Time passes on the server's clock for those who are signed in, and all at once at the sign-in for the others.
+    routes.signedIn.Add(ExpireItems);
+    routes.tick.Add([](Server& server) {
+        for (Player* player : server.players())
+            ExpireItems(*player);
+    });
     // No notice tells a client its last choice: it starts with the first, and repeats its own after a server change.
     routes.signedIn.Add([](Player& player) { player.account.selectedLoadout = 0; });
 });
