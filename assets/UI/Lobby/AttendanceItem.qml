@@ -27,7 +27,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         height: 44
         Label { objectName: "receiveDayText"; colorTags: true; bold: true; size: Theme.largeSize; Layout.fillWidth: true }
-        Label { objectName: "dayText"; color: Theme.faint; size: Theme.smallSize }
+        Label { objectName: "dayText"; visible: false; color: Theme.faint; size: Theme.smallSize }
     }
     Picture { objectName: "dayImage"; anchors { left: parent.left; top: parent.top; margins: Theme.gapSmall } width: 64; height: 64; keepsAspect: true }
     Picture {

@@ -108,7 +108,7 @@ void SendBoard(Player& player) {
     player.Send(QV_SUPPLYBOX_ITEM_ACK, kDrawn, Counted<std::int32_t>(board));
 }
 
-void SendPrizes(Player& player, Packet&) {
+void SendPrizes(Player& player) {
     const SupplyBox& box = BoxOf(player);
     std::vector<QV_SUPPLYBOX_FULL_ITEM_INFO> prizes;
     for (std::size_t row = 0; row < Prizes().size(); ++row) {
@@ -153,13 +153,15 @@ void Refresh(Player& player, Packet&) {
     Refill(box);
     box.turn = (box.turn + 1) % std::max<std::int32_t>(static_cast<std::int32_t>(Prizes().size()), 1);
     player.Send(QV_SUPPLYBOX_REFRESH_ACK, kRefreshCost);
+    // The board shows the counts of the prize list, so the refilled list goes first.
+    SendPrizes(player);
     SendBoard(player);
 }
 
 const Feature kSupplyBox("events supply box", [](Routes& routes) {
     routes.player.On(QV_SUPPLYBOX_ENTER, Enter);
     routes.player.On(QV_SUPPLYBOX_ITEM_REQ, [](Player& player, Packet&) { SendBoard(player); });
-    routes.player.On(QV_SUPPLYBOX_FULLITEM_REQ, SendPrizes);
+    routes.player.On(QV_SUPPLYBOX_FULLITEM_REQ, [](Player& player, Packet&) { SendPrizes(player); });
     routes.player.On(QV_SUPPLYBOX_USE_REQ, Open);
     routes.player.On(QV_SUPPLYBOX_REFRESH_REQ, Refresh);
     routes.player.On(QV_ENTERFORCESETTING_REQ, GoToShop);

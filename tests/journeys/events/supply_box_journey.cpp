@@ -1,0 +1,132 @@
+#include "engine/ui/widgets.h"
+#include "events/event_page/lobby_event_page_ui.h"
+#include "events/supply_box/supply_box_item.h"
+#include "foundation/records/user_info.h"
+#include "foundation/screens/ui_manager.h"
+#include "server/features/shop/goods.h"
+#include "support/bytes.h"
+#include "support/lobby_journey.h"
+
+#include <numeric>
+
+namespace corvane {
+namespace {
+
+class SupplyBox : public LobbyJourney {
+protected:
+    static Lobby_EventPageUI& page() { return *UIManager::FindUI<Lobby_EventPageUI>(); }
+
+    void OpenSupplyBox() {
+        EnterLobby();
+        Tap("eventButton");
+        Wait("Lobby_EventPageUI");
+        Tap("supplyBoxTab");
+        Run(0.5f);
+    }
+
+    static int Left(const std::vector<Ref<SupplyBoxItem>>& cells, bool isBoard) {
+        return std::accumulate(cells.begin(), cells.end(), 0, [&](int sum, const Ref<SupplyBoxItem>& cell) {
+            return sum + (isBoard ? cell->ninfo().item_count : cell->finfo().item_count);
+        });
+    }
+
+    static int ShownCount(const std::vector<Ref<SupplyBoxItem>>& cells) {
+        return std::accumulate(cells.begin(), cells.end(), 0, [](int sum, const Ref<SupplyBoxItem>& cell) {
+            if (!cell->object().active())
+                return sum;
+            return sum + std::stoi(cell->object().FindDescendant("quantityLeftText")->GetComponent<Text>()->text());
+        });
+    }
+
+    int WebItems() const {
+        return std::accumulate(MyAccount().qv_webitem.begin(), MyAccount().qv_webitem.end(), 0,
+                               [](int sum, const auto& entry) { return sum + entry.second.item_count; });
+    }
+};
+
+TEST_F(SupplyBox, ADrawShowsThePrizeAndLowersTheKeysAndBothCounts) {
+    robin().supplyKeys = 5;
+    server::CouponsOf(robin()).supplyCoins = 1000;
+    OpenSupplyBox();
+    Shot("supply-box");
+    EXPECT_TRUE(IsShown("supplyBoxPage"));
+    EXPECT_EQ(TextOf("coinCount"), "1000");
+    EXPECT_EQ(TextOf("keyCount"), "5");
+    ASSERT_EQ(page().boardCells().size(), 6u);
+    EXPECT_EQ(ShownCount(page().boardCells()), 22);
+    EXPECT_EQ(Left(page().prizeCells(), false), 22);
+    const int held = WebItems();
+
+    Tap("openButton");
+    Tap("openButton");
+    Run(0.3f);
+    EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_USE_REQ), 1u);
+    Shot("supply-box-prize");
+    EXPECT_TRUE(IsOpen("Popup_RewardResultMessageUI"));
+    EXPECT_TRUE(IsShown("title/supplyBoxTitle"));
+    EXPECT_EQ(TextOf("keyCount"), "3");
+    EXPECT_EQ(MyAccount().supplybox_key, 3u);
+    EXPECT_EQ(ShownCount(page().boardCells()), 21);
+    EXPECT_EQ(Left(page().prizeCells(), false), 21);
+    EXPECT_EQ(WebItems(), held + 1);
+    EXPECT_FALSE(page().isOpening());
+    Tap("Popup_RewardResultMessageUI/okButton");
+
+    // The server knows of fewer keys than the client: the refusal lets the button work again.
+    robin().supplyKeys = 1;
+    Tap("openButton");
+    Run(0.3f);
+    EXPECT_TRUE(ShowsMessage(18, 2047));
+    Tap("okButton");
+    EXPECT_FALSE(page().isOpening());
+
+    // The last key is not enough for a draw.
+    MyAccount().supplybox_key = 1;
+    Tap("openButton");
+    Run(0.2f);
+    Shot("supply-box-no-keys");
+    EXPECT_EQ(TextOf("messageText"),
+              "Opening a supply box takes two keys.\nEarn keys by taking down enemies in battle.");
+    EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_USE_REQ), 2u);
+}
+
+TEST_F(SupplyBox, TwoRefreshesInARowEachRefillTheBoardForTheirCoins) {
+    robin().supplyKeys = 4;
+    server::CouponsOf(robin()).supplyCoins = 1000;
+    OpenSupplyBox();
+    Tap("openButton");
+    Run(0.3f);
+    Tap("Popup_RewardResultMessageUI/okButton");
+    EXPECT_EQ(ShownCount(page().boardCells()), 21);
+
+    Tap("refreshButton");
+    Tap("refreshButton");
+    Step(2);
+    Shot("supply-box-refresh");
+    EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_REFRESH_REQ), 1u);
+    EXPECT_TRUE(page().isRefreshing());
+    Run(1);
+    EXPECT_FALSE(page().isRefreshing());
+    EXPECT_EQ(TextOf("coinCount"), "500");
+    EXPECT_EQ(ShownCount(page().boardCells()), 22);
+
+    Tap("refreshButton");
+    Run(1);
+    EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_REFRESH_REQ), 2u);
+    EXPECT_FALSE(page().isRefreshing());
+    EXPECT_EQ(TextOf("coinCount"), "0");
+    EXPECT_EQ(page().boardCells().size(), 6u);
+
+    Tap("refreshButton");
+    Run(0.2f);
+    EXPECT_EQ(TextOf("messageText"), "You have no supply coins.\nBuy some in the shop.");
+    EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_REFRESH_REQ), 2u);
+    Tap("Popup_SupplyBoxMessageUI/okButton");
+
+    Tap("exitBtn");
+    Run(0.3f);
+    EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_LEAVE), 1u);
+}
+
+} // namespace
+} // namespace corvane
