@@ -10,7 +10,7 @@ Page {
         property alias icon: glyph.icon
         property alias valueName: value.objectName
         property alias captionId: caption.textId
-        implicitWidth: 260
+        implicitWidth: 340
         implicitHeight: Theme.touch
         radius: Theme.radius
         color: Theme.well
@@ -105,19 +105,22 @@ Page {
                     spacing: Theme.gap
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    IconButton { objectName: "slotLeftButton"; icon: "chevron_left" }
+                    IconButton { objectName: "slotLeftButton"; icon: "chevron_left"; Layout.alignment: Qt.AlignVCenter }
                     Item {
+                        objectName: "slotView"
                         clip: true
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        Layout.preferredHeight: 440
+                        Layout.alignment: Qt.AlignVCenter
                         Row {
                             objectName: "slot"
+                            anchors.verticalCenter: parent.verticalCenter
                             width: childrenRect.width
-                            height: parent.height
+                            height: 420
                             spacing: Theme.gap
                         }
                     }
-                    IconButton { objectName: "slotRightButton"; icon: "chevron_right" }
+                    IconButton { objectName: "slotRightButton"; icon: "chevron_right"; Layout.alignment: Qt.AlignVCenter }
                 }
                 RowLayout {
                     spacing: Theme.gap

@@ -109,6 +109,13 @@ Routine Lobby_EventPageUI::SupplyboxItemSet(std::vector<QV_SUPPLYBOX_ITEM_INFO> 
         const auto [type, count] = PrizeOf(row.item_id);
         cell.Init(row, type, count, refreshCheck);
     }
+    // The strip moves until its last cell is in view.
+    if (slotWidthSize > 0) {
+        const int inView = static_cast<int>((slotView->width() + 1) / slotWidthSize);
+        maxMoveNum = std::max(0, static_cast<int>(supplybox_item_info.size()) - inView);
+        nextMoveNum = std::min(nextMoveNum, maxMoveNum);
+        GoTargetSlotPos();
+    }
     // Nothing flashed, or every flash ended already: the refresh is over.
     if (std::exchange(refreshCheck, false) && supplyboxCount >= supplyboxFlashes)
         SupplyBoxRefused(true);

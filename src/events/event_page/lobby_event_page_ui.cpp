@@ -52,6 +52,7 @@ void Lobby_EventPageUI::OnCreate() {
     BindClick("couponButton", &Lobby_EventPageUI::OnClick_UseCoupon, false);
 
     Bind(slot, "slot");
+    Bind(slotView, "slotView");
     Bind(supplyBoxItem, "supplyBoxItem");
     Bind(supplyBoxViewItem, "supplyBoxViewItem");
     Bind(prizeContent[0], "uniquePrizes");

@@ -118,6 +118,7 @@ private:
 
     // Supply box.
     Ref<Object> slot;
+    Ref<Rect> slotView;
     Ref<Object> supplyBoxItem;
     Ref<Object> supplyBoxViewItem;
     std::array<Ref<Object>, 3> prizeContent;

@@ -1,5 +1,7 @@
 // The daily mission: one task for each UTC day, advanced by the battles that the player finishes, and one reward.
 
+#include "server/features/events/daily_mission.h"
+
 #include "server/accounts/stored.h"
 #include "server/core/server.h"
 #include "server/core/tables.h"
@@ -9,6 +11,9 @@
 #include "server/features/shop/goods.h"
 
 namespace corvane::server {
+
+STORED_FIELDS(DailyMission, day, mission, progress, rewarded)
+
 namespace {
 
 constexpr std::int32_t kRewarded = 1;
@@ -20,16 +25,6 @@ constexpr std::uint8_t kCountedWebItem = 6;
 /// The missions in the client's order, and how far each must go.
 enum class Task { Kills, Wins, Headshots, Battle, Win };
 constexpr std::array kGoals{10, 5, 10, 1, 1};
-
-struct DailyMission {
-    static constexpr auto kKey = "daily_mission";
-    /// yyyymmdd of the day that the rest belongs to.
-    std::int32_t day = 0;
-    std::int32_t mission = 0;
-    std::int32_t progress = 0;
-    bool rewarded = false;
-};
-STORED_FIELDS(DailyMission, day, mission, progress, rewarded)
 
 /// Today's mission; a new day brings the next one.
 DailyMission& MissionOf(Player& player) {
