@@ -108,13 +108,15 @@ Page {
                     IconButton { objectName: "slotLeftButton"; icon: "chevron_left"; Layout.alignment: Qt.AlignVCenter }
                     Item {
                         objectName: "slotView"
+                        // Both pivots on the left edge, so that the strip's x is how far it has moved.
+                        transformOrigin: Item.Left
                         clip: true
                         Layout.fillWidth: true
                         Layout.preferredHeight: 440
                         Layout.alignment: Qt.AlignVCenter
                         Row {
                             objectName: "slot"
-                            anchors.verticalCenter: parent.verticalCenter
+                            transformOrigin: Item.Left
                             width: childrenRect.width
                             height: 420
                             spacing: Theme.gap
@@ -188,16 +190,15 @@ Page {
 
             Panel {
                 titleId: 8172
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                width: Math.min(parent.width, 1400)
+                anchors { left: parent.left; top: parent.top; right: parent.right; rightMargin: missionSide.width + Theme.gapLarge }
                 spacing: Theme.padding
 
                 Item {
                     objectName: "missionText"
-                    implicitHeight: 150
+                    implicitHeight: 130
                     Layout.fillWidth: true
                     Heading { objectName: "missionLine"; size: Theme.headingSize; width: parent.width }
-                    Label { objectName: "rewardLine"; y: 90; color: Theme.accent; size: Theme.largeSize; width: parent.width - rewardItemImage.width }
+                    Label { objectName: "rewardLine"; y: 80; color: Theme.accent; size: Theme.largeSize; width: parent.width }
                 }
                 RowLayout {
                     spacing: Theme.padding
@@ -205,21 +206,23 @@ Page {
                     ColumnLayout {
                         spacing: Theme.gap
                         Layout.fillWidth: true
-                        Slider { objectName: "percentSlider"; enabled: false; Layout.fillWidth: true }
-                        ProgressBar { objectName: "percentSlider2"; implicitHeight: 16; Layout.fillWidth: true }
+                        Layout.alignment: Qt.AlignVCenter
                         RowLayout {
                             Layout.fillWidth: true
                             Note { textId: 8173; Layout.fillWidth: true }
                             Heading { objectName: "percentText"; text: "0%"; color: Theme.accent }
                         }
+                        ProgressBar { objectName: "percentSlider2"; implicitHeight: 20; Layout.fillWidth: true }
+                        // Shows the same share as the bar, for layouts that want a handle.
+                        Slider { objectName: "percentSlider"; visible: false; enabled: false; Layout.fillWidth: true }
                     }
                     Rectangle {
-                        implicitWidth: 440
-                        implicitHeight: 240
+                        implicitWidth: 420
+                        implicitHeight: 230
                         radius: Theme.radius
                         color: Theme.well
                         Glory { anchors.fill: parent; opacity: 0.35 }
-                        Picture { id: rewardItemImage; objectName: "rewardItemImage"; anchors { fill: parent; margins: Theme.gap } keepsAspect: true }
+                        Picture { objectName: "rewardItemImage"; anchors { fill: parent; margins: Theme.gap } keepsAspect: true }
                     }
                 }
                 RowLayout {
@@ -235,19 +238,16 @@ Page {
                 }
             }
             Panel {
+                id: missionSide
                 titleId: 8157
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                width: Math.min(parent.width, 1400)
-                RowLayout {
-                    spacing: Theme.gap
+                anchors { right: parent.right; top: parent.top }
+                width: 460
+                Item {
+                    implicitHeight: Theme.touch
                     Layout.fillWidth: true
-                    Item {
-                        implicitHeight: Theme.touch
-                        Layout.fillWidth: true
-                        InputField { objectName: "couponField"; anchors.fill: parent; placeholderId: 8158; limit: 20 }
-                    }
-                    Button { objectName: "couponButton"; icon: "gift"; textId: 8159; implicitWidth: 300 }
+                    InputField { objectName: "couponField"; anchors.fill: parent; placeholderId: 8158; limit: 20 }
                 }
+                Button { objectName: "couponButton"; icon: "gift"; textId: 8159; Layout.fillWidth: true }
             }
         }
     }

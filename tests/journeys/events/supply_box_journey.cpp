@@ -90,6 +90,23 @@ TEST_F(SupplyBox, ADrawShowsThePrizeAndLowersTheKeysAndBothCounts) {
     EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_USE_REQ), 2u);
 }
 
+TEST_F(SupplyBox, TheBoardSlidesUntilItsLastCellIsInViewAndBack) {
+    OpenSupplyBox();
+    Object& strip = *page().boardCells().front()->object().parent();
+    const Area view = strip.parent()->GetComponent<Rect>()->screenArea();
+    const auto lastCell = [&] { return page().boardCells().back()->rect().screenArea(); };
+    ASSERT_GT(lastCell().max.x, view.max.x);
+    for (int press = 0; press < 8; ++press)
+        Tap("slotRightButton");
+    Run(3);
+    EXPECT_LE(lastCell().max.x, view.max.x + 1);
+    EXPECT_GT(lastCell().min.x, view.min.x);
+    for (int press = 0; press < 8; ++press)
+        Tap("slotLeftButton");
+    Run(3);
+    EXPECT_FLOAT_EQ(strip.localPosition().x, 0);
+}
+
 TEST_F(SupplyBox, TwoRefreshesInARowEachRefillTheBoardForTheirCoins) {
     robin().supplyKeys = 4;
     server::CouponsOf(robin()).supplyCoins = 1000;
