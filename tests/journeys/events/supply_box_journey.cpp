@@ -1,6 +1,7 @@
 #include "engine/ui/widgets.h"
 #include "events/event_page/lobby_event_page_ui.h"
 #include "events/supply_box/supply_box_item.h"
+#include "events/supply_box/supply_box_popups.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "server/features/shop/goods.h"
@@ -143,6 +144,57 @@ TEST_F(SupplyBox, TwoRefreshesInARowEachRefillTheBoardForTheirCoins) {
     Tap("exitBtn");
     Run(0.3f);
     EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_LEAVE), 1u);
+}
+
+TEST_F(SupplyBox, ARefusedRefreshAndTheCoinsWaysToTheShop) {
+    robin().cash = 500;
+    OpenSupplyBox();
+    // The client believes in coins that the server does not have.
+    MyAccount().supplybox_coin = 800;
+    Tap("refreshButton");
+    Run(0.3f);
+    EXPECT_TRUE(ShowsMessage(18, 2047));
+    Tap("okButton");
+    EXPECT_FALSE(page().isRefreshing());
+    EXPECT_EQ(TextOf("coinCount"), "800");
+
+    MyAccount().salary = 3000;
+    auto& coins = *UIManager::EnsureOpen<Popup_BuyCoin>();
+    coins.Init(page(), MyAccount());
+    coins.OnValueChange_Slot(1);
+    Shot("buy-coins");
+    EXPECT_EQ(TextOf("heldSp"), "3000");
+    EXPECT_EQ(TextOf("priceSp"), "5000");
+    EXPECT_EQ(TextOf("leftSp"), "<color=#ff0000>-2000</color>");
+    Tap("buyButton");
+    EXPECT_EQ(TextOf("messageText"), "You do not have enough SP.");
+    Tap("Popup_SupplyBoxMessageUI/okButton");
+    coins.OnValueChange_Slot(0);
+    Tap("buyButton");
+    Run(0.2f);
+    EXPECT_EQ(standIn.tcp.Last(QV_BUY_COIN_REQ).body(), Hex("06000000 06D90300"));
+    EXPECT_TRUE(ShowsMessage(1180, 1181));
+    Tap("TextUI/okButton");
+    EXPECT_EQ(TextOf("coinCount"), "1000");
+    Tap("Popup_BuyCoin/cancelButton");
+
+    Tap("percentageButton");
+    Run(0.2f);
+    Shot("supply-box-odds");
+    Tap("Popup_PercentagePage/okButton");
+    Tap("prizeListButton");
+    Shot("supply-box-prizes");
+    EXPECT_EQ(TextsIn("uniquePrizes").size(), 2u);
+    Tap("commonListButton");
+    EXPECT_TRUE(IsShown("commonList"));
+    EXPECT_FALSE(IsShown("rareList"));
+    Tap("itemListPopup/closeButton");
+
+    Tap("coinButton");
+    Wait("LobbyShopUI");
+    Run(1);
+    Shot("supply-box-shop");
+    EXPECT_TRUE(IsOpen("Lobby_EventPageUI"));
 }
 
 } // namespace
