@@ -23,7 +23,7 @@ Dialog {
     Divider {}
     Grade { nameId: 8170; ink: "#fff700"; share: "4.5%" }
     Grade { nameId: 8171; ink: "#00fffc"; share: "40.9%" }
-    Grade { nameId: 8169; ink: Theme.text; share: "54.6%" }
+    Grade { nameId: 8169; ink: Theme.text; share: "54.5%" }
     Divider {}
     Note { textId: 8181 }
     buttons: PrimaryButton { objectName: "okButton"; textId: 15 }

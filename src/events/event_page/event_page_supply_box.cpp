@@ -16,8 +16,6 @@
 namespace corvane {
 namespace {
 
-constexpr Color kChosenList = Color::FromBytes(55, 55, 55);
-constexpr Color kOtherList{1, 1, 1, 1};
 /// The prize list's views, shown one at a time.
 constexpr int kPrizeViews = 2;
 
@@ -278,9 +276,8 @@ void Lobby_EventPageUI::OnClick_CommonItemListOnOff(bool check) {
 void Lobby_EventPageUI::OnClick_ItemList(int typeNum) {
     for (int i = 0; i < kPrizeViews; ++i) {
         Type_ItemList[i]->SetActive(i == typeNum);
+        // The tab's own look marks the choice; a recoloured caption would vanish on the dark tab.
         itemListSelectBtn[i]->SetSelected(i == typeNum);
-        if (Text* caption = itemListSelectBtn[i]->caption())
-            caption->SetColor(i == typeNum ? kChosenList : kOtherList);
     }
 }
 
