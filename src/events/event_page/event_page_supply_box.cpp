@@ -67,8 +67,11 @@ void Lobby_EventPageUI::Get_SupplyBox_Full_Item_Info(std::vector<QV_SUPPLYBOX_FU
 }
 
 void Lobby_EventPageUI::Get_SupplyBox_Item_Info(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {
-    // The routine runs on the page, which is shown by the time the board arrives.
-    StartRoutine(SupplyboxItemSet(std::move(info)));
+    // A routine would not start on a hidden page, and a board that comes after the prize list need not wait.
+    if (fullItemSetCheck || !object().activeInTree())
+        BuildBoard(std::move(info));
+    else
+        StartRoutine(SupplyboxItemSet(std::move(info)));
 }
 
 std::pair<std::uint16_t, std::int32_t> Lobby_EventPageUI::PrizeOf(std::int32_t item_id) const {
@@ -100,6 +103,13 @@ Routine Lobby_EventPageUI::SupplyboxItemSet(std::vector<QV_SUPPLYBOX_ITEM_INFO> 
     GoodsRefreshUI();
     while (!fullItemSetCheck)
         co_await NextFrame();
+    BuildBoard(std::move(info));
+}
+
+void Lobby_EventPageUI::BuildBoard(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {
+    for (const Ref<SupplyBoxItem>& cell : sItemList)
+        cell->object().SetActive(false);
+    GoodsRefreshUI();
     supplybox_item_info = std::move(info);
     for (const QV_SUPPLYBOX_ITEM_INFO& row : supplybox_item_info) {
         SupplyBoxItem& cell = TakeBoardCell();

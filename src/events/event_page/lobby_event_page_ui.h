@@ -95,6 +95,7 @@ private:
     void ShowRemainingDays(std::int32_t attend_count);
     Routine AttendancePageSetting();
     Routine SupplyboxItemSet(std::vector<QV_SUPPLYBOX_ITEM_INFO> info);
+    void BuildBoard(std::vector<QV_SUPPLYBOX_ITEM_INFO> info);
     Routine MoveImage(bool isleft);
     SupplyBoxItem& TakeBoardCell();
     /// The grade and count that the prize list gives an item; none gives 0 and 0.

@@ -92,6 +92,16 @@ TEST_F(Mission, AnUnfinishedMissionShowsItsProgressAndCannotBeClaimed) {
     Tap("okButton");
     EXPECT_EQ(standIn.tcp.Count(QV_DAILYMISSION_REWARD_REQ), 0u);
 
+    // A day without a reward forgets the last one's name and picture.
+    standIn.tcp.Push(QV_DAILYMISSION_INFO_ACK, false, true, I32(3), I32(0), I32(0), U8(0), I32(1));
+    Step(2);
+    EXPECT_EQ(TextOf("rewardLine"), "No reward today");
+    EXPECT_FALSE(IsShown("rewardItemImage"));
+    Tap("missionCompleteBtn");
+    EXPECT_TRUE(ShowsMessage(18, 1886));
+    Tap("okButton");
+    EXPECT_EQ(standIn.tcp.Count(QV_DAILYMISSION_REWARD_REQ), 0u);
+
     // A claim that reaches the server anyway is refused.
     SendToGameServer(QV_DAILYMISSION_REWARD_REQ, Lobby_EventPageUI::Get_Day());
     Run(0.2f);

@@ -141,8 +141,16 @@ TEST_F(SupplyBox, TwoRefreshesInARowEachRefillTheBoardForTheirCoins) {
     EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_REFRESH_REQ), 2u);
     Tap("Popup_SupplyBoxMessageUI/okButton");
 
+    // Leaving while the board flashes ends the refresh too.
+    server::CouponsOf(robin()).supplyCoins = 500;
+    MyAccount().supplybox_coin = 500;
+    Tap("refreshButton");
+    Step(2);
+    EXPECT_TRUE(page().isRefreshing());
     Tap("exitBtn");
     Run(0.3f);
+    EXPECT_FALSE(IsOpen("Lobby_EventPageUI"));
+    EXPECT_FALSE(page().isRefreshing());
     EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_LEAVE), 1u);
 }
 
@@ -157,6 +165,16 @@ TEST_F(SupplyBox, ARefusedRefreshAndTheCoinsWaysToTheShop) {
     Tap("okButton");
     EXPECT_FALSE(page().isRefreshing());
     EXPECT_EQ(TextOf("coinCount"), "800");
+    // A price above the coins empties them rather than wrapping round.
+    standIn.tcp.Push(QV_SUPPLYBOX_REFRESH_ACK, I32(900));
+    Step(2);
+    EXPECT_EQ(TextOf("coinCount"), "0");
+    // A box of another size replaces the whole prize list.
+    standIn.tcp.Push(QV_SUPPLYBOX_FULLITEM_ACK, I32(2), U16(1), I32(201029), I32(1), std::string("E1029"), U16(3),
+                     I32(204136), I32(9), std::string("E4136"));
+    Step(2);
+    ASSERT_EQ(page().prizeCells().size(), 2u);
+    EXPECT_EQ(page().prizeCells().back()->finfo().item_count, 9);
 
     MyAccount().salary = 3000;
     auto& coins = *UIManager::EnsureOpen<Popup_BuyCoin>();
