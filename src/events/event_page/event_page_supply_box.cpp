@@ -117,9 +117,10 @@ void Lobby_EventPageUI::BuildBoard(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {
         const auto [type, count] = PrizeOf(row.item_id);
         cell.Init(row, type, count, refreshCheck);
     }
-    // The strip moves until its last cell is in view.
+    // The strip moves until its last cell is in view; the last cell needs no gap after it.
     if (slotWidthSize > 0) {
-        const int inView = static_cast<int>((slotView->width() + 1) / slotWidthSize);
+        const float gap = slot->GetComponent<Rect>()->property("spacing").AsFloat();
+        const int inView = static_cast<int>((slotView->width() + gap) / slotWidthSize);
         maxMoveNum = std::max(0, static_cast<int>(supplybox_item_info.size()) - inView);
         nextMoveNum = std::min(nextMoveNum, maxMoveNum);
         GoTargetSlotPos();

@@ -14,6 +14,8 @@
 #include "network/game_net.h"
 #include "network/send.h"
 
+#include <fmt/chrono.h>
+
 #include <ctime>
 
 namespace corvane {
@@ -223,13 +225,11 @@ std::int32_t Lobby_EventPageUI::Get_Month() {
     const std::time_t now = Time::utcNow().time_since_epoch().count();
     std::tm local{};
     localtime_r(&now, &local);
-    return (local.tm_year + 1900) * 100 + local.tm_mon + 1;
+    return std::stoi(fmt::format("{:%Y%m}", local));
 }
 
 std::int32_t Lobby_EventPageUI::Get_Day() {
-    const std::chrono::year_month_day today = Time::utcToday();
-    return static_cast<int>(today.year()) * 10000 + static_cast<int>(static_cast<unsigned>(today.month())) * 100 +
-           static_cast<int>(static_cast<unsigned>(today.day()));
+    return std::stoi(AttendanceItem::Get_Day());
 }
 
 } // namespace corvane
