@@ -56,11 +56,12 @@ Rectangle {
             Label { objectName: "quantityLeftText"; bold: true; size: Theme.smallSize }
         }
     }
+    // A burst of the grade's colour that fades after a refresh.
     Item {
         objectName: "refreshImage"
         anchors.fill: parent
-        Rectangle { objectName: "uniqueFlash"; visible: false; anchors.fill: parent; color: "#fff700" }
-        Rectangle { objectName: "rareFlash"; visible: false; anchors.fill: parent; color: "#00fffc" }
-        Rectangle { objectName: "commonFlash"; visible: false; anchors.fill: parent; color: "#ffffff" }
+        Rectangle { objectName: "uniqueFlash"; visible: false; anchors.fill: parent; color: "#66fff700"; border { width: 4; color: "#fff700" } }
+        Rectangle { objectName: "rareFlash"; visible: false; anchors.fill: parent; color: "#5500fffc"; border { width: 4; color: "#00fffc" } }
+        Rectangle { objectName: "commonFlash"; visible: false; anchors.fill: parent; color: "#44E8EDF2"; border { width: 4; color: "#E8EDF2" } }
     }
 }

@@ -30,8 +30,9 @@ std::string Column(std::int32_t id, std::string_view column) {
     return CSVManager::GetStringItem(CSVList::SupplyBox, "ITEMID", id, column);
 }
 
-Color White(float alpha) {
-    return {1, 1, 1, alpha};
+/// The flash keeps its grade's colour and only fades, as an untinted picture would.
+void Fade(Image& flash, float alpha) {
+    flash.rect().SetOpacity(alpha);
 }
 
 } // namespace
@@ -105,20 +106,20 @@ bool SupplyBoxItem::RefreshImageSetting(std::uint16_t itemType) {
 
 Routine SupplyBoxItem::ImageAlphaSetting() {
     float value = kFullAlpha;
-    refreshImg->SetColor(White(1));
+    Fade(*refreshImg, 1);
     while (true) {
         co_await NextFrame();
         value -= kFadePerSecond * Time::delta();
         if (value <= 0)
             break;
-        refreshImg->SetColor(White(value / kFullAlpha));
+        Fade(*refreshImg, value / kFullAlpha);
     }
     EndFlash();
 }
 
 void SupplyBoxItem::EndFlash() {
     if (refreshImg) {
-        refreshImg->SetColor(White(0));
+        Fade(*refreshImg, 0);
         refreshImg->object().SetActive(false);
     }
     if (!std::exchange(isCounted_, false))
