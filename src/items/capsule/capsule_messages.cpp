@@ -1,5 +1,6 @@
 // The capsule machines' messages; their list also opens the shop.
 
+#include "events/event_page/lobby_event_page_ui.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "items/capsule/capsule_shop_ui.h"
@@ -101,9 +102,10 @@ void GameServer_Buy_Coin_Ack(Packet& packet) {
     LobbyUserData& account = MyAccount();
     if (account.location == MY_CURRENT_LOCATION::EVENT) {
         packet.Read(account.salary, account.supplybox_coin);
-        // TODO(events): refresh the event page.
+        UIManager::GetUI<Lobby_EventPageUI>()->RefreshUI();
     } else {
-        // TODO(events): turn an open event page to its page 1.
+        if (auto* eventPage = UIManager::IfOpen<Lobby_EventPageUI>())
+            eventPage->OnClick_PageSelect(Lobby_EventPageUI::kSupplyBox);
         packet.Read(account.salary, account.sp_coin, account.cash_coin);
         CapsuleTab().UpdateCoin();
     }

@@ -3,6 +3,7 @@
 #include "battle_scene/tutorial/tutorial.h"
 #include "engine/core/world.h"
 #include "engine/ui/widgets.h"
+#include "events/event_page/lobby_event_page_ui.h"
 #include "foundation/helpers/util.h"
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
@@ -108,7 +109,8 @@ void Lobby_MainUI::SendGreetings() {
 void Lobby_MainUI::RunSilentChecks() {
     if (auto* topBar = UIManager::IfOpen<LobbyTopUI>(); topBar && attendanceStartCheck)
         topBar->OnClick_Event(true);
-    // TODO(events): while lobbyMissionCheck is set, call OnClick_Get_DailyMission_Info on the event page (GetUI).
+    if (lobbyMissionCheck)
+        UIManager::GetUI<Lobby_EventPageUI>()->OnClick_Get_DailyMission_Info();
 }
 
 bool Lobby_MainUI::ReturnFromBattle() {

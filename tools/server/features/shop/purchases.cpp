@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "server/feature.h"
 #include "server/features/account_notices.h"
+#include "server/features/events/supply_box.h"
 #include "server/features/shop/goods.h"
 
 namespace corvane::server {
@@ -136,7 +137,9 @@ void BuyCoins(Player& player, Packet& packet) {
     (kind == kSupplyCoins ? coupons.supplyCoins
      : IsForCash(*offer)  ? coupons.cash
                           : coupons.sp) += offer->Int("DURATION", 0);
-    // TODO(events): a purchase from the event page is answered with the supply coins as its first count.
+    // The event page reads the first count as its supply coins; the shop reads the capsule coupons.
+    if (IsAtSupplyBox(player))
+        return player.Send(QV_BUY_COIN_ACK, true, player.account.sp, coupons.supplyCoins, coupons.cash);
     player.Send(QV_BUY_COIN_ACK, true, player.account.sp, coupons.sp, coupons.cash);
 }
 
