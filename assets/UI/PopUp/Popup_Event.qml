@@ -16,7 +16,6 @@ Dialog {
         Layout.preferredWidth: 1
         implicitHeight: 560
 
-        Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 } icon: "gift"; width: 150; height: 150; color: Theme.faint }
         Picture { objectName: "itemImage" + offer.slot; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 50 } width: 190; height: 190 }
         Badge { objectName: "discount" + offer.slot; anchors { left: parent.left; top: parent.top; margins: Theme.gap } color: Theme.redTeam; ink: Theme.text; textName: "itemDiscount" + offer.slot }
         Badge { objectName: "itemPossesion" + offer.slot; anchors { right: parent.right; top: parent.top; margins: Theme.gap } color: Theme.good; textId: 7587 }

@@ -8,7 +8,13 @@
 namespace corvane {
 namespace {
 
-using Sale = LobbyJourney;
+class Sale : public LobbyJourney {
+protected:
+    Sale() {
+        Preferences::Delete("EventItemOpenCheck");
+        Preferences::Delete("EventItemOpenDate");
+    }
+};
 
 TEST_F(Sale, NotTodayKeepsThePopupShutUntilTheNextDayButTheDiscountButtonOpensIt) {
     EnterLobby();

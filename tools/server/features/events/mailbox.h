@@ -16,6 +16,7 @@ inline constexpr int kAttendance = 201;
 inline constexpr int kDailyMission = 202;
 inline constexpr int kTutorial = 207;
 inline constexpr int kBattlePass = 208;
+inline constexpr int kEventExchange = 209;
 } // namespace mail_kind
 
 /// Puts a prize in the account's mailbox, to be kept for 30 days, and tells a player who is signed in.
