@@ -20,7 +20,12 @@ Page {
             color: Theme.faded(Theme.raised, 0.7)
 
             Cells {
-                Icon { icon: "gift"; implicitWidth: 64; implicitHeight: 64; color: Theme.accent }
+                Item {
+                    implicitWidth: 88
+                    implicitHeight: 88
+                    Icon { objectName: "noPicture"; anchors.centerIn: parent; icon: "gift"; width: 56; height: 56; color: Theme.accent }
+                    Picture { objectName: "itemImage"; anchors.fill: parent }
+                }
                 ColumnLayout {
                     spacing: 2
                     Layout.fillWidth: true

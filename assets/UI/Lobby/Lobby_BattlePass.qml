@@ -61,7 +61,6 @@ Page {
             height: 190
             color: Theme.faded(Theme.panel, 0.85)
             border { color: Theme.accent; width: Theme.stroke }
-            Icon { x: 40; anchors.verticalCenter: parent.verticalCenter; icon: "gift"; width: 120; height: 120; color: Theme.faint }
             Picture { objectName: "rewardImage"; x: 30; anchors.verticalCenter: parent.verticalCenter; width: 140; height: 140 }
             Column {
                 x: 200
@@ -153,7 +152,7 @@ Page {
             objectName: "itemObject"
             Code.component: "BattlePassItem"
             width: 150
-            height: 380
+            height: 440
 
             Item {
                 objectName: "bgImageObjs"
@@ -171,13 +170,12 @@ Page {
                 Badge { objectName: "passTag"; textId: 7578 }
             }
             Picture { objectName: "rankImage"; x: 94; y: 48; width: 48; height: 48 }
-            Icon { x: 25; y: 100; icon: "gift"; width: 100; height: 100; color: Theme.faint }
-            Picture { objectName: "itemImage"; x: 15; y: 96; width: 120; height: 120 }
-            Label { objectName: "itemNameT"; x: 8; y: 222; width: 134; height: 64; centered: true; size: Theme.smallSize; wrapMode: Text.Wrap }
+            Picture { objectName: "itemImage"; x: 10; y: 104; width: 130; height: 130 }
+            Label { objectName: "itemNameT"; x: 8; y: 250; width: 134; height: 80; centered: true; size: Theme.smallSize; wrapMode: Text.Wrap }
             Item {
                 objectName: "buttonObjs"
                 x: 8
-                y: 290
+                y: 342
                 width: 134
                 height: Theme.touch
                 Button { objectName: "receiveButton"; anchors.fill: parent; textId: 7572 }

@@ -98,7 +98,7 @@ Overlay {
                         { eventImage: "Images/Banner/Banner_Survey", eventName: 1 }
                     ]
                 })
-                anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 236 }
+                anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 262 }
                 width: 520
                 height: 220 + Theme.touch
 

@@ -27,6 +27,8 @@ void MailItemObj::BindWidgets() {
     Bind(uiSender, "uiSender");
     Bind(uiMail, "uiMail");
     Bind(uiExpire, "uiExpire");
+    Bind(itemImage, "itemImage");
+    Bind(noPicture, "noPicture");
     Bind(expireMarks, "expireMarks");
     Bind(btn, "btn");
     BindClick("btn", &MailItemObj::OnClick_Receive);
@@ -42,7 +44,11 @@ void MailItemObj::SetData(LobbyMailUI& screen, const QV_MAILBOX& mail_) {
     if (count > 0)
         sender += " " + std::to_string(count) + UIBase::GetLanguageText(kCountSuffix, Capitals::Yes);
     uiSender->SetText(sender);
-    uiMail->SetText(ToUpper(GetItemName(iTitle, item.item_id)));
+    const std::string prize = GetItemName(iTitle, item.item_id);
+    uiMail->SetText(ToUpper(prize));
+    SpritePtr picture = UIBase::GetShopImage("Item", prize, true);
+    noPicture->SetActive(!picture);
+    itemImage->SetSprite(std::move(picture));
 
     const int days = mail::DaysLeft(item.end_date, Time::utcNow());
     uiExpire->SetText(Format(UIBase::GetLanguageText(kDaysLeft, Capitals::Yes), days));

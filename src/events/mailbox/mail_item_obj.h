@@ -5,6 +5,7 @@
 
 namespace corvane {
 
+class Image;
 class LobbyMailUI;
 class Text;
 
@@ -22,6 +23,9 @@ private:
     Ref<Text> uiSender;
     Ref<Text> uiMail;
     Ref<Text> uiExpire;
+    Ref<Image> itemImage;
+    /// Stands in for a prize that has no picture.
+    Ref<Object> noPicture;
     /// Shown while more than a day is left, and when at most one is.
     std::vector<Ref<Object>> expireMarks;
     Ref<Button> btn;
