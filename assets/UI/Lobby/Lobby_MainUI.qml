@@ -103,6 +103,13 @@ Overlay {
                 height: 220 + Theme.touch
 
                 Item { objectName: "mask_ImagePosition"; width: 520; height: 220; clip: true }
+                Rectangle {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+                    width: 3 * 56 + Theme.gap
+                    height: 48
+                    radius: 24
+                    color: Theme.glass
+                }
                 Row { objectName: "grid_ButtonPosition"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
             }
             Column {
