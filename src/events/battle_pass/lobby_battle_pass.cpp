@@ -119,6 +119,9 @@ void Lobby_BattlePass::OnOpen(const UIArgs& args) {
 }
 
 void Lobby_BattlePass::Disabled() {
+    // Also when the lobby ends, by which time the slots may be gone.
+    if (select_Buttons.empty() || !select_Buttons.front().buttonRectT)
+        return;
     inRoutine.Stop();
     outRoutine.Stop();
     ResetOption();

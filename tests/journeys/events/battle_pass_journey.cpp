@@ -83,5 +83,26 @@ TEST_F(BattlePass, ARefusedPurchaseCostsNothing) {
     EXPECT_FALSE(IsOpen("Popup_LoadingUI"));
 }
 
+TEST_F(BattlePass, TheArrowsScrollOnlyALongListAndAResetStartsItAgain) {
+    EnterLobby();
+    OpenBattlePass();
+    // Pass I of the cash track has ten rewards, two more than are shown.
+    for (int press = 0; press < 3; ++press)
+        Tap("rightArrow");
+    Run(1);
+    EXPECT_EQ(screen().scrollIndex(0), 2);
+    Tap("spTab");
+    Run(0.5f);
+    Tap("rightArrow");
+    Run(0.5f);
+    EXPECT_EQ(screen().scrollIndex(kFirstSpSlot), 0) << "eight rewards fit";
+    Tap("exitBtn");
+    Run(1);
+    OpenBattlePass();
+    EXPECT_EQ(screen().scrollIndex(0), 0);
+    Tap("leftArrow");
+    EXPECT_EQ(screen().scrollIndex(0), 0);
+}
+
 } // namespace
 } // namespace corvane
