@@ -14,6 +14,14 @@ constexpr std::string_view kEventPageText = R"(<!DOCTYPE html>
 </body></html>
 )";
 
+constexpr std::string_view kSurveyPage = "/event-form.html";
+constexpr std::string_view kSurveyPageText = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Corvane survey</title></head>
+<body style="background:#0E141B;color:#E8EDF2;font-family:sans-serif">
+<h1>Tell us about this season</h1><p>The survey opens with the next event.</p>
+</body></html>
+)";
+
 /// One row of the list as the client reads it; rows of one group are the periods of one offer.
 struct SaleRow {
     std::int32_t cid = 0;
@@ -65,6 +73,8 @@ void BuyOnSale(Player& player, Packet& packet) {
 const Feature kSaleFeature("event sale", [](Routes& routes) {
     routes.started.Add([](Server& server) {
         server.web().Publish(std::string{kEventPage}, std::string{kEventPageText}, "text/html");
+        // Where the lobby's survey banner leads by default.
+        server.web().Publish(std::string{kSurveyPage}, std::string{kSurveyPageText}, "text/html");
     });
     routes.player.On(QV_PLATFORM_DISCOUNT_ITEM_LIST_REQ, ListSale);
     routes.player.On(QV_PLATFORM_PAGEURL_INFO_REQ, SendPageAddress);
