@@ -10,10 +10,16 @@ namespace corvane {
 namespace {
 /// Enough for the answers to what the lobby asks when it opens.
 constexpr int kSettlingFrames = 8;
+/// A not-today choice made on the last day of the calendar.
+constexpr int kNeverAgain = 99991231;
 } // namespace
 
 LobbyJourney::LobbyJourney() {
     Preferences::SetString("ServiceCheck", "TRUE");
+    // The event sale greets a player at every lobby entry and would cover the lobby in every journey; the sale's own
+    // journeys clear this choice.
+    Preferences::SetInt("EventItemOpenCheck", 0);
+    Preferences::SetInt("EventItemOpenDate", kNeverAgain);
     StoreSignInChoice(SignInChoice::Google);
     server::Account& account = standIn.AccountOf("Robin");
     account.platformId = LocalEmail();

@@ -85,6 +85,33 @@ Overlay {
                 IconButton { objectName: "emblemButton"; anchors.right: parent.right; y: 194; icon: "edit"; flat: true; ink: Theme.muted }
             }
 
+            Item {
+                objectName: "eventList"
+                Code.component: "Lobby_EventList"
+                Code.fields: ({
+                    widthSize: 520,
+                    movingSpeed: 1200,
+                    eventAmount: 3,
+                    eventCollection: [
+                        { eventImage: "Images/Banner/Banner_BattlePass", eventName: 2 },
+                        { eventImage: "Images/Banner/Banner_Sale", eventName: 2 },
+                        { eventImage: "Images/Banner/Banner_Survey", eventName: 1 }
+                    ]
+                })
+                anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 262 }
+                width: 520
+                height: 220 + Theme.touch
+
+                Item { objectName: "mask_ImagePosition"; width: 520; height: 220; clip: true }
+                Rectangle {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+                    width: 3 * 56 + Theme.gap
+                    height: 48
+                    radius: 24
+                    color: Theme.glass
+                }
+                Row { objectName: "grid_ButtonPosition"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+            }
             Column {
                 anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: 340 }
                 width: 520

@@ -69,7 +69,6 @@ void Lobby_MainUI::EventPagePopup() {
 }
 
 void Lobby_MainUI::EventItem_Req() {
-    // TODO(events): answer this in the local server, and open the event's web page and then the sale popup from it.
     SendToGameServer(QV_PLATFORM_DISCOUNT_ITEM_LIST_REQ);
 }
 

@@ -48,6 +48,7 @@ TEST_F(Duel, FiveToNilPaysNinetyPointsAndAHundredAndFortySp) {
 TEST_F(Duel, ANewPlayerInASecondClientLosesAndBothReturnToTheRoom) {
     OpenRoom({.mode = EGameModeType::MODETYPE_SINGLE, .condition = 1});
     DriveProcess rival({"account=rival"}, [this] { Step(); });
+    rival.KeepSaleShut();
     // The second client runs in real time, on a machine that may be busy.
     const auto tapWhenShown = [&rival](const std::string& name) {
         for (int attempt = 0; attempt < 100; ++attempt) {

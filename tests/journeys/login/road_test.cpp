@@ -150,6 +150,7 @@ TEST(DrivenLogin, WorksWithServersThatHaveOtherSecrets) {
     StandIn standIn;
     standIn.AccountOf("Robin").platformId = "player@local.invalid";
     DriveProcess client{secrets, [&] { standIn.Run(1.0 / 60); }};
+    client.KeepSaleShut();
     client.Do({"pref ServiceCheck TRUE", "pref AutoLogin 2", "wait LoginUI", "run 0.5", "tap startButton",
                "wait Lobby_MainUI 30"});
     EXPECT_THAT(client.Texts(), testing::Contains("Robin"));

@@ -17,6 +17,7 @@ TEST_F(TwoClientsInARoom, MeetInARoomAndLoadTheSameMap) {
     standIn.AccountOf("Tiger").platformId = "tiger@local.invalid";
     HostRoom(EGameModeType::MODETYPE_TEAM);
     DriveProcess tiger{{"account=tiger", "data_dir=" + ScratchFolder() + "/tiger"}, [this] { Step(); }};
+    tiger.KeepSaleShut();
     tiger.Do({"pref ServiceCheck TRUE", "pref AutoLogin 2", "wait LoginUI 60", "run 0.5", "tap startButton",
               "wait Lobby_MainUI 60"});
     // The loading screen takes every tap for as long as it stands.

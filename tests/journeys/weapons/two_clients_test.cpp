@@ -16,6 +16,7 @@ protected:
         standIn.AccountOf("Wren").platformId = "wren@local.invalid";
         OpenRoom({.mode = EGameModeType::MODETYPE_TEAMSLAYER});
         wren.emplace(std::vector<std::string>{"account=wren"}, [this] { Step(); });
+        wren->KeepSaleShut();
         wren->Do({"pref ServiceCheck TRUE", "pref AutoLogin 2"});
         for (const char* button : {"LoginUI/startButton", "roomListButton", "Lobby_WaitingRoomUI/TitleText",
                                    "enterRoomButton", "readyButton"})

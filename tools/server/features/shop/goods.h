@@ -2,6 +2,8 @@
 
 #include "server/accounts/account.h"
 
+#include <optional>
+
 namespace corvane::server {
 
 class Player;
@@ -23,5 +25,7 @@ QV_ITEM* FindItemByCode(Account& account, std::string_view code);
 QV_ITEM GrantItem(Account& account, const std::string& code, int days);
 /// Adds the days to a web item, or with 0 days adds one to its stack. Extra loadouts are made and told at once.
 QV_WEBITEM_DATA GrantWebItem(Player& player, std::uint32_t code, int days);
+/// Sells an offer of the item tab, or a package, by its ITEMID, at `price` in place of the table's when given.
+void SellItemOrPackage(Player& player, std::int32_t id, std::optional<int> price = std::nullopt);
 
 } // namespace corvane::server

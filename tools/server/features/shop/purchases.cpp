@@ -40,14 +40,14 @@ int DaysOf(const CsvRow& offer) {
     return ToLower(offer.Text("DURATION_TYPE")) == "p" ? offer.Int("DURATION", 0) : 0;
 }
 
-/// Takes the price and tells the new balance.
-Outcome Charge(Player& player, const CsvRow* offer, bool isOwned = false) {
+/// Takes the price, or the sale's, and tells the new balance.
+Outcome Charge(Player& player, const CsvRow* offer, bool isOwned = false, std::optional<int> salePrice = {}) {
     if (!offer)
         return Outcome::NotForSale;
     if (isOwned)
         return Outcome::AlreadyOwned;
     std::int32_t& balance = IsForCash(*offer) ? player.account.cash : player.account.sp;
-    const int price = offer->Int("PRICE", 0);
+    const int price = salePrice.value_or(offer->Int("PRICE", 0));
     if (balance < price)
         return Outcome::TooPoor;
     balance -= price;
@@ -105,10 +105,15 @@ void DeliverPackage(Player& player, const std::string& package) {
 }
 
 void BuyItemOrPackage(Player& player, Packet& packet) {
-    const auto id = packet.Read<std::int32_t>();
+    SellItemOrPackage(player, packet.Read<std::int32_t>());
+}
+
+} // namespace
+
+void SellItemOrPackage(Player& player, std::int32_t id, std::optional<int> price) {
     const CsvRow* item = FindOffer("ItemShopList", id);
     const CsvRow* offer = item ? item : FindMoneyOffer(id, kPackage);
-    const Outcome outcome = Charge(player, offer);
+    const Outcome outcome = Charge(player, offer, false, price);
     if (outcome == Outcome::Bought && item && item->Int("ITEMTYPE") != kItemBundle) {
         const QV_WEBITEM_DATA held = GrantWebItem(player, item->Int("CID", 0), DaysOf(*item));
         return player.Send(QV_BUYSPITEM_ACK, I8(outcome), held.item_code, held.item_timeleft);
@@ -117,6 +122,8 @@ void BuyItemOrPackage(Player& player, Packet& packet) {
     if (outcome == Outcome::Bought)
         DeliverPackage(player, offer->Text("ITEMCODE"));
 }
+
+namespace {
 
 void BuySp(Player& player, Packet& packet) {
     packet.Skip<std::int32_t>();
@@ -149,8 +156,6 @@ const Feature kPurchases("shop purchases", [](Routes& routes) {
     routes.player.On(QV_BUYCASHITEM_REQ, BuyGear);
     routes.player.On(QV_BUYDIRECTUSECASHITEM_REQ, BuyItemOrPackage);
     routes.player.On(QV_BUYSPITEM_REQ, BuyItemOrPackage);
-    // TODO(events): charge the sale's price.
-    routes.player.On(QV_PLATFORM_DISCOUNT_ITEM_BUY_REQ, BuyItemOrPackage);
     routes.player.On(QV_PLATFORM_BUYDIRECTMONEY_REQ, BuySp);
     routes.player.On(QV_BUY_COIN_REQ, BuyCoins);
 });

@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Kit
+
+Page {
+    id: page
+
+    // A pass on the left: the button that slides out when chosen, and what it costs.
+    component PassSlot: Item {
+        id: passSlot
+
+        property string numeral
+        property bool forSp: false
+
+        width: 520
+        height: 108
+
+        ListRow {
+            objectName: "buttonRectT"
+            width: 300
+            height: 100
+            Rectangle { objectName: "selectImageObj"; width: 8; height: parent.height; color: Theme.accent }
+            Column {
+                x: 28
+                anchors.verticalCenter: parent.verticalCenter
+                Note { textId: 7583; capitals: true; width: 240 }
+                Heading { objectName: "slotText"; text: passSlot.numeral; width: 240 }
+            }
+            Badge { objectName: "alarmObj"; visible: false; anchors { right: parent.right; top: parent.top; margins: 10 } }
+        }
+        Item {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 150
+            height: 100
+            Column {
+                objectName: "notBought"
+                anchors.centerIn: parent
+                spacing: 2
+                Button { objectName: "buyButton"; visible: passSlot.forSp; icon: "coin"; textId: 7582; width: 150 }
+                Note { objectName: "buyText"; visible: passSlot.forSp; centered: true; width: 150 }
+                Icon { visible: !passSlot.forSp; icon: "lock"; width: 40; height: 40; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.muted }
+                Note { visible: !passSlot.forSp; textId: 7581; centered: true; width: 150 }
+            }
+            Column {
+                objectName: "bought"
+                anchors.centerIn: parent
+                spacing: 4
+                Icon { icon: "check"; width: 44; height: 44; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.good }
+                Note { textId: 7584; centered: true; color: Theme.good; width: 150 }
+            }
+        }
+    }
+    // The rewards of one pass, under its best one.
+    component PassPage: Item {
+        anchors.fill: parent
+
+        Rectangle {
+            objectName: "rewardObj"
+            width: parent.width
+            height: 190
+            color: Theme.faded(Theme.panel, 0.85)
+            border { color: Theme.accent; width: Theme.stroke }
+            Picture { objectName: "rewardImage"; x: 30; anchors.verticalCenter: parent.verticalCenter; width: 140; height: 140 }
+            Column {
+                x: 200
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 200 - 240
+                Note { textId: 7580; capitals: true; color: Theme.accent; width: parent.width }
+                Heading { objectName: "rewardName"; size: Theme.captionSize; width: parent.width; wrapMode: Text.Wrap }
+            }
+        }
+        ScrollList { objectName: "content"; horizontal: true; anchors { fill: parent; topMargin: 190 + Theme.gap } }
+    }
+
+    Code.component: "Lobby_BattlePass"
+    titleId: 6706
+    header: Row {
+        objectName: "SporCash"
+        Code.component: "OptionButtons"
+        spacing: 4
+        TabButton {
+            objectName: "cashTab"
+            width: 300
+            Label { objectName: "cashText"; anchors.fill: parent; textId: 7575; centered: true; bold: true }
+            Rectangle { objectName: "SelectButton_cash"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 4; color: Theme.accent }
+        }
+        TabButton {
+            objectName: "spTab"
+            width: 300
+            Label { objectName: "spText"; anchors.fill: parent; textId: 7576; centered: true; bold: true }
+            Rectangle { objectName: "SelectButton_sp"; visible: false; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 4; color: Theme.accent }
+        }
+    }
+
+    Picture { objectName: "Back"; anchors.fill: parent; opacity: 0.35; crops: true }
+
+    Column {
+        id: side
+        width: 520
+        spacing: Theme.gap
+        Heading { objectName: "title"; size: Theme.headingSize; width: parent.width }
+        Item {
+            width: parent.width
+            height: 5 * 116
+            Column {
+                objectName: "SelectPage_cash"
+                Column {
+                    objectName: "cashSlots"
+                    spacing: 8
+                    PassSlot { objectName: "cashSlot1"; numeral: "I" }
+                    PassSlot { objectName: "cashSlot2"; numeral: "II" }
+                    PassSlot { objectName: "cashSlot3"; numeral: "III" }
+                    PassSlot { objectName: "cashSlot4"; numeral: "IV" }
+                    PassSlot { objectName: "cashSlot5"; numeral: "V" }
+                }
+            }
+            Column {
+                objectName: "SelectPage_sp"
+                visible: false
+                Column {
+                    objectName: "spSlots"
+                    spacing: 8
+                    PassSlot { objectName: "spSlot1"; numeral: "I"; forSp: true }
+                    PassSlot { objectName: "spSlot2"; numeral: "II"; forSp: true }
+                    PassSlot { objectName: "spSlot3"; numeral: "III"; forSp: true }
+                    PassSlot { objectName: "spSlot4"; numeral: "IV"; forSp: true }
+                    PassSlot { objectName: "spSlot5"; numeral: "V"; forSp: true }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: pages
+        objectName: "passPages"
+        anchors { left: side.right; leftMargin: Theme.gapLarge; right: parent.right; top: parent.top; bottom: parent.bottom }
+        Repeater {
+            model: 10
+            PassPage { objectName: "passPage" + (index + 1) }
+        }
+    }
+    Row {
+        anchors { right: pages.right; top: pages.top; margins: Theme.gap }
+        spacing: Theme.gapSmall
+        IconButton { objectName: "leftArrow"; icon: "chevron_left" }
+        IconButton { objectName: "rightArrow"; icon: "chevron_right" }
+    }
+
+    Prototype {
+        Item {
+            objectName: "itemObject"
+            Code.component: "BattlePassItem"
+            width: 150
+            height: 440
+
+            Item {
+                objectName: "bgImageObjs"
+                anchors.fill: parent
+                Rectangle { objectName: "freeBg"; anchors.fill: parent; color: Theme.faded(Theme.raised, 0.9) }
+                Rectangle { objectName: "passBg"; anchors.fill: parent; color: Theme.accentWash; border { color: Theme.accent; width: Theme.stroke } }
+            }
+            Item {
+                objectName: "textImageObjs"
+                x: 8
+                y: 8
+                width: 134
+                height: 36
+                Badge { objectName: "freeTag"; textId: 7577; color: Theme.line; ink: Theme.text }
+                Badge { objectName: "passTag"; textId: 7578 }
+            }
+            Picture { objectName: "rankImage"; x: 94; y: 48; width: 48; height: 48 }
+            Picture { objectName: "itemImage"; x: 10; y: 104; width: 130; height: 130 }
+            Label { objectName: "itemNameT"; x: 8; y: 250; width: 134; height: 80; centered: true; size: Theme.smallSize; wrapMode: Text.Wrap }
+            Item {
+                objectName: "buttonObjs"
+                x: 8
+                y: 342
+                width: 134
+                height: Theme.touch
+                Button { objectName: "receiveButton"; anchors.fill: parent; textId: 7572 }
+                Row {
+                    objectName: "lockedMark"
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Icon { icon: "lock"; width: 32; height: 32; color: Theme.muted }
+                    Note { textId: 7579 }
+                }
+                Row {
+                    objectName: "receivedMark"
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Icon { icon: "check"; width: 32; height: 32; color: Theme.good }
+                    Note { textId: 7585; color: Theme.good }
+                }
+            }
+        }
+    }
+}
