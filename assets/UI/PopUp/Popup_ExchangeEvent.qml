@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Engine
 import Kit
+import "../Lobby"
 
 Dialog {
     // An item that event coins buy; its price and prize are the component's fields.
@@ -105,4 +106,8 @@ Dialog {
         },
         PrimaryButton { objectName: "okButton"; textId: 15 }
     ]
+
+    Prototype {
+        AttendanceItem { objectName: "attendanceItem" }
+    }
 }

@@ -42,6 +42,7 @@ void Popup_ExchangeEvent::OnCreate() {
     Bind(selects.emplace_back(), "attendanceSelect");
     Bind(selects.emplace_back(), "exchangeSelect");
     Bind(dayList, "dayList");
+    Bind(attendanceItem, "attendanceItem");
     Bind(coinTextImg, "coinTextImg");
     Bind(checkOn, "checkOn");
     std::vector<Ref<Object>> offers;
@@ -70,8 +71,10 @@ void Popup_ExchangeEvent::AttendanceInit(std::vector<QV_EVENTATTENDANCE_INFO> in
         if (day.item_id == 0)
             break;
         attendanceInfo.push_back(std::move(day));
-        // TODO(events): show the day as an AttendanceItem cell under dayList and call
-        // AttendanceItem::ExchangeEventInit(attendanceInfo.back(), *this); the cell is built with the event page.
+        AttendanceItem& cell = CloneCell<AttendanceItem>(*attendanceItem, dayList->content().object());
+        cell.object().SetLocalScale(Vec3{1});
+        dayCells.emplace_back(&cell);
+        cell.ExchangeEventInit(attendanceInfo.back(), *this);
     }
     OnClick_PageChange(kAttendancePage);
     SendToGameServer(QV_PLATFORM_EVENT_COIN_INFO_REQ);
@@ -79,10 +82,11 @@ void Popup_ExchangeEvent::AttendanceInit(std::vector<QV_EVENTATTENDANCE_INFO> in
 }
 
 void Popup_ExchangeEvent::Event_Attendence_Reward_ACK(std::int32_t item_id) {
-    for (const QV_EVENTATTENDANCE_INFO& day : attendanceInfo) {
-        if (day.item_id != item_id)
+    for (std::size_t i = 0; i < attendanceInfo.size(); ++i) {
+        if (attendanceInfo[i].item_id != item_id)
             continue;
-        // TODO(events): call AttendanceItem::ReceiveSetting on that day's cell.
+        if (i < dayCells.size() && dayCells[i])
+            dayCells[i]->ReceiveSetting();
         UIManager::OpenTextUI(kNoticeTitle, kDayReceived);
     }
 }

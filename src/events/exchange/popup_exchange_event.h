@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/attendance/attendance_item.h"
 #include "foundation/screens/ui_base.h"
 #include "network/wire/records.h"
 
@@ -15,7 +16,7 @@ struct EVENTEXCHANGEITEM_INFO {
 };
 
 /// The exchange event: an attendance calendar that grants event coins, and the items those coins buy.
-class Popup_ExchangeEvent final : public UIBase {
+class Popup_ExchangeEvent final : public UIBase, public EventAttendanceOwner {
 public:
     void OnCreate() override;
 
@@ -35,20 +36,19 @@ public:
     void OnClick_Close();
 
     std::int32_t mySocksAmount = 0;
-    /// Set by the day cell that marks today.
-    bool toDayCheck = false;
     bool boxCheck = true;
-    bool attendanceDoubleClickCheck = false;
     bool buyItemDoubleClickCheck = false;
     int savedDate = 0;
 
     const std::vector<QV_EVENTATTENDANCE_INFO>& days() const { return attendanceInfo; }
+    const std::vector<Ref<AttendanceItem>>& dayItems() const { return dayCells; }
 
 private:
     std::vector<Ref<Object>> pages;
     std::vector<Ref<Object>> selects;
-    Ref<Object> dayList;
+    Ref<ScrollView> dayList;
     Ref<Object> attendanceItem;
+    std::vector<Ref<AttendanceItem>> dayCells;
     std::vector<Ref<Image>> coinTextImg;
     std::vector<EVENTEXCHANGEITEM_INFO> socksItem_Info;
     Ref<Object> checkOn;

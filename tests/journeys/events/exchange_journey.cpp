@@ -46,6 +46,28 @@ TEST_F(Exchange, CoinsBuyAnItemOnceAndEqualityIsEnough) {
     EXPECT_FALSE(popup.buyItemDoubleClickCheck);
 }
 
+TEST_F(Exchange, TodaysDayIsClaimedOnceAndMarked) {
+    EnterLobby();
+    OpenExchange();
+    auto& popup = *UIManager::FindUI<Popup_ExchangeEvent>();
+    Shot("attendance");
+    ASSERT_EQ(popup.dayItems().size(), 7u);
+    const AttendanceItem& today = *popup.dayItems()[0];
+    EXPECT_TRUE(today.isToday());
+    EXPECT_FALSE(popup.dayItems()[1]->isToday());
+    EXPECT_EQ(today.itemName(), "Event Coin");
+
+    Tap(*today.object().FindDescendant("receiveButton"));
+    Tap(*today.object().FindDescendant("receiveButton"));
+    Run(0.5f);
+    EXPECT_EQ(standIn.tcp.Count(QV_PLATFORM_EVENT_ATTENDENCE_REWARD_REQ), 1);
+    EXPECT_TRUE(ShowsMessage(18, 2317));
+    EXPECT_TRUE(today.isReceived());
+    EXPECT_FALSE(today.isClaimable());
+    EXPECT_FALSE(popup.dayItems()[1]->isReceived());
+    Shot("attendance-claimed");
+}
+
 TEST_F(Exchange, CoinsGainedAreToldOnceAndTheCountShowsTwoDigits) {
     EnterLobby();
     OpenExchange();

@@ -31,16 +31,16 @@ protected:
 };
 
 TEST_F(Mailbox, ReceiveAllDeliversEveryPrizeEmptiesTheListAndClearsTheBadge) {
-    Mail(server::mail_kind::kAttendance, kSp1000Id);
+    Mail(server::mail_kind::kAttendance, kRepairCouponId);
     Mail(server::mail_kind::kBattlePass, kNicknameChangeId);
-    Mail(server::mail_kind::kBattlePass, kRepairCouponId);
+    Mail(server::mail_kind::kBattlePass, kSp1000Id);
     const int spBefore = robin().sp;
     EnterLobby();
     OpenMenu();
     EXPECT_EQ(TextOf("remainMailText"), "3");
     OpenMailbox();
     Shot("mailbox");
-    EXPECT_EQ(TextOf("uiMail"), "1000 SP");
+    EXPECT_EQ(TextOf("uiMail"), "REPAIR COUPON");
     EXPECT_EQ(TextOf("uiExpire"), "29 DAYS LEFT");
     EXPECT_FALSE(IsShown("uiNoMail"));
 

@@ -97,6 +97,7 @@ TEST(LanguageChoice, IsStillInForceAfterARestart) {
                                                              "tap startButton",        "wait Lobby_MainUI 30"};
     {
         DriveProcess first{{folder}, keepGoing};
+        first.KeepSaleShut();
         first.Do(toTheLobby);
         first.Do({"tap topSettingButton", "wait Lobby_OptionUI", "run 0.5", "tap Language", "run 0.3",
                   "tap \"Item 2: ภาษาไทย\"", "run 0.3", "tap exitBtn", "run 0.3"});
