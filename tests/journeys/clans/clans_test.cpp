@@ -1,5 +1,8 @@
 #include "engine/core/strings.h"
+#include "engine/ui/text.h"
 #include "foundation/records/user_info.h"
+#include "foundation/texts/language_manager.h"
+#include "network/wire/clan_messages.h"
 #include "server/features/clans/clans.h"
 #include "support/battle_journey.h"
 
@@ -27,6 +30,10 @@ protected:
     server::StoredClan& ClanOfPuppet(Puppet& master, std::uint16_t joinKind = 0) {
         return server::FoundClan(standIn.server(), master.account(), "Alpha 1", joinKind);
     }
+    static bool ShowsText(std::string_view name, std::string_view text) {
+        return std::ranges::count(TextsIn(name), text) > 0;
+    }
+    static std::string TextNumbered(int id) { return TLanguageManager::GetText(TextId{id}); }
 };
 
 TEST_F(Clans, AFounderWithEnoughSpBecomesTheMasterOfTheNewClan) {
@@ -56,6 +63,146 @@ TEST_F(Clans, AFounderWithEnoughSpBecomesTheMasterOfTheNewClan) {
     EXPECT_EQ(TextOf("clanName"), "Alpha 1");
     EXPECT_EQ(TextOf("clanMaster"), "Robin");
     Shot("clan-module-master");
+}
+
+TEST_F(Clans, AnApplicantWhomTheMasterAcceptsJoinsAndTalksWithTheClan) {
+    Puppet tiger(standIn, "Tiger");
+    ClanOfPuppet(tiger, 1);
+    EnterLobby();
+    OpenClanScreen();
+    Type("searchClanName", "ALPHA");
+    Tap("searchButton");
+    Shot("recruit-list");
+    EXPECT_TRUE(ShowsText("joinContent", "Alpha 1"));
+    Tap("joinButton");
+    Exchange();
+    EXPECT_TRUE(ShowsMessage(kClanTitle, 1573));
+    EXPECT_EQ(standIn.tcp.Last(QV_CLAN_JOIN_REQ).body(), BodyOf("Alpha 1", U16(0)));
+    Dismiss();
+    EXPECT_TRUE(IsShown("joinClanModule"));
+
+    tiger.Send(QV_CLAN_JOIN_ACCEPT_REQ, "Robin", U16(0));
+    Exchange();
+    EXPECT_TRUE(ShowsText("TextUI", "Alpha 1 " + TextNumbered(1591)));
+    Dismiss();
+    EXPECT_TRUE(IsShown("hasClanModule"));
+    EXPECT_EQ(TextOf("clanName"), "Alpha 1");
+    EXPECT_FALSE(IsShown("masterTaps"));
+    Shot("clan-module-member");
+
+    Tap("exitBtn");
+    Run(1);
+    Tap("defultChattingBox");
+    Tap("clanTab");
+    Type("chatInput", "hello clan");
+    Tap("chatSendButton");
+    Exchange();
+    EXPECT_EQ(tiger.Expect(QV_MESSENGER_EX_ALLCHAT_ACK).body(), BodyOf(U8(1), "Robin", "hello clan"));
+    tiger.Send(QV_MESSENGER_EX_ALLCHAT_REQ, U8(1), "welcome");
+    Exchange();
+    Shot("clan-chat");
+    EXPECT_THAT(TextsIn("clanLines"), ElementsAre("[Clan]\tRobin", "hello clan", "[Clan]\tTiger", "welcome"));
+}
+
+TEST_F(Clans, AClanlessRoomMemberInvitedFromTheProfileJoinsAndTheSlotShowsTheClan) {
+    Puppet tiger(standIn, "Tiger");
+    server::FoundClan(standIn.server(), robin(), "Alpha 1");
+    OpenRoom({}, {&tiger});
+    Exchange();
+    TapText("Tiger");
+    Tap("profileButton");
+    Wait("Popup_UserProfileUI");
+    Exchange();
+    Tap("clan_invite_button");
+    Exchange();
+    EXPECT_TRUE(ShowsMessage(18, 2325));
+    EXPECT_EQ(standIn.tcp.Last(QV_CLAN_INVITE_REQ).body(), BodyOf(tiger.id()));
+    const Packet invitation = tiger.Expect(QV_CLAN_INVITE_ACK);
+    EXPECT_EQ(PacketReader(invitation.body()).Read<ClanInvitation>().clanName, "Alpha 1");
+    Dismiss();
+    Tap("Popup_UserProfileUI/closeButton");
+
+    tiger.Send(QV_CLAN_JOIN_REQ, "Alpha 1", U16(1));
+    Exchange();
+    Shot("room-clan-slot");
+    EXPECT_TRUE(ShowsText("Lobby_EnterRoomUI", "Alpha 1"));
+    EXPECT_EQ(tiger.account().clanGrade, GradeInClan::GRADE_REGULAR);
+}
+
+TEST_F(Clans, APromotedMemberIsToldTheGradeAndAnExpelledOneReturnsToTheJoinModule) {
+    Puppet tiger(standIn, "Tiger");
+    server::AddToClan(standIn.server(), ClanOfPuppet(tiger), robin());
+    EnterLobby();
+    OpenClanScreen();
+    EXPECT_TRUE(IsShown("hasClanModule"));
+
+    tiger.Send(QV_CLAN_CHANGE_MEMBER_GRADE_REQ, U16(1), U16(1), U16(2), "Robin");
+    Exchange();
+    EXPECT_TRUE(ShowsText("TextUI", "Your clan grade is now Officer."));
+    Dismiss();
+
+    tiger.Send(QV_CLAN_CHANGE_MEMBER_GRADE_REQ, U16(1), U16(1), U16(4), "Robin");
+    Exchange();
+    Shot("expelled");
+    EXPECT_TRUE(ShowsText("TextUI", " " + TextNumbered(1592)));
+    Dismiss();
+    EXPECT_TRUE(IsShown("joinClanModule"));
+    EXPECT_FALSE(IsShown("hasClanModule"));
+}
+
+TEST_F(Clans, ThreePagesOfMembersListEachOnceByGradeWithTheirRatios) {
+    server::StoredClan& clan = server::FoundClan(standIn.server(), robin(), "Alpha 1");
+    for (int i = 1; i <= 9; ++i) {
+        const auto grade = i % 3 == 0 ? GradeInClan::GRADE_STEP : GradeInClan::GRADE_REGULAR;
+        server::AddToClan(standIn.server(), clan, standIn.AccountOf("Member" + std::to_string(i)), grade);
+    }
+    robin().mainCharacter()->kill = 3;
+    robin().mainCharacter()->death = 2;
+    EnterLobby();
+    OpenClanScreen();
+    Tap("clanTab1");
+    Exchange();
+    Shot("members");
+    EXPECT_THAT(standIn.tcp.Bodies(QV_CLAN_USERLIST_REQ),
+                testing::IsSupersetOf({BodyOf(U16(1)), BodyOf(U16(2)), BodyOf(U16(3)), BodyOf(U16(4))}));
+    std::vector<std::string> names;
+    for (Object* row : Shown("memberContent").children()) {
+        if (row->active())
+            names.push_back(row->FindDescendant("clan_member_nickname")->GetComponent<corvane::Text>()->text());
+    }
+    EXPECT_THAT(names, ElementsAre("Robin", "Member3", "Member6", "Member9", "Member1", "Member2", "Member4", "Member5",
+                                   "Member7", "Member8"));
+    EXPECT_EQ(TextOf("memberContent/clan_member_KDA"), "1.50");
+}
+
+TEST_F(Clans, TheOnlyMemberWhoQuitsClosesTheClanAndSeesTheJoinModule) {
+    server::FoundClan(standIn.server(), robin(), "Alpha 1");
+    EnterLobby();
+    OpenClanScreen();
+    Tap("quitButton");
+    Shot("quit-question");
+    Tap("TextUI/okButton");
+    Exchange();
+    EXPECT_EQ(standIn.tcp.Count(QV_CLAN_CLOSE_REQ), 1U);
+    EXPECT_EQ(standIn.tcp.Count(QV_CLAN_QUIT_REQ), 0U);
+    EXPECT_TRUE(IsShown("joinClanModule"));
+    EXPECT_TRUE(server::ClanBook(standIn.server()).empty());
+}
+
+TEST_F(Clans, AMembersCardOpensOnItsSixNoticesAndNotOnOneMore) {
+    Puppet tiger(standIn, "Tiger");
+    server::AddToClan(standIn.server(), ClanOfPuppet(tiger), robin());
+    EnterLobby();
+    server::PushIdCard(standIn.clientPlayer(), tiger.account());
+    Exchange();
+    Wait("Popup_UserProfileUI");
+    Shot("id-card");
+    EXPECT_EQ(TextOf("userClanText"), "Alpha 1");
+    Tap("Popup_UserProfileUI/closeButton");
+    Exchange();
+    standIn.tcp.Push(QV_CLAN_USER_IDCARD_MATCHTEAM_NOTICE, I32(0), I32(0), "No Team");
+    Exchange();
+    EXPECT_FALSE(IsOpen("Popup_UserProfileUI"));
 }
 
 } // namespace
