@@ -33,6 +33,77 @@ protected:
     static bool ShowsText(std::string_view name, std::string_view text) {
         return std::ranges::count(TextsIn(name), text) > 0;
     }
+    /// A master's walk through every tab and popup of a clan with a rival, members and an applicant.
+    void WalkEveryTab() {
+        server::StoredClan& clan = server::FoundClan(standIn.server(), robin(), "Alpha 1");
+        clan.point = 50;
+        clan.wins = 5;
+        clan.losses = 2;
+        clan.topic = "Train on Fridays";
+        server::AddToClan(standIn.server(), clan, standIn.AccountOf("Member1"));
+        server::AddToClan(standIn.server(), clan, standIn.AccountOf("Member2"), GradeInClan::GRADE_STEP);
+        clan.applicants.push_back({.usn = standIn.AccountOf("Kite").usn, .date = 20261228});
+        server::FoundClan(standIn.server(), standIn.AccountOf("Wren"), "Bravo").point = 80;
+        EnterLobby();
+        TLanguageManager::ChangeLanguage(language);
+        OpenClanScreen();
+        Shot("info-" + suffix);
+        Tap("manageJoining");
+        Tap("joinKindRight");
+        Tap("limitGradeLeft");
+        Shot("join-settings-" + suffix);
+        Tap("changeBaseInfoButton");
+        Exchange();
+        EXPECT_TRUE(ShowsMessage(kClanTitle, 1598));
+        EXPECT_EQ(standIn.tcp.Last(QV_CLAN_UPDATE_BASE_INFO_REQ).body(), BodyOf(U16(4), U16(1)));
+        Dismiss();
+        Tap("manageClosing");
+        Shot("closing-" + suffix);
+
+        Tap("clanTab2");
+        Shot("record-intro-" + suffix);
+        EXPECT_EQ(standIn.tcp.Count(QV_CLAN_FIGHT_RECORD_REQ), 0U);
+        Tap("recordButton");
+        Exchange();
+        Shot("record-" + suffix);
+        EXPECT_EQ(standIn.tcp.Count(QV_CLAN_FIGHT_RECORD_REQ), 1U);
+
+        Tap("clanTab3");
+        Exchange();
+        Shot("ranking-" + suffix);
+        EXPECT_EQ(TextOf("rankingClanName"), "Alpha 1");
+        EXPECT_FALSE(IsOpen("Popup_LoadingUI"));
+        TapText("Bravo");
+        Exchange();
+        Wait("Popup_SelectClanInfoUI");
+        Shot("introduction-" + suffix);
+        EXPECT_FALSE(IsShown("Clan_Join_Req_Button"));
+        Tap("Popup_SelectClanInfoUI/closeButton");
+
+        Tap("clanTab4");
+        Exchange();
+        TapText("Member1");
+        Tap("toOfficer");
+        Shot("grading-" + suffix);
+        Tap("gradeButton");
+        Exchange();
+        EXPECT_TRUE(ShowsMessage(kClanTitle, 1313));
+        EXPECT_EQ(standIn.tcp.Last(QV_CLAN_CHANGE_MEMBER_GRADE_REQ).body(), BodyOf(U16(1), U16(1), U16(2), "Member1"));
+        Dismiss();
+
+        Tap("clanTab5");
+        Exchange();
+        Shot("applicants-" + suffix);
+        EXPECT_TRUE(ShowsText("applyContent", "2026.12.28"));
+        Tap("Accept_Button");
+        Exchange();
+        EXPECT_EQ(standIn.AccountOf("Kite").clanGrade, GradeInClan::GRADE_REGULAR);
+        Shot("accepted-" + suffix);
+    }
+
+    std::string suffix = "en";
+    TLanguageManager::Language language = TLanguageManager::Language::English;
+
     static std::string TextNumbered(int id) { return TLanguageManager::GetText(TextId{id}); }
 };
 
@@ -203,6 +274,33 @@ TEST_F(Clans, AMembersCardOpensOnItsSixNoticesAndNotOnOneMore) {
     standIn.tcp.Push(QV_CLAN_USER_IDCARD_MATCHTEAM_NOTICE, I32(0), I32(0), "No Team");
     Exchange();
     EXPECT_FALSE(IsOpen("Popup_UserProfileUI"));
+}
+
+TEST_F(Clans, AMasterRunsTheClanFromEveryTab) {
+    WalkEveryTab();
+    EXPECT_TRUE(ShowsText("TextUI", "Kite has been admitted to the clan."));
+}
+
+TEST_F(Clans, EveryTabHoldsItsThaiTexts) {
+    language = TLanguageManager::Language::Thai;
+    suffix = "th";
+    WalkEveryTab();
+}
+
+TEST_F(Clans, AnAcceptedInvitationAsksToJoinAsInvited) {
+    Puppet tiger(standIn, "Tiger");
+    ClanOfPuppet(tiger);
+    EnterLobby();
+    tiger.Send(QV_CLAN_INVITE_REQ, standIn.clientPlayer().id);
+    Exchange();
+    Wait("Popup_Clan_Invite");
+    Shot("invitation");
+    EXPECT_EQ(TextOf("invite_user"), "Tiger");
+    Tap("Popup_Clan_Invite/okButton");
+    Exchange();
+    EXPECT_EQ(standIn.tcp.Last(QV_CLAN_JOIN_REQ).body(), BodyOf("Alpha 1", U16(1)));
+    EXPECT_FALSE(IsOpen("Popup_Clan_Invite"));
+    EXPECT_EQ(standIn.clientAccount().clanGrade, GradeInClan::GRADE_REGULAR);
 }
 
 } // namespace
