@@ -120,15 +120,16 @@ Page {
                             Choice { objectName: "limitGrade1"; textId: 56; implicitWidth: 250 }
                             Choice { objectName: "limitGrade2"; textId: 59; implicitWidth: 250 }
                             Choice { objectName: "limitGrade3"; textId: 63; implicitWidth: 250 }
-                            Choice { objectName: "limitGrade4"; textId: 66; implicitWidth: 250 }
+                            Choice { objectName: "limitGrade4"; textId: 66; implicitWidth: 330 }
                         }
                     }
                     FormRow {
                         textId: 7483
                         captionWidth: 300
-                        Row {
+                        Flow {
                             objectName: "joinKindTaps"
                             spacing: Theme.gapSmall
+                            Layout.fillWidth: true
                             Choice { objectName: "joinKind0"; textId: 1507; implicitWidth: 380 }
                             Choice { objectName: "joinKind1"; textId: 1518; implicitWidth: 380 }
                         }

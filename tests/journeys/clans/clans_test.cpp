@@ -114,6 +114,7 @@ TEST_F(Clans, AFounderWithEnoughSpBecomesTheMasterOfTheNewClan) {
     Shot("join-module");
     Tap("createTab");
     Type("createClanName", "Alpha 1");
+    Shot("create-form");
     Tap("createButton");
     Exchange();
     Shot("create-refused");
