@@ -304,5 +304,20 @@ TEST_F(Clans, AnAcceptedInvitationAsksToJoinAsInvited) {
     EXPECT_EQ(standIn.clientAccount().clanGrade, GradeInClan::GRADE_REGULAR);
 }
 
+TEST_F(Clans, InBattleAnExpulsionResetsTheClanQuietlyAndAClosingIsTold) {
+    Puppet tiger(standIn, "Tiger");
+    server::AddToClan(standIn.server(), ClanOfPuppet(tiger), robin());
+    StartOnlineBattle({}, {&tiger});
+    tiger.Send(QV_CLAN_CHANGE_MEMBER_GRADE_REQ, U16(1), U16(1), U16(4), "Robin");
+    CatchUp();
+    EXPECT_EQ(MyAccount().clan_in_grade, GradeInClan::GRADE_NOCLAN);
+    EXPECT_EQ(MyAccount().clan_name, "");
+    EXPECT_FALSE(IsOpen("TextUI"));
+    EXPECT_FALSE(IsOpen("LobbyClanUI"));
+    standIn.tcp.Push(QV_CLAN_POPUP_NOTICE, U16(143), "", U8(0));
+    CatchUp();
+    EXPECT_TRUE(ShowsMessage(kClanTitle, 1593));
+}
+
 } // namespace
 } // namespace corvane
