@@ -124,7 +124,12 @@ TEST_F(Clans, AFounderWithEnoughSpBecomesTheMasterOfTheNewClan) {
 
     standIn.clientAccount().sp = 20000;
     MyAccount().salary = 20000;
+    standIn.tcp.Withhold(QV_CLAN_OVERLAPNAME_ACK);
     Tap("createButton");
+    Exchange();
+    // What the field holds when the answer comes was never checked.
+    Type("createClanName", "Admin!");
+    standIn.tcp.Release(QV_CLAN_OVERLAPNAME_ACK);
     Exchange();
     EXPECT_EQ(standIn.tcp.Last(QV_CLAN_CREATE_REQ).body(), BodyOf("Alpha 1", U16(0), U16(0)));
     EXPECT_TRUE(ShowsMessage(kClanTitle, 1585));
@@ -185,14 +190,18 @@ TEST_F(Clans, AClanlessRoomMemberInvitedFromTheProfileJoinsAndTheSlotShowsTheCla
     Tap("profileButton");
     Wait("Popup_UserProfileUI");
     Exchange();
+    standIn.tcp.Withhold(QV_CLAN_CHECK_ACK);
     Tap("clan_invite_button");
+    Exchange();
+    // The card may be closed before the answer comes, which names the player all the same.
+    Tap("Popup_UserProfileUI/closeButton");
+    standIn.tcp.Release(QV_CLAN_CHECK_ACK);
     Exchange();
     EXPECT_TRUE(ShowsMessage(18, 2325));
     EXPECT_EQ(standIn.tcp.Last(QV_CLAN_INVITE_REQ).body(), BodyOf(tiger.id()));
     const Packet invitation = tiger.Expect(QV_CLAN_INVITE_ACK);
     EXPECT_EQ(PacketReader(invitation.body()).Read<ClanInvitation>().clanName, "Alpha 1");
     Dismiss();
-    Tap("Popup_UserProfileUI/closeButton");
 
     tiger.Send(QV_CLAN_JOIN_REQ, "Alpha 1", U16(1));
     Exchange();
@@ -245,6 +254,27 @@ TEST_F(Clans, ThreePagesOfMembersListEachOnceByGradeWithTheirRatios) {
     EXPECT_THAT(names, ElementsAre("Robin", "Member3", "Member6", "Member9", "Member1", "Member2", "Member4", "Member5",
                                    "Member7", "Member8"));
     EXPECT_EQ(TextOf("memberContent/clan_member_KDA"), "1.50");
+}
+
+TEST_F(Clans, AnotherTabDuringAFetchLeavesTheMemberPagesInOrder) {
+    server::StoredClan& clan = server::FoundClan(standIn.server(), robin(), "Alpha 1");
+    for (int i = 1; i <= 9; ++i)
+        server::AddToClan(standIn.server(), clan, standIn.AccountOf("Member" + std::to_string(i)));
+    server::FoundClan(standIn.server(), standIn.AccountOf("Wren"), "Bravo");
+    EnterLobby();
+    OpenClanScreen();
+    standIn.tcp.ClearLog();
+    standIn.tcp.Withhold(QV_CLAN_USERLIST_ACK);
+    Tap("clanTab1");
+    Exchange();
+    Tap("clanTab3");
+    Exchange();
+    EXPECT_EQ(standIn.tcp.Count(QV_CLAN_RANK_REQ), 2U);
+    standIn.tcp.Release(QV_CLAN_USERLIST_ACK);
+    Exchange();
+    EXPECT_THAT(standIn.tcp.Bodies(QV_CLAN_USERLIST_REQ),
+                ElementsAre(BodyOf(U16(1)), BodyOf(U16(2)), BodyOf(U16(3)), BodyOf(U16(4))));
+    EXPECT_EQ(MyClan().clan_member.Find("Member5")->index, 2);
 }
 
 TEST_F(Clans, TheOnlyMemberWhoQuitsClosesTheClanAndSeesTheJoinModule) {

@@ -1,7 +1,7 @@
 #include "network/wire/clan_messages.h"
 #include "server/features/clans/clans.h"
 #include "support/bytes.h"
-#include "support/puppet.h"
+#include "support/puppet_battle.h"
 #include "support/stand_in.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +126,32 @@ TEST_F(ServerClans, PagesEndInZeroRowsAndTheMemberListInItsRatios) {
     EXPECT_EQ(rows[0].clanName, "Bravo");
     EXPECT_EQ(rows[1].clanName, "Alpha 1");
     EXPECT_EQ(robin.Ask(QV_CLAN_RANK_REQ, QV_CLAN_RANK_ACK, false, U16(0), U16(0), U16(2), "").body(), Hex("0000"));
+}
+
+} // namespace
+} // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(ServerClanBattles, SniperRiflesHurtNobodyInTheNoSniperMode) {
+    StandIn standIn;
+    Puppet red{standIn, "Robin"}, blue{standIn, "Tiger"};
+    const std::uint16_t roomId = CreateRoom(red, {.mode = EGameModeType::MODETYPE_CLAN_SNIPERX});
+    EnterRoom(blue, roomId);
+    GetReady(blue);
+    StartBattle(red);
+    FinishLoading(red);
+    FinishLoading(blue);
+    const ShotRay hit{.attackedId = blue.id(), .damage = 30};
+    const auto damages = [&](const std::string& weapon) {
+        blue.battle.Clear();
+        red.SendToBattle(IngameProtocol::Fire, ShotMessage{red.id(), weapon, {hit}});
+        Packet answer = blue.battle.Expect(IngameProtocol::Fire_ACK);
+        return ShotMessage::Read(answer).value().rays.front().damage;
+    };
+    EXPECT_EQ(damages("AWP_1"), ShotRay::kNoDamage);
+    EXPECT_EQ(damages("M4A1_1"), 70);
 }
 
 } // namespace
