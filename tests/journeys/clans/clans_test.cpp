@@ -334,6 +334,18 @@ TEST_F(Clans, AnAcceptedInvitationAsksToJoinAsInvited) {
     EXPECT_EQ(standIn.clientAccount().clanGrade, GradeInClan::GRADE_REGULAR);
 }
 
+TEST_F(Clans, AnExpulsionToldAtTheTitleForgetsTheClanOnAHiddenScreen) {
+    server::AddToClan(standIn.server(), server::FoundClan(standIn.server(), standIn.AccountOf("Tiger"), "Alpha 1"),
+                      robin());
+    PressStart();
+    RunUntil([] { return MyAccount().clan_in_grade == GradeInClan::GRADE_REGULAR; });
+    standIn.tcp.Push(QV_CLAN_POPUP_NOTICE, U16(141), "Alpha 1", U8(0));
+    RunUntil([] { return MyAccount().clan_in_grade == GradeInClan::GRADE_NOCLAN; });
+    EXPECT_EQ(MyAccount().clan_name, "");
+    EXPECT_FALSE(IsOpen("LobbyClanUI"));
+    EXPECT_FALSE(IsOpen("TextUI"));
+}
+
 TEST_F(Clans, InBattleAnExpulsionResetsTheClanQuietlyAndAClosingIsTold) {
     Puppet tiger(standIn, "Tiger");
     server::AddToClan(standIn.server(), ClanOfPuppet(tiger), robin());
