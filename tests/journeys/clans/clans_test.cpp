@@ -334,6 +334,17 @@ TEST_F(Clans, AnAcceptedInvitationAsksToJoinAsInvited) {
     EXPECT_EQ(standIn.clientAccount().clanGrade, GradeInClan::GRADE_REGULAR);
 }
 
+TEST_F(Clans, TheGradeTextsDifferInEveryLanguageForTheGradingComparesThem) {
+    using enum TLanguageManager::Language;
+    HurryUntil([] { return IsShown("LoginUI/startButton"); });
+    for (const TLanguageManager::Language language : {Korean, English, Thai, Filipino}) {
+        TLanguageManager::ChangeLanguage(language);
+        const std::set<std::string> grades{TextNumbered(1504), TextNumbered(1554), TextNumbered(1555),
+                                           TextNumbered(1560)};
+        EXPECT_EQ(grades.size(), 4U) << static_cast<int>(language);
+    }
+}
+
 TEST_F(Clans, AnExpulsionToldAtTheTitleForgetsTheClanOnAHiddenScreen) {
     server::AddToClan(standIn.server(), server::FoundClan(standIn.server(), standIn.AccountOf("Tiger"), "Alpha 1"),
                       robin());

@@ -118,7 +118,7 @@ TEST_F(ServerClans, PagesEndInZeroRowsAndTheMemberListInItsRatios) {
 
     robin.account().sp = 20000;
     robin.Send(QV_CLAN_CREATE_REQ, "Bravo", U16(0), U16(0));
-    clan.point = 9;
+    server::ClanBook(standIn.server()).front().point = 9;
     // The player's own clan leads the first page, ahead of the ranking itself.
     const Packet ranking = robin.Ask(QV_CLAN_RANK_REQ, QV_CLAN_RANK_ACK, false, U16(0), U16(0), U16(1), "");
     const auto rows = PacketReader(ranking.body()).ReadList<std::uint16_t, ClanRankingItem>();

@@ -433,21 +433,32 @@ void SendRecord(Player& player, Packet&) {
     if (!clan)
         return;
     const std::uint32_t games = clan->wins + clan->losses;
-    ClanFightRecord record;
-    record.allTime = {.rank = RankOf(player.server, *clan), .games = games, .wins = clan->wins, .losses = clan->losses};
-    player.Send(QV_CLAN_FIGHTRECORD_ACK, record);
-
     // The best of the members by kills; a clan without battles has nobody to name.
     const Account* best = nullptr;
     std::int32_t mostKills = 0;
+    std::int64_t kills = 0;
+    std::int64_t deaths = 0;
     for (const ClanMembership& member : clan->members) {
         Account* account = player.server.accounts().Find(member.usn);
         const QV_CHARACTER* character = account ? account->mainCharacter() : nullptr;
-        if (character && character->kill > mostKills) {
+        if (!character)
+            continue;
+        kills += std::max(character->kill, 0);
+        deaths += std::max(character->death, 0);
+        if (character->kill > mostKills) {
             best = account;
             mostKills = character->kill;
         }
     }
+    ClanFightRecord record;
+    record.allTime = {.rank = RankOf(player.server, *clan),
+                      .games = games,
+                      .wins = clan->wins,
+                      .losses = clan->losses,
+                      .killsPerDeath =
+                          static_cast<float>(kills) / static_cast<float>(std::max<std::int64_t>(deaths, 1))};
+    player.Send(QV_CLAN_FIGHTRECORD_ACK, record);
+
     if (games == 0 || !best) {
         player.Send(QV_CLAN_TOP_RECORD_USER_NOTICE);
         return;
