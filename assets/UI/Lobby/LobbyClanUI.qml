@@ -303,7 +303,7 @@ Page {
                         Item { implicitWidth: 64 }
                         Item { implicitWidth: 56 }
                         Note { textId: 7501; Layout.fillWidth: true }
-                        Note { textId: 7490; Layout.preferredWidth: 200 }
+                        Note { textId: 7537; Layout.preferredWidth: 200 }
                         Note { textId: 7505; Layout.preferredWidth: 240 }
                         Note { textId: 7506; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 120 }
                     }

@@ -13,6 +13,7 @@ constexpr TextId kLimitGrade{1559};
 constexpr TextId kGames{1529};
 constexpr TextId kWins{1530};
 constexpr TextId kLosses{1531};
+constexpr TextId kNoIntroduction{7538};
 
 } // namespace
 
@@ -39,7 +40,7 @@ void Popup_SelectClanInfoUI::Init(const ClanIntroduction& introduction) {
     clan_reg_date->SetText(introduction.regDate);
     clan_name->SetText(screen.SelectedClanName);
     clan_master_name->SetText(screen.SelectedMasterName);
-    clan_introduce->SetText(introduction.introduce);
+    clan_introduce->SetText(introduction.introduce.empty() ? GetLanguageText(kNoIntroduction) : introduction.introduce);
     clan_member_count->SetText(std::to_string(introduction.memberCount));
     clan_limit_grade->SetText(UIUtil::GetLanguageText(kLimitGrade, clan::SetLimitGrade(introduction.limitGrade)));
     clan_join_kind->SetText(clan::SetClanJoinKind(introduction.joinKind));

@@ -124,6 +124,13 @@ TEST_F(Clans, AFounderWithEnoughSpBecomesTheMasterOfTheNewClan) {
 
     standIn.clientAccount().sp = 20000;
     MyAccount().salary = 20000;
+    Type("createClanName", "Alpha!");
+    Tap("createButton");
+    Exchange();
+    Shot("create-refused-part");
+    EXPECT_EQ(standIn.tcp.Count(QV_CLAN_OVERLAPNAME_REQ), 0U);
+    Dismiss();
+    Type("createClanName", "Alpha 1");
     standIn.tcp.Withhold(QV_CLAN_OVERLAPNAME_ACK);
     Tap("createButton");
     Exchange();
@@ -155,6 +162,7 @@ TEST_F(Clans, AnApplicantWhomTheMasterAcceptsJoinsAndTalksWithTheClan) {
     Exchange();
     EXPECT_TRUE(ShowsMessage(kClanTitle, 1573));
     EXPECT_EQ(standIn.tcp.Last(QV_CLAN_JOIN_REQ).body(), BodyOf("Alpha 1", U16(0)));
+    EXPECT_EQ(standIn.tcp.Count(QV_CLAN_INTRODUCE_REQ), 0U) << "the button is not the row";
     Dismiss();
     EXPECT_TRUE(IsShown("joinClanModule"));
 
