@@ -177,9 +177,8 @@ void GameServer_Clan_User_IDCARD_MatchTeam_Notice(Packet& packet) {
 }
 
 void GameServer_Clan_User_IDCARD_ClanGameInfo_Notice(Packet& packet) {
-    const auto [allTime, season] = packet.Read<ClanIdCardTally, ClanIdCardTally>();
-    (void)season;
-    Screen().Clan_User_IDCARD_ClanGameInfo_Notice(allTime);
+    // The season's block follows; the card shows the clan battles of all time only.
+    Screen().Clan_User_IDCARD_ClanGameInfo_Notice(packet.Read<ClanIdCardTally>());
 }
 
 void GameServer_Clan_User_IDCARD_Weapon_Notice(Packet& packet) {

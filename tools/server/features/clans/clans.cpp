@@ -469,9 +469,9 @@ void SendRecord(Player& player, Packet&) {
 }
 
 void ChangeGrade(Player& player, Packet& packet) {
-    const auto [page, kind, target, nickname] = packet.Read<std::uint16_t, std::uint16_t, std::uint16_t, std::string>();
-    (void)page;
-    (void)kind;
+    // The page and the kind of change tell the server nothing that the nickname does not.
+    packet.Skip<std::uint16_t, std::uint16_t>();
+    const auto [target, nickname] = packet.Read<std::uint16_t, std::string>();
     Server& server = player.server;
     StoredClan* clan = ClanOf(server, player.account);
     Account* account = server.accounts().FindByNickname(nickname);
@@ -638,8 +638,7 @@ StoredClan& FoundClan(Server& server, Account& master, std::string name, std::ui
     return clan;
 }
 
-void AddToClan(Server& server, StoredClan& clan, Account& account, GradeInClan grade) {
-    (void)server;
+void AddToClan(Server& /*server*/, StoredClan& clan, Account& account, GradeInClan grade) {
     clan.members.push_back({.usn = account.usn, .grade = grade});
     SetMembership(account, &clan, grade);
 }
