@@ -154,5 +154,25 @@ TEST(ServerClanBattles, SniperRiflesHurtNobodyInTheNoSniperMode) {
     EXPECT_EQ(damages("M4A1_1"), 70);
 }
 
+TEST(ServerClanBattles, ALadderBattleMovesTheClansPointsByTheTeamsKills) {
+    StandIn standIn;
+    Puppet red{standIn, "Robin"}, blue{standIn, "Tiger"};
+    server::FoundClan(standIn.server(), red.account(), "Alpha 1").point = 20;
+    server::FoundClan(standIn.server(), blue.account(), "Bravo").point = 3;
+    const std::uint16_t roomId = CreateRoom(red, {.mode = EGameModeType::MODETYPE_CLAN_LADDER});
+    EnterRoom(blue, roomId);
+    GetReady(blue);
+    StartBattle(red);
+    FinishLoading(red);
+    FinishLoading(blue);
+    Kill(red, blue.id());
+    standIn.Run(211);
+    const std::vector<server::StoredClan>& clans = server::ClanBook(standIn.server());
+    EXPECT_EQ(clans[0].wins, 1U);
+    EXPECT_EQ(clans[0].point, 30U);
+    EXPECT_EQ(clans[1].losses, 1U);
+    EXPECT_EQ(clans[1].point, 0U);
+}
+
 } // namespace
 } // namespace corvane

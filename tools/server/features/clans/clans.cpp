@@ -1,5 +1,5 @@
-// Founding, finding, joining, running and leaving clans. The server is the authority over names, the price of a clan,
-// the limit grades and every right of the master; the client checks few of them.
+// Founding, finding, joining, running and leaving clans. The server is the authority over names, the SP a founder
+// needs, the limit grades and every right of the master; the client checks few of them.
 
 #include "server/features/clans/clans.h"
 
@@ -554,23 +554,33 @@ void CheckClan(Player& player, Packet& packet) {
     player.Send(QV_CLAN_CHECK_ACK, !target || ClanOf(player.server, target->account) != nullptr, id);
 }
 
+/// 1 for a win, -1 for a loss and 0 for a draw. Rounds decide where there are rounds, and otherwise the team's kills.
+int VerdictFor(const Match& match, const Fighter& fighter) {
+    if (IsRoundMode(match.rules().mode))
+        return match.HasWon(fighter) ? 1 : match.HasLost(fighter) ? -1 : 0;
+    int balance = 0;
+    for (const Fighter& other : match.fighters())
+        balance += other.team == fighter.team ? other.kills : -other.kills;
+    return balance > 0 ? 1 : balance < 0 ? -1 : 0;
+}
+
 /// Every clan battle counts a win or a loss for the clans of its fighters; a ladder battle also moves their points.
 void CreditClans(Room& room, const Match& match) {
     constexpr std::uint32_t kLadderWin = 10;
     constexpr std::uint32_t kLadderLoss = 5;
-    const EGameModeType mode = match.rules().mode;
     using enum EGameModeType;
+    const EGameModeType mode = match.rules().mode;
     if (mode != MODETYPE_CLAN && mode != MODETYPE_CLAN_SNIPERX && mode != MODETYPE_CLAN_LADDER)
         return;
-    std::set<std::pair<std::string, bool>> credited;
+    const bool isLadder = mode == MODETYPE_CLAN_LADDER;
+    std::set<std::string> credited;
     for (const Fighter& fighter : match.fighters()) {
         const Player* player = room.server.FindPlayer(fighter.id);
         StoredClan* clan = player ? ClanOf(room.server, player->account) : nullptr;
-        const bool hasWon = match.HasWon(fighter);
-        if (!clan || (!hasWon && !match.HasLost(fighter)) || !credited.emplace(clan->name, hasWon).second)
+        const int verdict = VerdictFor(match, fighter);
+        if (!clan || verdict == 0 || !credited.insert(clan->name).second)
             continue;
-        const bool isLadder = mode == MODETYPE_CLAN_LADDER;
-        if (hasWon) {
+        if (verdict > 0) {
             ++clan->wins;
             clan->point += isLadder ? kLadderWin : 0;
         } else {
