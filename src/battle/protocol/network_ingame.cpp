@@ -4,6 +4,7 @@
 #include "battle/protocol/in_game_receive.h"
 #include "battle/protocol/in_game_send.h"
 #include "battle_scene/hud/in_game_ui.h"
+#include "community/clan/lobby_clan_ui.h"
 #include "engine/core/clock.h"
 #include "engine/platform/application.h"
 #include "foundation/helpers/util.h"
@@ -45,12 +46,13 @@ void GameServer_EntireMsg_Notice(Packet& packet) {
         hud->CreateNoticeObject(text);
 }
 
-void GameServer_Clan_Popup_Notice(Packet&) {
-    // TODO(clans): read {u16 reason, text, u8 kind} and pass them to GetUI<LobbyClanUI>()->Clan_PopUp.
+void GameServer_Clan_Popup_Notice(Packet& packet) {
+    const auto [reason, text, kind] = packet.Read<std::uint16_t, std::string, std::uint8_t>();
+    UIManager::GetUI<LobbyClanUI>()->Clan_PopUp(reason, text, kind);
 }
 
 void GameServer_Clan_Close_Notice(Packet&) {
-    // TODO(clans): GetUI<LobbyClanUI>()->Clan_Reset().
+    UIManager::GetUI<LobbyClanUI>()->Clan_Reset();
 }
 
 void GameServer_Platform_Background_Check_Ack(Packet&) {

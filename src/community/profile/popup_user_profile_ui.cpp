@@ -1,5 +1,6 @@
 #include "community/profile/popup_user_profile_ui.h"
 
+#include "community/clan/lobby_clan_ui.h"
 #include "community/friends/lobby_friends_ui.h"
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
@@ -142,9 +143,12 @@ void Popup_UserProfileUI::ShowTab(std::size_t tab) {
 }
 
 void Popup_UserProfileUI::ShowCard(const ProfileCard& card, const std::string& userNick) {
-    // TODO(clans): while the clan screen is open, the nickname is its SelectedUserName.
-    userNickText->SetText(userNick);
-    userProfileNick->SetText(UIUtil::GetLanguageText(kProfileOf, userNick));
+    // The clan screen knows the member it asked about better than a card that may carry no name.
+    const auto* clanScreen = UIManager::IfOpen<LobbyClanUI>();
+    const std::string& nickname =
+        clanScreen && !clanScreen->SelectedUserName.empty() ? clanScreen->SelectedUserName : userNick;
+    userNickText->SetText(nickname);
+    userProfileNick->SetText(UIUtil::GetLanguageText(kProfileOf, nickname));
     userProfileMemo->SetText(card.strUserProfile);
     userCharacterText->SetText(ForceName(card.wCountry));
     userClassImage->SetSprite(GetImage(card.byteClass, kRankImage, kSmallRank));
@@ -195,10 +199,6 @@ void Popup_UserProfileUI::UserInfoSetting_Clan(const ClanNumbers& numbers) {
 
 void Popup_UserProfileUI::Popup_Clan_User_IDCARD_Game_Notice(const ProfileCard& card, const std::string& userNick) {
     ShowCard(card, userNick);
-    if (card.nMain_Emblem <= 0)
-        userEmblemImage->SetSprite(nullptr);
-    if (card.nMain_Title <= 0)
-        userTitleImage->SetSprite(nullptr);
     userIntergration[Accuracy]->SetText(std::to_string(card.byteCorrectShotRate) + '%');
     userIntergration[TeamKills]->SetText(Decimal(card.dwTotalFriend_Kill));
     MainPage().CharacterObjSetting(PageState::Profile);

@@ -1,6 +1,7 @@
 // What the main page asks of the game server.
 
 #include "battle_scene/tutorial/tutorial.h"
+#include "community/clan/lobby_clan_ui.h"
 #include "community/friends/lobby_friends_ui.h"
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
@@ -38,13 +39,12 @@ void Lobby_MainUI::FriendList_Req() {
 
 void Lobby_MainUI::ClanInfo_Req() {
     if (IsClanMember())
-        SendToGameServer(QV_CLAN_INFO_REQ);
+        LobbyClanUI::ClanInfo_REQ();
 }
 
 void Lobby_MainUI::ClanMemberList_Req() {
-    // TODO(clans): leave this to LobbyClanUI::Clan_ClanMember_List_Req, which knows the page to ask for.
     if (IsClanMember())
-        SendToGameServer(QV_CLAN_USERLIST_REQ, U16(0));
+        UIManager::GetUI<LobbyClanUI>()->Clan_ClanMember_List_Req();
 }
 
 void Lobby_MainUI::EndClientLoading_Req() {

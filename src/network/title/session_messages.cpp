@@ -1,5 +1,6 @@
 // The first half of the login road: the session server admits the player and names a game server.
 
+#include "community/clan/lobby_clan_ui.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "network/game_net.h"
@@ -129,9 +130,8 @@ void Network_Title::GameServer_Platform_Background_Check_Ack() {
 }
 
 void Network_Title::GameServer_Clan_Popup_Notice(Packet& packet) {
-    if (packet.Read<std::uint16_t>() == kClanLeft) {
-        // TODO(clans): LobbyClanUI::Clan_Reset, on the screen fetched with GetUI.
-    }
+    if (packet.Read<std::uint16_t>() == kClanLeft)
+        UIManager::GetUI<LobbyClanUI>()->Clan_Reset();
 }
 
 } // namespace corvane

@@ -1,4 +1,5 @@
 #include "server/core/server.h"
+#include "server/core/tables.h"
 #include "server/features/battle/match.h"
 
 namespace corvane::server {
@@ -6,11 +7,18 @@ namespace {
 
 constexpr std::string_view kFirstPersonSuffix = "_1";
 constexpr double kRepeatedBlastSeconds = 1;
+// The Weapon table's group of sniper rifles.
+constexpr int kSniperRifles = 117;
 
 std::string TableNameOf(std::string weapon) {
     if (weapon.ends_with(kFirstPersonSuffix))
         weapon.resize(weapon.size() - kFirstPersonSuffix.size());
     return weapon;
+}
+
+bool IsSniperRifle(const std::string& weapon) {
+    const CsvRow* row = ClientTable("Weapon").FindRow("NAME", TableNameOf(weapon));
+    return row && row->Int("GROUP") == kSniperRifles;
 }
 
 bool AreTeamMates(const Fighter& one, const Fighter& other) {
@@ -23,9 +31,11 @@ void Match::Shoot(Fighter& sender, Packet& packet) {
     std::optional<ShotMessage> shot = ShotMessage::Read(packet);
     if (!shot || shot->id != sender.id || !sender.isAlive())
         return;
+    // The clan battle without sniper rifles: their shots hit nobody.
+    const bool isBarred = rules_.mode == EGameModeType::MODETYPE_CLAN_SNIPERX && IsSniperRifle(shot->weapon);
     std::vector<KillMessage> kills;
     for (ShotRay& ray : shot->rays) {
-        Fighter* victim = ray.damage == ShotRay::kNoDamage ? nullptr : Find(ray.attackedId);
+        Fighter* victim = ray.damage == ShotRay::kNoDamage || isBarred ? nullptr : Find(ray.attackedId);
         ray.damage = victim
                          ? Wound(sender, *victim, ray.damage, {.weapon = shot->weapon, .isHeadshot = ray.isHead}, kills)
                          : ShotRay::kNoDamage;

@@ -153,7 +153,8 @@ Member* MemberOf(const Player& player) {
 
 bool IsPlayable(EGameModeType mode) {
     using enum EGameModeType;
-    // TODO(clans): give the battles of the no-sniper and ladder modes rules of their own.
+    // The clan modes: sniper rifles hurt nobody in the no-sniper mode (battle/combat.cpp), and a ladder battle moves
+    // the clans' points (clans/clans.cpp).
     constexpr EGameModeType kModes[] = {
         MODETYPE_SINGLE,      MODETYPE_TEAM,   MODETYPE_CLAN,     MODETYPE_CLAN_SNIPERX, MODETYPE_TRAINING,
         MODETYPE_CLAN_LADDER, MODETYPE_SNIPER, MODETYPE_TUTORIAL, MODETYPE_TEAMSLAYER,   MODETYPE_EVENT};
