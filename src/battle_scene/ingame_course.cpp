@@ -13,8 +13,10 @@
 #include "battle_scene/hud/score_ui.h"
 #include "battle_scene/hud/weapon_info_ui.h"
 #include "battle_scene/ingame.h"
+#include "battle_scene/missions/mission_manager.h"
 #include "battle_scene/result/battle_reward.h"
 #include "battle_scene/result/result_ui.h"
+#include "engine/physics/character_controller.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 
@@ -128,7 +130,7 @@ void Ingame::RoundEnd(eTEAMFLAG winTeam) {
             ++loser->PlayData.RoundLose;
     }
     ShowTeamPoints();
-    // TODO(missions): MissionManager::MissionRoundEnd().
+    MissionManager::Instance().MissionRoundEnd();
     InGameObject::DeathBlock = true;
     IngameEffect::EffectOff("Smoke");
     HaltPlay();
@@ -139,7 +141,14 @@ void Ingame::RoundStart() {
     ingameUI->scoreUI->OnClick_Close();
     ingameUI->SetRoundWin(false, INDIVIDUAL);
     ingameUI->InGameChattingSetting(false);
-    // TODO(missions): MissionManager::MissionRoundStart(), with the player's m_controller disabled meanwhile.
+    // The round's reset moves mission objects, which the player's controller must not be pushed by meanwhile.
+    CharacterController* controller = Character::Player ? Character::Player->m_controller.get() : nullptr;
+    const bool wasEnabled = controller && controller->enabled();
+    if (controller)
+        controller->SetEnabled(false);
+    MissionManager::Instance().MissionRoundStart();
+    if (controller)
+        controller->SetEnabled(wasEnabled);
     InGameObject::DeathBlock = false;
     AllowPlay();
     for (Effect* effect : PoolingManager::Effect.GetList<Effect>())

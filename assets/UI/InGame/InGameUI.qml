@@ -116,6 +116,8 @@ Overlay {
     }
     KillFeed { objectName: "killLogUI"; anchors { right: parent.right; rightMargin: Theme.padding } y: hud.onPhone || hud.width < 1700 ? 124 : Theme.gap }
     Item { objectName: "noticeTr"; anchors.horizontalCenter: parent.horizontalCenter; y: 320; width: 820; height: 72 }
+    // Under the round's banner, which covers a stopped countdown.
+    MissionDisplay { objectName: "missionUI"; onPhone: hud.onPhone }
     Item {
         objectName: "WinTeamTr"
         visible: false
@@ -189,9 +191,7 @@ Overlay {
     }
     GrenadePanel { objectName: "grenadeModeUI"; onPhone: hud.onPhone }
 
-    // TODO(missions): the mission display and the quick voice.
-    Item { objectName: "missionUI"; anchors.fill: parent }
-    Item { objectName: "textToSpeechUI"; anchors.fill: parent }
+    QuickVoice { objectName: "textToSpeechUI"; onPhone: hud.onPhone }
 
     // What opens over the fight.
     Item {
