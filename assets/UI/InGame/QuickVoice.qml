@@ -49,7 +49,7 @@ Item {
 
         Prototype {
             Item {
-                objectName: "item"
+                objectName: "ttsPhrase"
                 Code.component: "TTSItem"
                 width: parent ? parent.width : 0
                 height: Theme.touch - 16

@@ -3,6 +3,7 @@
 #include "battle/character/character.h"
 #include "battle/protocol/network_ingame.h"
 #include "battle_scene/voice/tts_manager.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/widgets.h"
 #include "foundation/helpers/util.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::uint8_t kRedRadio = 7;
 constexpr std::uint8_t kOtherRadio = 8;
 constexpr float kBubbleSeconds = 2;
+constexpr std::string_view kPhrasePrototype = "ttsPhrase";
 
 std::uint8_t OwnRadioKind() {
     const Character* me = Network_Ingame::MyCharacter.get();
@@ -72,13 +74,14 @@ void TTSDisplay::Created() {
     // The template names its phrases by text id, so that each player reads them in his own language.
     for (const Data& phrase : fields()["useFPSMsg"].items())
         useFPSMsg.push_back(TLanguageManager::GetText(TextId{phrase.AsInt()}));
-    Bind(item, "item");
 }
 
 void TTSDisplay::Started() {
     Object& rows = *Ref<Object>{object().FindDescendant("phrases")};
-    for (const std::string& phrase : useFPSMsg)
-        CloneCell<TTSItem>(*item, rows).SetText(phrase);
+    for (const std::string& phrase : useFPSMsg) {
+        if (item)
+            CloneCell<TTSItem>(*item, rows).SetText(phrase);
+    }
 }
 
 void TTSDisplay::ReqTTS(int index) {
@@ -100,6 +103,10 @@ void TextToSpeechUI::Created() {
     Bind(ttsDisplay, "ttsDisplay");
     Bind(ttsMsg, "ttsMsg");
     Bind(text, "text");
+    // A template keeps its prototypes at its root, which is the HUD's.
+    ttsDisplay->item = object().root().FindDescendant(kPhrasePrototype);
+    if (!ttsDisplay->item)
+        Log::Warning("the HUD has no quick-voice phrase \"{}\"", kPhrasePrototype);
     ttsMsg->SetActive(false);
     BindClick("ttsButton", [this] { ToggleTTS(!ttsDisplay->object().active()); });
 }

@@ -51,16 +51,17 @@ protected:
     }
 
     /// Stands the player on a free side of the object, looking at it from within reach of its collider.
-    void StepUpTo(const Object& target, float distance, float aimHeight) {
+    void StepUpTo(const Object& target, float distance, float aimHeight, float reach = mission::kReach) {
         const Vec3 middle = target.position() + Vec3{0, aimHeight, 0};
         for (const Vec3& side : kSides) {
             me().SetPosition(target.position() + side * distance, Vec3{0});
             Step(5);
             AimAt(middle);
-            if (mission::Aim(distance < 2 ? mission::kReach : mission::kPickUpReach))
+            if (mission::Aim(reach))
                 return;
         }
-        FAIL() << "cannot reach " << target.name();
+        FAIL() << "cannot reach " << target.name() << " at " << target.position().x << "," << target.position().y << ","
+               << target.position().z << " active " << target.activeInTree();
     }
 
     static std::uint16_t Sub(ALLAROUND_PACKET_ID id) { return static_cast<std::uint8_t>(id); }
@@ -202,7 +203,7 @@ TEST_F(Missions, AMateTakesUpTheDroppedObjectAndDeliversIt) {
     EXPECT_FALSE(plunder.P_Obj);
     Run(1);
 
-    StepUpTo(*plunder.Object, 1.6f, 0.4f);
+    StepUpTo(*plunder.Object, 1.6f, 0.4f, mission::kPickUpReach);
     EXPECT_TRUE(display().PlunderObjBtn->object().active());
     Press(Key::E);
     Press(Key::E);
@@ -234,7 +235,7 @@ TEST_F(Missions, APhraseIsSpokenOnceAndShownToTheSenderAndHisMatesOnly) {
     Press(Key::V);
     ASSERT_TRUE(voice.ttsDisplay->object().active());
     Shot("quick-voice");
-    Tap("ttsDisplay/item(Clone)");
+    Tap("phrases/ttsPhrase(Clone)");
     CatchUp();
     const std::string phrase = TextOf(7170);
     EXPECT_EQ(said, std::vector{phrase});
