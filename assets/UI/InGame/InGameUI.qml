@@ -116,8 +116,6 @@ Overlay {
     }
     KillFeed { objectName: "killLogUI"; anchors { right: parent.right; rightMargin: Theme.padding } y: hud.onPhone || hud.width < 1700 ? 124 : Theme.gap }
     Item { objectName: "noticeTr"; anchors.horizontalCenter: parent.horizontalCenter; y: 320; width: 820; height: 72 }
-    // Under the round's banner, which covers a stopped countdown.
-    MissionDisplay { objectName: "missionUI"; onPhone: hud.onPhone }
     Item {
         objectName: "WinTeamTr"
         visible: false
@@ -219,6 +217,8 @@ Overlay {
         KeyCap { visible: !hud.onPhone; text: "T"; x: parent.width + 12; anchors.verticalCenter: parent.verticalCenter }
     }
     Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent; BattleChat { x: 128; y: 268 } }
+    // Over the score board, which the round's end opens as the mission's result comes in.
+    MissionDisplay { objectName: "missionUI"; onPhone: hud.onPhone }
     BloomTuning { objectName: "Group"; x: Theme.padding; y: 240 }
     BattleOptions { id: options; objectName: "optionUI" }
 }

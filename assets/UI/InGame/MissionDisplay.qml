@@ -61,14 +61,15 @@ Item {
     Code.component: "MissionUI"
     anchors.fill: parent
 
+    // Both stand beside the score, where the round's banner does not cover them.
     Item {
         objectName: "BlastingMissionTimer"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 140
+        anchors { left: parent.horizontalCenter; leftMargin: 226 }
+        y: Theme.gap
         width: 200
-        height: 64
+        height: 84
 
-        Rectangle { objectName: "BombTimerBg"; anchors.fill: parent; color: "white" }
+        Rectangle { objectName: "BombTimerBg"; anchors.fill: parent; color: Theme.text }
         Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; icon: "bomb"; size: 36; color: Theme.backdrop }
         Row {
             x: 64
@@ -89,10 +90,10 @@ Item {
 
     Rectangle {
         objectName: "PlunderImg"
-        x: Theme.padding
-        y: 200
+        anchors { left: parent.horizontalCenter; leftMargin: 226 }
+        y: Theme.gap
         width: 260
-        height: 64
+        height: 84
         color: Theme.glass
         border { width: Theme.stroke; color: Theme.accent }
 
@@ -103,10 +104,10 @@ Item {
     Rectangle {
         objectName: "ResultMessage"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 244
+        y: 240
         width: 1000
-        height: 68
-        color: Theme.faded(Theme.backdrop, 0.82)
+        height: 64
+        color: Theme.backdrop
 
         Rectangle { width: parent.width; height: 3; color: Theme.accent }
         Label { objectName: "resultText"; anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 3 } size: 32; bold: true; centered: true }

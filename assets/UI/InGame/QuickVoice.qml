@@ -38,7 +38,7 @@ Item {
         Code.component: "TTSDisplay"
         Code.fields: ({ useFPSMsg: [7170, 7171, 7172, 7173, 7174, 7175, 7176, 7177] })
         visible: false
-        x: Theme.padding + Theme.touch + Theme.gap
+        x: Theme.padding + Theme.touch + 64
         y: 228
         width: 440
         height: phrases.implicitHeight + 2 * Theme.gapSmall

@@ -3,7 +3,6 @@
 #include "battle/character/character.h"
 #include "battle/input/input_manager.h"
 #include "battle/protocol/in_game_send.h"
-#include "battle_scene/hud/hud_style.h"
 #include "battle_scene/missions/mission_ui.h"
 #include "engine/core/clock.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,7 +24,9 @@ constexpr int kSecondSite = 2;
 /// The ticking quickens, and the background warns, at these seconds.
 constexpr int kHurry = 25;
 constexpr int kLast = 10;
-constexpr Color kCalm{1, 1, 1, 1};
+constexpr Color kCalm = Color::FromRgb(0xE8EDF2);
+constexpr Color kHurrying = Color::FromRgb(0xFFB020);
+constexpr Color kAlarm = Color::FromRgb(0xE5484D);
 
 bool IsAlive() {
     const Character* me = mission::Me();
@@ -158,7 +159,7 @@ Routine BlastingMission::TimeOut(int seconds) {
         Tsec->SetText(fmt::format("{:02}", seconds));
         if (seconds == kHurry || seconds == kLast) {
             EffSoundC4.Start("SoundC4", seconds == kHurry ? "bombtimer2" : "bombtimer3");
-            bg->SetColor(seconds == kHurry ? kSignalYellow : kSignalRed);
+            bg->SetColor(seconds == kHurry ? kHurrying : kAlarm);
         }
         co_await Seconds(1);
     }

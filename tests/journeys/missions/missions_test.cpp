@@ -1,6 +1,6 @@
 #include "battle/camera/player_camera.h"
+#include "battle/pools/pooling_manager.h"
 #include "battle/protocol/network_ingame.h"
-#include "battle_scene/hud/hud_style.h"
 #include "battle_scene/hud/in_game_ui.h"
 #include "battle_scene/missions/mission_manager.h"
 #include "battle_scene/missions/mission_ui.h"
@@ -101,11 +101,11 @@ TEST_F(Missions, ARedPlantAtSiteTwoCountsDownInColourAndTheExplosionWinsTheRound
         Run(seconds);
         return display().BombTimerBg->color();
     };
-    EXPECT_EQ(colourAt(19.5f), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(colourAt(19.5f), Color::FromRgb(0xE8EDF2));
     EXPECT_EQ(display().T_sec->text(), "26");
-    EXPECT_EQ(colourAt(1), kSignalYellow);
+    EXPECT_EQ(colourAt(1), Color::FromRgb(0xFFB020));
     EXPECT_EQ(display().T_sec->text(), "25");
-    EXPECT_EQ(colourAt(15), kSignalRed);
+    EXPECT_EQ(colourAt(15), Color::FromRgb(0xE5484D));
     EXPECT_EQ(display().T_sec->text(), "10");
     Shot("bomb-last-seconds");
     EXPECT_EQ(standIn.udp.Count(Command::MISSIONOBJ_EXPLOSION_REQ), 0u);
@@ -257,6 +257,68 @@ TEST_F(Missions, APhraseIsSpokenOnceAndShownToTheSenderAndHisMatesOnly) {
     EXPECT_FALSE(voice.ttsMsg->active());
     voice.ttsDisplay->ReqTTS(99);
     EXPECT_EQ(said.size(), 2u);
+}
+
+} // namespace
+} // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST_F(Missions, WhereTheMapLacksTheMissionOrTheModeHasNoneNothingRunsAndAnnouncementsAreIgnored) {
+    StartOnlineBattle({.mode = MODETYPE_TEAMSLAYER, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger, &otter});
+    EXPECT_FALSE(missions().RunningBomb());
+    EXPECT_EQ(me().GetMISSIONMODE(), eMISSIONMODE::BLASTING);
+    EXPECT_FALSE(missions()._BlastingMission.BombArea1->active());
+    standIn.udp.Push(Command::MISSIONOBJ_INSTALL_ACK, tiger.id(), std::int32_t{1});
+    CatchUp();
+    EXPECT_EQ(Message(), "");
+    EXPECT_FALSE(missions()._BlastingMission.countdown);
+
+    // A plunder battle on a map without its object, as the unchoosable map 3 would be.
+    missions().eGameModeType = MODETYPE_TEAM;
+    me().PlayData.eMISSIONMODE = eMISSIONMODE::PLUNDER;
+    missions().SettingInit();
+    EXPECT_FALSE(missions().RunningPlunder());
+    standIn.udp.Push(Command::NG_GAME_PROTOCOL_ALL_AROUND_ACK, U8(PLUNDER_DATA_RUN),
+                     PlunderRunMessage{true, tiger.id()});
+    CatchUp();
+    EXPECT_EQ(Message(), "");
+}
+
+TEST_F(Missions, WhenTwoReachForTheObjectAtOnceOnlyTheOneNamedCarriesItAndItFollowsHim) {
+    StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_NERVEGAS}, {&tiger, &otter});
+    PlunderMission& plunder = missions()._PlunderMission;
+    StepUpTo(*plunder.Object, 1.6f, 0.4f, mission::kPickUpReach);
+    // The server has the mate's request first.
+    standIn.udp.Ignore(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ);
+    Press(Key::E);
+    EXPECT_TRUE(plunder.RealGetObject);
+    const Vec3 away = plunder.initPosition + Vec3{-3, 0, 0};
+    MoveTo(otter, away);
+    otter.SendToBattle(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ, U8(PLUNDER_DATA_RUN),
+                       PlunderRunMessage{true, otter.id()});
+    standIn.udp.Heed(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ);
+    CatchUp();
+    Run(0.2f);
+    EXPECT_TRUE(plunder.GlobalGetObject);
+    EXPECT_FALSE(plunder.RealGetObject);
+    EXPECT_FALSE(display().PlunderImg->object().active());
+    ASSERT_TRUE(plunder.P_Obj);
+    EXPECT_LT(glm::distance(plunder.P_Obj->object().position(), CharacterOf(otter).object().position()), 0.01f);
+    EXPECT_EQ(PoolingManager::Pooling.GetList(std::string_view{"PlunderObj"}).size(), 1u);
+
+    // The client took nothing, so it delivers nothing.
+    StepUpTo(*plunder.StartingPoint, 1.9f, 1.6f);
+    Run(0.3f);
+    EXPECT_EQ(standIn.udp.Count(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ), 1u);
+
+    LeaveBattle(otter);
+    standIn.Run(1.5);
+    CatchUp();
+    EXPECT_EQ(Message(), TextOf(1628));
+    EXPECT_FALSE(plunder.P_Obj);
+    EXPECT_TRUE(plunder.Object->active());
 }
 
 } // namespace
