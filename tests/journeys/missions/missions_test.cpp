@@ -323,3 +323,93 @@ TEST_F(Missions, WhenTwoReachForTheObjectAtOnceOnlyTheOneNamedCarriesItAndItFoll
 
 } // namespace
 } // namespace corvane
+
+namespace corvane {
+namespace {
+
+/// Three puppets' room, which the client joins late in slot 3, on blue's side.
+class BlueMissions : public Missions {
+protected:
+    void JoinAsBlue(MAP_INDEX map) {
+        const std::uint16_t roomId = CreateRoom(tiger, {.mode = MODETYPE_TEAM, .map = map});
+        EnterRoom(otter, roomId);
+        EnterRoom(fox, roomId);
+        GetReady(otter);
+        GetReady(fox);
+        StartBattle(tiger);
+        for (Puppet* puppet : {&tiger, &otter, &fox})
+            FinishLoading(*puppet);
+        JoinRunningBattle(roomId);
+        ASSERT_EQ(me().GetTeamFlag(), BLUETEAM);
+        // The late joiner plays from the next round on.
+        Kill(otter, tiger.id());
+        Kill(otter, fox.id());
+        Run(5.5f);
+        CatchUp();
+        ASSERT_TRUE(me().Status.IsAlive());
+        tiger.battle.Clear();
+    }
+
+    Puppet fox{standIn, "Fox"};
+};
+
+TEST_F(BlueMissions, ABluePlayerDefusesWithHisOwnBarAndWins) {
+    JoinAsBlue(MAP_INDEX::MAP_DESERTCAMP);
+    BlastingMission& bomb = missions()._BlastingMission;
+    ASSERT_TRUE(missions().RunningBomb());
+    StepUpTo(*bomb.BombArea1, 1.75f, 1.6f);
+    EXPECT_FALSE(display().BombInstall->object().active());
+    EXPECT_FALSE(display().BombRemoval->object().active());
+    Hold(Key::E, 1);
+    EXPECT_FALSE(display().Blue_BlastingMissionBar->object().active());
+
+    tiger.SendToBattle(Command::MISSIONOBJ_INSTALL_REQ, tiger.id(), std::int32_t{1});
+    CatchUp();
+    EXPECT_EQ(Message(), TextOf(1622));
+    Run(3);
+    EXPECT_TRUE(display().BombRemoval->object().active());
+    InputFeed::SetKey(Key::E, true);
+    Run(2);
+    EXPECT_TRUE(display().Blue_BlastingMissionBar->object().active());
+    EXPECT_EQ(display().Blue_BlastingMissionMessage->text(), TextOf(1623));
+    Shot("defusing");
+    Run(4.3f);
+    InputFeed::SetKey(Key::E, false);
+    CatchUp();
+    EXPECT_EQ(standIn.udp.Last(Command::MISSIONOBJ_DISMANTLING_REQ).Read<std::uint16_t>(), me().Id);
+    EXPECT_EQ(Message(), TextOf(1624));
+    EXPECT_EQ(battle().TeamPlayInfo.at(BLUETEAM), 2);
+    EXPECT_EQ(me().PlayData.MissionCount, 1);
+    EXPECT_FALSE(display().BombRemoval->object().active());
+}
+
+TEST_F(BlueMissions, BlueInTheSafeZoneReportsNothingAndReadsTheEnemysEscape) {
+    JoinAsBlue(MAP_INDEX::MAP_SHANGHAI);
+    // Standing in the zone, blue reports nothing.
+    StepUpTo(*missions()._EscapeMission.SafeZone, 2.2f, 1.6f);
+    Run(1);
+    EXPECT_EQ(standIn.udp.Count(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ), 0u);
+    tiger.SendToBattle(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ, U8(ESCAPE_DATA_RESULT), true);
+    CatchUp();
+    EXPECT_EQ(Message(), TextOf(1634));
+}
+
+TEST_F(BlueMissions, BlueSeesTheObjectTakenAndCarriedOff) {
+    JoinAsBlue(MAP_INDEX::MAP_NERVEGAS);
+    PlunderMission& plunder = missions()._PlunderMission;
+    StepUpTo(*plunder.Object, 1.6f, 0.4f, mission::kPickUpReach);
+    EXPECT_FALSE(display().PlunderObjBtn->object().active());
+    Press(Key::E);
+    EXPECT_EQ(standIn.udp.Count(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ), 0u);
+
+    tiger.SendToBattle(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ, U8(PLUNDER_DATA_RUN),
+                       PlunderRunMessage{true, tiger.id()});
+    CatchUp();
+    EXPECT_EQ(Message(), TextOf(1627));
+    tiger.SendToBattle(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ, U8(PLUNDER_DATA_RESULT), true);
+    CatchUp();
+    EXPECT_EQ(Message(), TextOf(1630));
+}
+
+} // namespace
+} // namespace corvane
