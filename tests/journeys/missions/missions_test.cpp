@@ -413,3 +413,27 @@ TEST_F(BlueMissions, BlueSeesTheObjectTakenAndCarriedOff) {
 
 } // namespace
 } // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST_F(Missions, LeavingTheBattleStopsTheCountdownAndLetsGoOfTheScene) {
+    StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger, &otter});
+    BlastingMission& bomb = missions()._BlastingMission;
+    StepUpTo(*bomb.BombArea2, 1.75f, 1.6f);
+    Hold(Key::E, 4.3f);
+    CatchUp();
+    ASSERT_TRUE(bomb.countdown);
+
+    standIn.udp.Push(Command::NG_NETDISCON_ACK, me().Id, true);
+    CatchUp();
+    Tap("TextUI/okButton");
+    WaitForLobby();
+    EXPECT_FALSE(missions().RunningBomb());
+    EXPECT_FALSE(bomb.countdown || bomb.EffSoundC4.isHeld() || bomb.CheckInstallBomb);
+    EXPECT_FALSE(bomb.BombArea1 || bomb.BombArea2 || bomb.BombReady || bomb.bar || bomb.Btn_BombInstall);
+    EXPECT_FALSE(missions()._PlunderMission.P_Obj || missions()._EscapeMission.SafeZone);
+}
+
+} // namespace
+} // namespace corvane
