@@ -22,7 +22,7 @@ Item {
         Code.widget: "Slider"
         interactable: false
         opacity: 1
-        width: 560
+        width: 440
         height: 92
 
         Rectangle {
@@ -61,18 +61,18 @@ Item {
     Code.component: "MissionUI"
     anchors.fill: parent
 
-    // Both stand beside the score, where the round's banner does not cover them.
+    // Beside the score, where the round's banner does not cover it, and clear of a phone's corner buttons at 4:3.
     Item {
         objectName: "BlastingMissionTimer"
-        anchors { left: parent.horizontalCenter; leftMargin: 226 }
+        anchors { left: parent.horizontalCenter; leftMargin: 222 }
         y: Theme.gap
-        width: 200
+        width: 180
         height: 84
 
         Rectangle { objectName: "BombTimerBg"; anchors.fill: parent; color: Theme.text }
-        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; icon: "bomb"; size: 36; color: Theme.backdrop }
+        Icon { x: 10; anchors.verticalCenter: parent.verticalCenter; icon: "bomb"; size: 32; color: Theme.backdrop }
         Row {
-            x: 64
+            x: 50
             anchors.verticalCenter: parent.verticalCenter
 
             Heading { objectName: "T_min"; text: "00"; size: 54; color: Theme.backdrop }
@@ -85,20 +85,21 @@ Item {
     Prompt { objectName: "BombRemoval"; icon: "repair"; textId: 7179 }
     Prompt { objectName: "PlunderObjBtn"; icon: "box"; textId: 7180 }
 
-    HoldBar { objectName: "Red_BlastingMissionBar"; labelName: "Red_BlastingMissionMessage"; to: 4; tint: Theme.redTeam; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 300 } }
-    HoldBar { objectName: "Blue_BlastingMissionBar"; labelName: "Blue_BlastingMissionMessage"; to: 6; tint: Theme.blueTeam; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 300 } }
+    // Above the crosshair, where the player looks, and out of the thumbs' way. The maximum is the hold time in seconds.
+    HoldBar { objectName: "Red_BlastingMissionBar"; labelName: "Red_BlastingMissionMessage"; to: 4; tint: Theme.redTeam; anchors { centerIn: parent; verticalCenterOffset: -150 } }
+    HoldBar { objectName: "Blue_BlastingMissionBar"; labelName: "Blue_BlastingMissionMessage"; to: 6; tint: Theme.blueTeam; anchors { centerIn: parent; verticalCenterOffset: -150 } }
 
     Rectangle {
         objectName: "PlunderImg"
-        anchors { left: parent.horizontalCenter; leftMargin: 226 }
-        y: Theme.gap
-        width: 260
-        height: 84
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 132
+        width: 320
+        height: 56
         color: Theme.glass
         border { width: Theme.stroke; color: Theme.accent }
 
-        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; icon: "box"; size: 36; color: Theme.accent }
-        Label { x: 62; width: parent.width - 74; height: parent.height; textId: 7181; size: 22; bold: true }
+        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; icon: "box"; size: 32; color: Theme.accent }
+        Label { x: 58; width: parent.width - 70; height: parent.height; textId: 7181; size: 24; bold: true }
     }
 
     Rectangle {
