@@ -1,4 +1,5 @@
 #include "battle/camera/player_camera.h"
+#include "battle/input/input_manager.h"
 #include "battle/pools/pooling_manager.h"
 #include "battle/protocol/network_ingame.h"
 #include "battle_scene/hud/in_game_ui.h"
@@ -14,6 +15,7 @@
 #include "foundation/texts/language_manager.h"
 #include "support/battle_journey.h"
 #include "support/bytes.h"
+#include "support/drive_process.h"
 
 namespace corvane {
 namespace {
@@ -433,6 +435,53 @@ TEST_F(Missions, LeavingTheBattleStopsTheCountdownAndLetsGoOfTheScene) {
     EXPECT_FALSE(bomb.countdown || bomb.EffSoundC4.isHeld() || bomb.CheckInstallBomb);
     EXPECT_FALSE(bomb.BombArea1 || bomb.BombArea2 || bomb.BombReady || bomb.bar || bomb.Btn_BombInstall);
     EXPECT_FALSE(missions()._PlunderMission.P_Obj || missions()._EscapeMission.SafeZone);
+}
+
+} // namespace
+} // namespace corvane
+
+namespace corvane {
+namespace {
+
+using TwoClientMissions = Missions;
+
+TEST_F(TwoClientMissions, BothScreensShowThePlantAndOnlyRedHearsRedsPhrase) {
+    OpenRoom({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP});
+    DriveProcess rival({"account=rival"}, [this] { Step(); });
+    // The second client runs in real time, on a machine that may be busy.
+    const auto tapWhenShown = [&rival](const std::string& name) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            rival.Do({"run 0.2"});
+            if (rival.Ask("tap " + name)["ok"].AsBool())
+                return;
+        }
+        GiveUp("the second client never shows " + name);
+    };
+    rival.Do({"wait TeamsOfServiceUI 30", "tap consentButton", "run 2", "tap googleButton"});
+    tapWhenShown("startButton");
+    rival.Do({"wait Popup_Create_Nickname 30", "type inputfield Rival", "tap checkButton"});
+    tapWhenShown("Check_success");
+    rival.Do({"tap createButton", "wait Lobby_MainUI 30", "run 1", "tap roomListButton"});
+    tapWhenShown("roomScroll/TitleText");
+    rival.Do({"tap enterRoomButton", "wait Lobby_EnterRoomUI 30", "run 1.2", "tap readyButton", "run 0.5"});
+    Tap("startButton");
+    rival.Do({"wait InGameUI 30"});
+    RunUntil([] { return Ingame::Instance && !InputBlock::All; }, 30);
+    rival.Do({"run 1.2"});
+
+    StepUpTo(*missions()._BlastingMission.BombArea2, 1.75f, 1.6f);
+    Hold(Key::E, 4.3f);
+    CatchUp();
+    EXPECT_EQ(Message(), TextOf(1622));
+    rival.Do({"run 0.5"});
+    EXPECT_THAT(rival.Texts(), testing::IsSupersetOf({TextOf(1622), std::string{"00"}}));
+
+    Press(Key::V);
+    Tap("phrases/ttsPhrase(Clone)");
+    rival.Do({"run 0.5"});
+    EXPECT_EQ(InGameUI::current()->textToSpeechUI->text->text(), "[Robin] " + TextOf(7170));
+    EXPECT_THAT(rival.Texts(), testing::Not(testing::Contains("[Robin] " + TextOf(7170))));
+    EXPECT_EQ(rival.Ask("dump")["warnings"].items().size(), 0u);
 }
 
 } // namespace
