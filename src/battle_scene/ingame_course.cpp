@@ -16,7 +16,6 @@
 #include "battle_scene/missions/mission_manager.h"
 #include "battle_scene/result/battle_reward.h"
 #include "battle_scene/result/result_ui.h"
-#include "engine/physics/character_controller.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 
@@ -141,14 +140,7 @@ void Ingame::RoundStart() {
     ingameUI->scoreUI->OnClick_Close();
     ingameUI->SetRoundWin(false, INDIVIDUAL);
     ingameUI->InGameChattingSetting(false);
-    // The round's reset moves mission objects, which the player's controller must not be pushed by meanwhile.
-    CharacterController* controller = Character::Player ? Character::Player->m_controller.get() : nullptr;
-    const bool wasEnabled = controller && controller->enabled();
-    if (controller)
-        controller->SetEnabled(false);
     MissionManager::Instance().MissionRoundStart();
-    if (controller)
-        controller->SetEnabled(wasEnabled);
     InGameObject::DeathBlock = false;
     AllowPlay();
     for (Effect* effect : PoolingManager::Effect.GetList<Effect>())

@@ -3,6 +3,7 @@
 #include "battle/character/character.h"
 #include "battle_scene/missions/mission_kit.h"
 #include "battle_scene/missions/mission_ui.h"
+#include "engine/physics/character_controller.h"
 #include "foundation/records/user_info.h"
 
 namespace corvane::inline Tavo {
@@ -58,12 +59,19 @@ void MissionManager::Update() {
 }
 
 void MissionManager::MissionRoundStart() {
+    // The reset moves mission objects, which must not push the player's controller meanwhile.
+    CharacterController* controller = mission::Me() ? mission::Me()->m_controller.get() : nullptr;
+    const bool wasEnabled = controller && controller->enabled();
+    if (controller)
+        controller->SetEnabled(false);
     if (BlastingMission* bomb = RunningBomb())
         bomb->InitData();
     else if (EscapeMission* escape = RunningEscape())
         escape->InitData();
     else if (PlunderMission* plunder = RunningPlunder())
         plunder->InitData();
+    if (controller)
+        controller->SetEnabled(wasEnabled);
 }
 
 void MissionManager::MissionRoundEnd() {
