@@ -486,3 +486,23 @@ TEST_F(TwoClientMissions, BothScreensShowThePlantAndOnlyRedHearsRedsPhrase) {
 
 } // namespace
 } // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST_F(Missions, ASoundThatHasEndedByItselfIsNotTakenFromWhoeverHasItNext) {
+    StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger, &otter});
+    mission::HeldEffect planting;
+    planting.Start("Sound3D", "bombplant");
+    ASSERT_TRUE(planting.isHeld());
+    Run(6);
+    EXPECT_FALSE(planting.isHeld());
+    Effect* next = Effect::Create("Sound3D", "bombdefuse");
+    ASSERT_TRUE(next);
+    planting.Remove();
+    Step();
+    EXPECT_TRUE(next->object().active());
+}
+
+} // namespace
+} // namespace corvane
