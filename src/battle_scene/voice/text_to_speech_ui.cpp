@@ -5,6 +5,7 @@
 #include "battle_scene/voice/tts_manager.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/widgets.h"
 #include "foundation/helpers/util.h"
 #include "foundation/records/user_info.h"
@@ -147,7 +148,8 @@ void TextToSpeechUI::ToggleTTS(bool on) {
 
 // Any tap closes the open panel once the tap itself has done its work.
 void TextToSpeechUI::Update() {
-    if (Util::IsPC() && Input::WentDown(Key::V))
+    // A V typed into the chat is a letter.
+    if (Util::IsPC() && !InputField::focused() && Input::WentDown(Key::V))
         ToggleTTS(!ttsDisplay->object().active());
     if (!ttsDisplay->object().active())
         return;
