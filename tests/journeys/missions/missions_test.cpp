@@ -6,6 +6,7 @@
 #include "battle_scene/missions/mission_manager.h"
 #include "battle_scene/missions/mission_ui.h"
 #include "battle_scene/voice/text_to_speech_ui.h"
+#include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/speech.h"
 #include "engine/render/camera.h"
@@ -259,6 +260,14 @@ TEST_F(Missions, APhraseIsSpokenOnceAndShownToTheSenderAndHisMatesOnly) {
     EXPECT_FALSE(voice.ttsMsg->active());
     voice.ttsDisplay->ReqTTS(99);
     EXPECT_EQ(said.size(), 2u);
+
+    // A tap anywhere else closes the panel and sends nothing.
+    Press(Key::V);
+    ASSERT_TRUE(voice.ttsDisplay->object().active());
+    Tap("uiNickName");
+    EXPECT_FALSE(voice.ttsDisplay->object().active());
+    EXPECT_EQ(standIn.tcp.Count(QV_CHATINROOMALL_REQ), 1u);
+    EXPECT_TRUE(Input::isCursorLocked());
 }
 
 } // namespace
