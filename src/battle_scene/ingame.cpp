@@ -12,6 +12,7 @@
 #include "battle_scene/hud/in_game_ui.h"
 #include "battle_scene/hud/mini_score_ui.h"
 #include "battle_scene/hud/weapon_info_ui.h"
+#include "battle_scene/missions/mission_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -105,6 +106,7 @@ void Ingame::Leave() {
     InGameSend::ReadyToSend = false;
     subscription_.reset();
     StopAllRoutines();
+    MissionManager::Instance().EndScene();
     Util::HideMouse(false);
 }
 

@@ -13,6 +13,7 @@
 #include "battle_scene/hud/score_ui.h"
 #include "battle_scene/hud/weapon_info_ui.h"
 #include "battle_scene/ingame.h"
+#include "battle_scene/missions/mission_manager.h"
 #include "battle_scene/result/battle_reward.h"
 #include "battle_scene/result/result_ui.h"
 #include "foundation/records/user_info.h"
@@ -128,7 +129,7 @@ void Ingame::RoundEnd(eTEAMFLAG winTeam) {
             ++loser->PlayData.RoundLose;
     }
     ShowTeamPoints();
-    // TODO(missions): MissionManager::MissionRoundEnd().
+    MissionManager::Instance().MissionRoundEnd();
     InGameObject::DeathBlock = true;
     IngameEffect::EffectOff("Smoke");
     HaltPlay();
@@ -139,7 +140,7 @@ void Ingame::RoundStart() {
     ingameUI->scoreUI->OnClick_Close();
     ingameUI->SetRoundWin(false, INDIVIDUAL);
     ingameUI->InGameChattingSetting(false);
-    // TODO(missions): MissionManager::MissionRoundStart(), with the player's m_controller disabled meanwhile.
+    MissionManager::Instance().MissionRoundStart();
     InGameObject::DeathBlock = false;
     AllowPlay();
     for (Effect* effect : PoolingManager::Effect.GetList<Effect>())

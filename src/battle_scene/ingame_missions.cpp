@@ -1,35 +1,53 @@
 // Where Ingame hands the battle's mission events to the missions.
 
 #include "battle_scene/ingame.h"
+#include "battle_scene/missions/mission_manager.h"
 
 namespace corvane::inline Tavo {
 
 void Ingame::InitializeMissions() {
-    // TODO(missions): give MissionManager the game mode, then SettingMap and SettingInit.
+    MissionManager& missions = MissionManager::Instance();
+    missions.eGameModeType = CurrentGameMode;
+    missions.SettingMap();
+    missions.SettingInit();
 }
 
-void Ingame::MissionObjectInstallComplete(std::uint16_t, int) {
-    // TODO(missions): BlastingMission::InstallBomb(site).
+void Ingame::MissionObjectInstallComplete(std::uint16_t, int site) {
+    if (BlastingMission* bomb = MissionManager::Instance().RunningBomb())
+        bomb->InstallBomb(site);
 }
 
 void Ingame::MissionObjectDismantlingComplete(std::uint16_t) {
-    // TODO(missions): BlastingMission::ReleaseBomb().
+    if (BlastingMission* bomb = MissionManager::Instance().RunningBomb())
+        bomb->ReleaseBomb();
 }
 
 void Ingame::MissionObjectExplosion() {
-    // TODO(missions): BlastingMission::AllMessage(1625).
+    constexpr int kExploded = 1625;
+    if (BlastingMission* bomb = MissionManager::Instance().RunningBomb())
+        bomb->AllMessage(kExploded);
 }
 
-void Ingame::EscapeMissionResult(bool) {
-    // TODO(missions): EscapeMission::ResultGame(result), then set CheckSuccessEscape.
+void Ingame::EscapeMissionResult(bool result) {
+    if (EscapeMission* escape = MissionManager::Instance().RunningEscape()) {
+        escape->ResultGame(result);
+        escape->CheckSuccessEscape = true;
+    }
 }
 
-void Ingame::PlunderMissionResult(bool) {
-    // TODO(missions): PlunderMission::ResultGame(result).
+void Ingame::PlunderMissionResult(bool result) {
+    if (PlunderMission* plunder = MissionManager::Instance().RunningPlunder())
+        plunder->ResultGame(result);
 }
 
-void Ingame::PluderMissionRun(bool, std::uint16_t, Vec3) {
-    // TODO(missions): PlunderMission::GetObjectRun(id) when `run`, else PlayerIsDeath(position).
+void Ingame::PluderMissionRun(bool run, std::uint16_t id, Vec3 position) {
+    PlunderMission* plunder = MissionManager::Instance().RunningPlunder();
+    if (!plunder)
+        return;
+    if (run)
+        plunder->GetObjectRun(id);
+    else
+        plunder->PlayerIsDeath(position);
 }
 
 } // namespace corvane::inline Tavo

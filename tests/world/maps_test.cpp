@@ -176,6 +176,11 @@ TEST_P(Maps, SpawnPointsStandFreeOnAFloorAndTheTeamsCannotSeeEachOther) {
 }
 
 TEST_P(Maps, APlayerCanWalkToEverySpawnPointLadderAndMissionObjectAndBack) {
+    // Hidden until the battle's mission shows them.
+    for (const std::string& name : GetParam().missionObjects) {
+        if (Object* object = World::Find(name, Hidden::Include))
+            object->SetActive(true);
+    }
     const Survey survey(Spawns("RedTeamSpawnPosition").front());
     for (const Vec3& spawn : AllSpawns())
         EXPECT_TRUE(survey.Visits([&](Vec3 place) { return glm::distance(place, spawn) < 1; }))

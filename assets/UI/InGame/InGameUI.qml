@@ -189,9 +189,7 @@ Overlay {
     }
     GrenadePanel { objectName: "grenadeModeUI"; onPhone: hud.onPhone }
 
-    // TODO(missions): the mission display and the quick voice.
-    Item { objectName: "missionUI"; anchors.fill: parent }
-    Item { objectName: "textToSpeechUI"; anchors.fill: parent }
+    QuickVoice { objectName: "textToSpeechUI"; onPhone: hud.onPhone }
 
     // What opens over the fight.
     Item {
@@ -219,6 +217,8 @@ Overlay {
         KeyCap { visible: !hud.onPhone; text: "T"; x: parent.width + 12; anchors.verticalCenter: parent.verticalCenter }
     }
     Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent; BattleChat { x: 128; y: 268 } }
+    // Over the score board, which the round's end opens as the mission's result comes in.
+    MissionDisplay { objectName: "missionUI"; onPhone: hud.onPhone }
     BloomTuning { objectName: "Group"; x: Theme.padding; y: 240 }
     BattleOptions { id: options; objectName: "optionUI" }
 }

@@ -13,6 +13,7 @@
 #include "battle/weapons/inventory.h"
 #include "battle/weapons/pick_up_manage.h"
 #include "battle/weapons/sniper.h"
+#include "battle_scene/missions/mission_manager.h"
 #include "engine/core/clock.h"
 #include "foundation/options/game_optione.h"
 
@@ -46,7 +47,7 @@ void Character::OnUpdate() {
         return;
     AnimatorManager->_Update();
     PlayerHud::Update();
-    // TODO(missions): MissionManager::Update.
+    MissionManager::Instance().Update();
     if (_PlayerCamera->Free())
         return;
     CoolEventGrenades(*Inven);

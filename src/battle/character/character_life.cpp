@@ -11,6 +11,7 @@
 #include "battle/weapons/inventory.h"
 #include "battle/weapons/sniper.h"
 #include "battle_scene/ingame.h"
+#include "battle_scene/missions/mission_manager.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/helpers/util.h"
@@ -94,7 +95,7 @@ void Character::CryOut() const {
 void Character::ShowOwnDeath() {
     MaterialOrigin();
     Inven->DeathMine();
-    // TODO(missions): MissionManager::DeathDuringMission.
+    MissionManager::Instance().DeathDuringMission();
     if (Sniper* rifle = heldSniper())
         rifle->Zoom(false);
     PlayerHud::ShowDeath();

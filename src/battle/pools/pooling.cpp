@@ -24,6 +24,7 @@ void Pooling::Created() {
 }
 
 void Pooling::Enabled() {
+    ++uses_;
     if (PoolingManager::IsLoad || !isInBattle())
         return;
     m_onPlay = true;

@@ -9,6 +9,8 @@ class Pooling : public Component {
 public:
     /// Gives the object back to its pool.
     void Remove();
+    /// Counts the times that the pool has handed the object out, so that a holder can tell its turn from a later one.
+    std::uint32_t uses() const { return uses_; }
 
     bool NoDestroyLoadScene = false;
     /// The key in the pool: the name of the template.
@@ -35,6 +37,7 @@ private:
     bool isInBattle() const;
 
     bool m_onPlay = false;
+    std::uint32_t uses_ = 0;
     /// A map counts as loaded while the lobby's models still stand, and those never ran OnAwake.
     bool isAwake_ = false;
 };

@@ -4,6 +4,8 @@
 #include "battle/protocol/in_game_receive.h"
 #include "battle/protocol/network_ingame.h"
 #include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/voice/text_to_speech_ui.h"
+#include "battle_scene/voice/tts_manager.h"
 #include "community/chat/chatting_manager.h"
 #include "community/chat/chatting_system.h"
 #include "network/wire/packet.h"
@@ -26,7 +28,10 @@ bool IsOwnRadio(std::uint8_t kind) {
 void InGameReceive::GameServer_QV_ChatinroomAll_ACK(Packet& packet) {
     const auto [kind, nickname, message] = packet.Read<std::uint8_t, std::string, std::string>();
     if (IsOwnRadio(kind)) {
-        // TODO(missions): TTSManager::Speak(message); TextToSpeechUI::ShowTTSMsg("[" + nickname + "] " + message).
+        if (const TTSManager* speaker = TTSManager::Instance())
+            speaker->Speak(message);
+        if (TextToSpeechUI* bubble = TextToSpeechUI::current())
+            bubble->ShowTTSMsg("[" + nickname + "] " + message);
     }
     if (InGameUI* hud = InGameUI::current())
         hud->chattingSystem->IngameChattingWrite(kind, nickname, message);

@@ -13,6 +13,8 @@
 #include "battle_scene/hud/mini_score_ui.h"
 #include "battle_scene/hud/score_ui.h"
 #include "battle_scene/hud/weapon_info_ui.h"
+#include "battle_scene/missions/mission_ui.h"
+#include "battle_scene/voice/text_to_speech_ui.h"
 #include "community/chat/chatting_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
@@ -119,6 +121,8 @@ void InGameUI::BindWidgets() {
     Bind(killLogUI, "killLogUI");
     Bind(miniScoreUI, "miniScoreUI");
     Bind(grenadeModeUI, "grenadeModeUI");
+    Bind(missionUI, "missionUI");
+    Bind(textToSpeechUI, "textToSpeechUI");
     Bind(uiEmblem, "uiEmblem");
     Bind(uiTitle, "uiTitle");
     Bind(uiRank, "uiRank");

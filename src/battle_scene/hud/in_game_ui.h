@@ -17,8 +17,10 @@ class HPUI;
 class JoyStickUI;
 class KillLogUI;
 class MiniScoreUI;
+class MissionUI;
 class OptionUI;
 class ScoreUI;
+class TextToSpeechUI;
 class WeaponInfoUI;
 
 /// The battle's HUD: it holds every battle widget, and itself shows what happens to the player.
@@ -74,7 +76,8 @@ public:
     Ref<KillLogUI> killLogUI;
     Ref<MiniScoreUI> miniScoreUI;
     Ref<GrenadeModeUI> grenadeModeUI;
-    // TODO(missions): bind missionUI and textToSpeechUI, whose places in the template are empty.
+    Ref<MissionUI> missionUI;
+    Ref<TextToSpeechUI> textToSpeechUI;
     Ref<ChattingSystem> chattingSystem;
     Ref<Object> zoomBtn;
     Ref<Object> pickupBtn;

@@ -197,6 +197,20 @@ TEST_F(ServerMatch, APlantedBombOutlastsTheClockAndItsPlanters) {
     EXPECT_THAT(RoundWinners(), ElementsAre(kBlue));
 }
 
+TEST_F(ServerMatch, OnlyTheCaptainReportsTheExplosionAndOnlyOnceTheCountdownIsOver) {
+    Start({.mode = MODETYPE_TEAM});
+    red2.SendToBattle(Command::MISSIONOBJ_INSTALL_REQ, red2.id(), I32(1));
+    standIn.Run(10);
+    red.SendToBattle(Command::MISSIONOBJ_EXPLOSION_REQ);
+    standIn.Run(36.2);
+    red2.SendToBattle(Command::MISSIONOBJ_EXPLOSION_REQ);
+    EXPECT_FALSE(blue.battle.Has(Command::MISSIONOBJ_EXPLOSION_ACK));
+    EXPECT_THAT(RoundWinners(), IsEmpty());
+    red.SendToBattle(Command::MISSIONOBJ_EXPLOSION_REQ);
+    EXPECT_TRUE(blue.battle.Has(Command::MISSIONOBJ_EXPLOSION_ACK));
+    EXPECT_THAT(RoundWinners(), ElementsAre(kRed));
+}
+
 TEST_F(ServerMatch, AnEscapeWinsForRedAndATimeOutForBlue) {
     Start({.mode = MODETYPE_TEAM, .map = MAP_SHANGHAI});
     blue.SendToBattle(kAllAround, U8(ESCAPE_DATA_RESULT), true);

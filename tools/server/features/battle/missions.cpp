@@ -1,5 +1,6 @@
 #include "server/core/server.h"
 #include "server/features/battle/match.h"
+#include "server/features/rooms/room.h"
 
 namespace corvane::server {
 namespace {
@@ -9,6 +10,14 @@ using enum eMISSIONMODE;
 
 constexpr int kBombSites = 2;
 constexpr double kDropPatience = 1;
+/// The clients' countdown, whose end the room's captain reports.
+constexpr double kCountdown = 45;
+
+bool IsCaptain(Server& server, const Fighter& fighter) {
+    const Player* player = server.FindPlayer(fighter.id);
+    const Room* room = player ? RoomOf(*player) : nullptr;
+    return room && &room->captain() == player;
+}
 
 } // namespace
 
@@ -42,8 +51,11 @@ void Match::Defuse(Fighter& sender, Packet& packet) {
     EndRound(BLUETEAM);
 }
 
-void Match::ReportExplosion(Fighter&, Packet&) {
-    if (stage_ == Stage::Playing && mission_.plantedAt)
+// Only the captain's client reports the explosion, and not before its countdown has run out: nobody else may end
+// the round early.
+void Match::ReportExplosion(Fighter& sender, Packet&) {
+    if (stage_ == Stage::Playing && mission_.plantedAt && server_.now() >= *mission_.plantedAt + kCountdown &&
+        IsCaptain(server_, sender))
         Explode();
 }
 
