@@ -457,6 +457,7 @@ using TwoClientMissions = Missions;
 TEST_F(TwoClientMissions, BothScreensShowThePlantAndOnlyRedHearsRedsPhrase) {
     OpenRoom({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP});
     DriveProcess rival({"account=rival"}, [this] { Step(); });
+    rival.KeepSaleShut();
     // The second client runs in real time, on a machine that may be busy.
     const auto tapWhenShown = [&rival](const std::string& name) {
         for (int attempt = 0; attempt < 100; ++attempt) {
