@@ -237,6 +237,35 @@ TEST_F(Belongings, LateAnswersSellAndRecycleTheirOwnWeapons) {
     Shot("inventory-recycled");
 }
 
+TEST_F(Belongings, EverySaleRequestHasAnAnswerOfItsOwn) {
+    Give("A1111");
+    const int second = Give("A1115");
+    EnterInventory();
+    // The player asks again after the waiting popup gave up, and the server answers both requests, one at a time.
+    standIn.tcp.Ignore(QV_SELLITEM_REQ);
+    TapCell("A1111", "sellButton");
+    Tap("InventorySellPopup/okButton");
+    Run(10.5f);
+    Dismiss();
+    Tap("InventorySellPopup/okButton");
+    standIn.tcp.Push(QV_SELLITEM_ACK, I8(1));
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1423, 1424));
+    Dismiss();
+    EXPECT_FALSE(FindCell("A1111"));
+
+    TapCell("A1115", "sellButton");
+    Tap("InventorySellPopup/okButton");
+    standIn.tcp.Push(QV_SELLITEM_ACK, I8(-3));
+    Step(3);
+    EXPECT_FALSE(IsOpen("TextUI")) << "the refusal answers the repeated request, not the new sale";
+    standIn.tcp.Push(QV_SELLITEM_ACK, I8(1));
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1423, 1424));
+    EXPECT_FALSE(FindCell("A1115"));
+    EXPECT_FALSE(MyAccount().qv_item.contains(second));
+}
+
 TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     robin().webItems = {{1040, 15000, 3}, {1031, 15000, 1}};
     EnterInventory();
