@@ -119,6 +119,20 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     Tap("Popup_RepurchaseButton/closeButton");
     EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 1u);
     Leave();
+    // Costumes, loadouts, the main character and the loadout in use, in that order: one character of 20 costume
+    // slots, two loadouts of 17 slots.
+    std::vector<CommandId> saves = standIn.tcp.commands();
+    std::erase_if(saves, [](CommandId command) {
+        return command != QV_SAVECHARACTERDATAINDB_REQ && command != QV_SAVEWAREDATAINDB_REQ &&
+               command != QV_SAVEBASICCHARACTERINDB_REQ && command != QV_CHANGEWARETYPE_REQ;
+    });
+    ASSERT_GE(saves.size(), 4u);
+    EXPECT_THAT(std::vector(saves.end() - 4, saves.end()),
+                ElementsAre(QV_SAVECHARACTERDATAINDB_REQ, QV_SAVEWAREDATAINDB_REQ, QV_SAVEBASICCHARACTERINDB_REQ,
+                            QV_CHANGEWARETYPE_REQ));
+    EXPECT_EQ(standIn.tcp.Bodies(QV_SAVECHARACTERDATAINDB_REQ).back().size(), 4u + 4 + 20 * 8);
+    EXPECT_EQ(standIn.tcp.Bodies(QV_SAVEWAREDATAINDB_REQ).back().size(), 4u + 2 * (4 + 17 * 4));
+    EXPECT_EQ(standIn.tcp.Last(QV_SAVEBASICCHARACTERINDB_REQ).Read<std::int32_t>(), MyAccount().fg_usn);
     EXPECT_EQ(standIn.tcp.Last(QV_CHANGEWARETYPE_REQ).body(), Hex("01"));
     EXPECT_EQ(EquipManager::GetLobbyWeapon(), "A1111");
 
