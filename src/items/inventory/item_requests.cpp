@@ -27,7 +27,7 @@ void ItemRequests::Use(std::uint16_t code, Object* cell, const std::string& valu
     UIManager::OpenWaiting();
     if (auto* inventory = UIManager::FindUI<InventoryUI>())
         inventory->webitem = cell;
-    instance().Restore = value;
+    instance().uses.push_back({code, value});
     SendToGameServer(QV_SETITEMATTRIBUTE_REQ, code, value);
 }
 

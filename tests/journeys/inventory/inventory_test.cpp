@@ -321,6 +321,25 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     EXPECT_EQ(MyAccount().qv_webitem.Find(1040)->item_count, 1);
 }
 
+TEST_F(Belongings, ALateColourAnswerStillColoursTheNickname) {
+    robin().webItems = {{1031, 15000, 1}};
+    EnterInventory();
+    Tap("characterSide");
+    Tap("itemButton");
+    TapCell("1031", "UseButton");
+    Tap("color3");
+    standIn.tcp.Withhold(QV_SETITEMATTRIBUTE_ACK);
+    Tap("Popup_ColorCodeName/okButton");
+    Run(10.5f);
+    EXPECT_TRUE(ShowsMessage(18, 2047));
+    Dismiss();
+    Tap("Popup_ColorCodeName/cancelButton");
+    standIn.tcp.Release(QV_SETITEMATTRIBUTE_ACK);
+    Step(3);
+    EXPECT_EQ(MyAccount().color_codename, "3");
+    EXPECT_THAT(TextsIn("TextUI"), Contains(TLanguageManager::GetText(TextId{2602})));
+}
+
 TEST_F(Belongings, TheNicknameItemRenamesThePlayerAndIsUsedUp) {
     robin().webItems = {{1029, 15000, 1}};
     EnterInventory();
