@@ -170,10 +170,12 @@ void ConcludeChange(eUItype popup, TextId title, TextId text) {
 }
 
 void ApplyUse(InventoryUI& inventory, std::uint16_t code) {
-    // A cell that has been destroyed or put back into the pool shows nothing any more.
+    // A cell that has been destroyed or put back into the pool shows nothing any more, and a rebuilt list may have
+    // given it to another item.
     const Ref<Object> cell = std::exchange(inventory.webitem, nullptr);
-    if (cell && cell->active())
-        cell->GetComponent<Item_Inentory>()->webItemUseSuccess();
+    auto* used = cell && cell->active() ? cell->GetComponent<Item_Inentory>() : nullptr;
+    if (used && used->itemCode == std::to_string(code))
+        used->webItemUseSuccess();
 
     if (code == kNicknameColorItem)
         ConcludeChange(eUItype::Popup_ColorCodeName, kColorTitle, kColorChanged);

@@ -340,6 +340,27 @@ TEST_F(Belongings, ALateColourAnswerStillColoursTheNickname) {
     EXPECT_THAT(TextsIn("TextUI"), Contains(TLanguageManager::GetText(TextId{2602})));
 }
 
+TEST_F(Belongings, ALateUseLowersOnlyTheItemThatWasUsed) {
+    robin().webItems = {{1040, 15000, 1}, {4136, 15000, 2}};
+    EnterInventory();
+    Tap("characterSide");
+    Tap("itemButton");
+    standIn.tcp.Withhold(QV_SETITEMATTRIBUTE_ACK);
+    TapCell("1040", "UseButton");
+    Run(10.5f);
+    Dismiss();
+    // The voucher runs out meanwhile, and the rebuilt list gives its cell to the coupons.
+    standIn.tcp.Push(QV_EXPIRATIONOFTERM_ITEMCODE_NOTICE, Hex("0100 10040000"));
+    Step(2);
+    Tap("itemButton");
+    WaitUntilClosed("Popup_LoadingUI");
+    standIn.tcp.Release(QV_SETITEMATTRIBUTE_ACK);
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1432, 1433));
+    EXPECT_EQ(MyAccount().qv_webitem.Find(4136)->item_count, 2);
+    EXPECT_EQ(PartOf("4136", "ItemCount").GetComponent<Text>()->text(), "X 2");
+}
+
 TEST_F(Belongings, TheNicknameItemRenamesThePlayerAndIsUsedUp) {
     robin().webItems = {{1029, 15000, 1}};
     EnterInventory();
