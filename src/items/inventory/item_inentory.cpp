@@ -103,7 +103,7 @@ void Item_Inentory::GetmyInfo(const UIArgs& args) {
         if (T == ItemType::Weapon)
             ShowWeapon();
         else
-            ShowThing(CostumeName(itemCode), UIBase::GetShopImage("Equipment", CostumeName(itemCode), true));
+            ShowCostume();
         const QV_ITEM* item = MyAccount().qv_item.Find(iasn);
         SetTimeText(item ? item->timeleft : kPermanentDays);
     }
@@ -121,6 +121,14 @@ void Item_Inentory::ShowWeapon() {
         picture = UIBase::GetShopImage("Weapon",
                                        CSVManager::GetStringItem(CSVList::Weapon, "ITEMCODE", itemCode, "NAME"), true);
     ShowThing(name, picture ? picture : DefaultPicture(WeaponClass(itemCode)));
+}
+
+void Item_Inentory::ShowCostume() {
+    // The picture goes by the name as its table has it; the costume table's names are shown in capitals.
+    const std::string name = CostumeName(itemCode);
+    const bool isShopName =
+        !CSVManager::GetStringItem(CSVList::CharacterShopList, "ITEMCODE", itemCode, "NAME").empty();
+    ShowThing(isShopName ? name : ToUpper(name), UIBase::GetShopImage("Equipment", name, true));
 }
 
 void Item_Inentory::ShowCharacter() {

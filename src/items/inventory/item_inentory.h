@@ -44,6 +44,7 @@ private:
     void Created() override;
     void LanguageChanged() override;
     void ShowWeapon();
+    void ShowCostume();
     void ShowCharacter();
     void ShowWebItem();
     void ShowCount();

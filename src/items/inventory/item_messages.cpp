@@ -52,12 +52,13 @@ void Conclude(TextId title, TextId text) {
     UIManager::OpenTextUI(title, text);
 }
 
-std::optional<int> TakeOldest(std::deque<int>& serials) {
-    if (serials.empty())
+template <class Request>
+std::optional<Request> TakeOldest(std::deque<Request>& requests) {
+    if (requests.empty())
         return std::nullopt;
-    const int serial = serials.front();
-    serials.pop_front();
-    return serial;
+    Request oldest = std::move(requests.front());
+    requests.pop_front();
+    return oldest;
 }
 
 void RemoveWeapon(int serial) {
@@ -148,28 +149,38 @@ void GameServer_BuyWareSerial_Notice(Packet& packet) {
         packet.Read(loadouts.emplace_back().iwsn);
 }
 
-/// Stores the accepted nickname or colour, and shows it.
-void ConcludeChange(eUItype popup, TextId title, TextId text, std::string& field) {
-    field = std::exchange(ItemRequests::instance().Restore, {});
-    UIManager::CloseUI(popup);
-    UIManager::CloseWaiting();
-    UIManager::OpenTextUI(UIBase::GetLanguageText(title, Capitals::Yes), UIBase::GetLanguageText(text));
+/// The server has taken the new nickname or colour, whether or not its popup is still open.
+void Adopt(const ItemRequests::PendingUse& use) {
+    if (use.code == kNicknameItem)
+        MyAccount().nick = use.Restore;
+    else if (use.code == kNicknameColorItem)
+        MyAccount().color_codename = use.Restore;
+    else
+        return;
     if (Lobby_MainUI::Instance) {
         Lobby_MainUI::Instance->NickNameChenage();
         Lobby_MainUI::Instance->NickNameColorChange();
     }
 }
 
-void ApplyUse(InventoryUI& inventory) {
-    // A cell that has been destroyed or put back into the pool shows nothing any more.
-    const Ref<Object> cell = std::exchange(inventory.webitem, nullptr);
-    if (cell && cell->active())
-        cell->GetComponent<Item_Inentory>()->webItemUseSuccess();
+void ConcludeChange(eUItype popup, TextId title, TextId text) {
+    UIManager::CloseUI(popup);
+    UIManager::CloseWaiting();
+    UIManager::OpenTextUI(UIBase::GetLanguageText(title, Capitals::Yes), UIBase::GetLanguageText(text));
+}
 
-    if (UIManager::IsOpen<Popup_ColorCodeName>())
-        ConcludeChange(eUItype::Popup_ColorCodeName, kColorTitle, kColorChanged, MyAccount().color_codename);
-    else if (UIManager::IsOpen(eUItype::Popup_Create_Nickname))
-        ConcludeChange(eUItype::Popup_Create_Nickname, kNicknameTitle, kNicknameChanged, MyAccount().nick);
+void ApplyUse(InventoryUI& inventory, std::uint16_t code) {
+    // A cell that has been destroyed or put back into the pool shows nothing any more, and a rebuilt list may have
+    // given it to another item.
+    const Ref<Object> cell = std::exchange(inventory.webitem, nullptr);
+    auto* used = cell && cell->active() ? cell->GetComponent<Item_Inentory>() : nullptr;
+    if (used && used->itemCode == std::to_string(code))
+        used->webItemUseSuccess();
+
+    if (code == kNicknameColorItem)
+        ConcludeChange(eUItype::Popup_ColorCodeName, kColorTitle, kColorChanged);
+    else if (code == kNicknameItem)
+        ConcludeChange(eUItype::Popup_Create_Nickname, kNicknameTitle, kNicknameChanged);
     else if (auto* stack = UIManager::IfOpen<Popup_ItemUse>())
         stack->SubtractionCout();
     else
@@ -178,13 +189,16 @@ void ApplyUse(InventoryUI& inventory) {
 
 void GameServer_SetItemMattribute_Ack(Packet& packet) {
     const bool succeeded = packet.Read<std::int8_t>() == kSuccess;
+    const auto use = TakeOldest(ItemRequests::instance().uses);
+    if (succeeded && use)
+        Adopt(*use);
     if (UIManager::IsOpen(eUItype::LobbyShopUI)) {
         UIManager::OpenTextUI(kPurchaseTitle, succeeded ? kPurchased : kPurchaseFailed);
         if (UIManager::IsOpen(eUItype::Popup_Info))
             UIManager::CloseUI(eUItype::Popup_Info);
     } else if (auto* inventory = UIManager::IfOpen<InventoryUI>()) {
         if (succeeded)
-            ApplyUse(*inventory);
+            ApplyUse(*inventory, use ? use->code : 0);
         else
             Conclude(texts::kItemUseTitle, kUseFailed);
     } else if (UIManager::IsOpen(eUItype::LobbyMailUI)) {

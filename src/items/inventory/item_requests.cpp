@@ -5,8 +5,6 @@
 #include "lobby/network_lobby.h"
 #include "network/send.h"
 
-#include <algorithm>
-
 namespace corvane {
 
 ItemRequests& ItemRequests::instance() {
@@ -15,9 +13,8 @@ ItemRequests& ItemRequests::instance() {
 
 void ItemRequests::Sell(int serial) {
     UIManager::OpenWaiting();
-    // A sale asked for again while pending gets one answer that counts: its first.
-    if (std::ranges::count(instance().sales, serial) == 0)
-        instance().sales.push_back(serial);
+    // The server answers every request in turn, a repeated one too, so each one waits for an answer of its own.
+    instance().sales.push_back(serial);
     SendToGameServer(QV_SELLITEM_REQ, serial);
 }
 
@@ -30,7 +27,7 @@ void ItemRequests::Use(std::uint16_t code, Object* cell, const std::string& valu
     UIManager::OpenWaiting();
     if (auto* inventory = UIManager::FindUI<InventoryUI>())
         inventory->webitem = cell;
-    instance().Restore = value;
+    instance().uses.push_back({code, value});
     SendToGameServer(QV_SETITEMATTRIBUTE_REQ, code, value);
 }
 

@@ -28,11 +28,16 @@ public:
     /// Uses one of a web item, behind the waiting popup. `cell` loses one of its count if the server agrees.
     static void Use(std::uint16_t code, Object* cell, const std::string& value = "1");
 
-    /// The serials that await their answers, oldest first.
+    /// A use that awaits its answer: the item, and what it sets (the nickname or the colour) if granted.
+    struct PendingUse {
+        std::uint16_t code = 0;
+        std::string Restore;
+    };
+
+    /// What awaits its answer, oldest first. The server answers every request in turn.
     std::deque<int> sales;
     std::deque<int> recyclings;
-    /// The nickname or colour that the pending use sets.
-    std::string Restore;
+    std::deque<PendingUse> uses;
 };
 
 } // namespace corvane

@@ -55,7 +55,9 @@ void Popup_ItemUse::GetInfo(int code, Object& CallItem, int MaxCount) {
     Caller = CallItem;
     Max = MaxCount;
     const auto [name, picture] = DescribeWebItem(code);
-    Name->SetText(name);
+    // The shop's name is shown as it stands, the item table's in capitals.
+    const bool isShopName = !CSVManager::GetStringItem(CSVList::ItemShopList, "CID", code, "NAME").empty();
+    Name->SetText(isShopName ? name : ToUpper(name));
     Imagesprite->SetSprite(picture);
     SetCount(1);
 }
@@ -122,8 +124,10 @@ void Popup_ColorCodeName::OnOpen(const UIArgs& args) {
         SwatchOf(box).SetColor(returnColor(value));
     }
     UserName->SetText(MyAccount().nick);
+    // A code that names no shown box, such as one that the table no longer has, falls back on the first colour.
     const int stored = ParseInt(MyAccount().color_codename).value_or(0);
-    TouchColorButton(stored >= 0 && stored < std::ssize(ColorBox) ? stored : 0);
+    const bool isShown = stored >= 0 && stored < std::ssize(ColorBox) && ColorBox[stored]->object().active();
+    TouchColorButton(isShown ? stored : 0);
 }
 
 Image& Popup_ColorCodeName::SwatchOf(int num) const {

@@ -119,6 +119,20 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
     Tap("Popup_RepurchaseButton/closeButton");
     EXPECT_EQ(standIn.tcp.Count(QV_CHANGEWARETYPE_REQ), 1u);
     Leave();
+    // Costumes, loadouts, the main character and the loadout in use, in that order: one character of 20 costume
+    // slots, two loadouts of 17 slots.
+    std::vector<CommandId> saves = standIn.tcp.commands();
+    std::erase_if(saves, [](CommandId command) {
+        return command != QV_SAVECHARACTERDATAINDB_REQ && command != QV_SAVEWAREDATAINDB_REQ &&
+               command != QV_SAVEBASICCHARACTERINDB_REQ && command != QV_CHANGEWARETYPE_REQ;
+    });
+    ASSERT_GE(saves.size(), 4u);
+    EXPECT_THAT(std::vector(saves.end() - 4, saves.end()),
+                ElementsAre(QV_SAVECHARACTERDATAINDB_REQ, QV_SAVEWAREDATAINDB_REQ, QV_SAVEBASICCHARACTERINDB_REQ,
+                            QV_CHANGEWARETYPE_REQ));
+    EXPECT_EQ(standIn.tcp.Bodies(QV_SAVECHARACTERDATAINDB_REQ).back().size(), 4u + 4 + 20 * 8);
+    EXPECT_EQ(standIn.tcp.Bodies(QV_SAVEWAREDATAINDB_REQ).back().size(), 4u + 2 * (4 + 17 * 4));
+    EXPECT_EQ(standIn.tcp.Last(QV_SAVEBASICCHARACTERINDB_REQ).Read<std::int32_t>(), MyAccount().fg_usn);
     EXPECT_EQ(standIn.tcp.Last(QV_CHANGEWARETYPE_REQ).body(), Hex("01"));
     EXPECT_EQ(EquipManager::GetLobbyWeapon(), "A1111");
 
@@ -237,6 +251,35 @@ TEST_F(Belongings, LateAnswersSellAndRecycleTheirOwnWeapons) {
     Shot("inventory-recycled");
 }
 
+TEST_F(Belongings, EverySaleRequestHasAnAnswerOfItsOwn) {
+    Give("A1111");
+    const int second = Give("A1115");
+    EnterInventory();
+    // The player asks again after the waiting popup gave up, and the server answers both requests, one at a time.
+    standIn.tcp.Ignore(QV_SELLITEM_REQ);
+    TapCell("A1111", "sellButton");
+    Tap("InventorySellPopup/okButton");
+    Run(10.5f);
+    Dismiss();
+    Tap("InventorySellPopup/okButton");
+    standIn.tcp.Push(QV_SELLITEM_ACK, I8(1));
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1423, 1424));
+    Dismiss();
+    EXPECT_FALSE(FindCell("A1111"));
+
+    TapCell("A1115", "sellButton");
+    Tap("InventorySellPopup/okButton");
+    standIn.tcp.Push(QV_SELLITEM_ACK, I8(-3));
+    Step(3);
+    EXPECT_FALSE(IsOpen("TextUI")) << "the refusal answers the repeated request, not the new sale";
+    standIn.tcp.Push(QV_SELLITEM_ACK, I8(1));
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1423, 1424));
+    EXPECT_FALSE(FindCell("A1115"));
+    EXPECT_FALSE(MyAccount().qv_item.contains(second));
+}
+
 TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     robin().webItems = {{1040, 15000, 3}, {1031, 15000, 1}};
     EnterInventory();
@@ -276,6 +319,46 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     Step(3);
     EXPECT_EQ(MyAccount().color_codename, "3");
     EXPECT_EQ(MyAccount().qv_webitem.Find(1040)->item_count, 1);
+}
+
+TEST_F(Belongings, ALateColourAnswerStillColoursTheNickname) {
+    robin().webItems = {{1031, 15000, 1}};
+    EnterInventory();
+    Tap("characterSide");
+    Tap("itemButton");
+    TapCell("1031", "UseButton");
+    Tap("color3");
+    standIn.tcp.Withhold(QV_SETITEMATTRIBUTE_ACK);
+    Tap("Popup_ColorCodeName/okButton");
+    Run(10.5f);
+    EXPECT_TRUE(ShowsMessage(18, 2047));
+    Dismiss();
+    Tap("Popup_ColorCodeName/cancelButton");
+    standIn.tcp.Release(QV_SETITEMATTRIBUTE_ACK);
+    Step(3);
+    EXPECT_EQ(MyAccount().color_codename, "3");
+    EXPECT_THAT(TextsIn("TextUI"), Contains(TLanguageManager::GetText(TextId{2602})));
+}
+
+TEST_F(Belongings, ALateUseLowersOnlyTheItemThatWasUsed) {
+    robin().webItems = {{1040, 15000, 1}, {4136, 15000, 2}};
+    EnterInventory();
+    Tap("characterSide");
+    Tap("itemButton");
+    standIn.tcp.Withhold(QV_SETITEMATTRIBUTE_ACK);
+    TapCell("1040", "UseButton");
+    Run(10.5f);
+    Dismiss();
+    // The voucher runs out meanwhile, and the rebuilt list gives its cell to the coupons.
+    standIn.tcp.Push(QV_EXPIRATIONOFTERM_ITEMCODE_NOTICE, Hex("0100 10040000"));
+    Step(2);
+    Tap("itemButton");
+    WaitUntilClosed("Popup_LoadingUI");
+    standIn.tcp.Release(QV_SETITEMATTRIBUTE_ACK);
+    Step(3);
+    EXPECT_TRUE(ShowsMessage(1432, 1433));
+    EXPECT_EQ(MyAccount().qv_webitem.Find(4136)->item_count, 2);
+    EXPECT_EQ(PartOf("4136", "ItemCount").GetComponent<Text>()->text(), "X 2");
 }
 
 TEST_F(Belongings, TheNicknameItemRenamesThePlayerAndIsUsedUp) {
