@@ -2,6 +2,7 @@
 
 #include "battle/costume/equip_manager.h"
 #include "battle_scene/tutorial/tutorial.h"
+#include "battle_scene/tutorial/tutorial_manager.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "items/capsule/capsule_shop_ui.h"
@@ -160,8 +161,14 @@ void LobbyShopUI::ShowPurchase() {
     if (Tutorial::IsTutorial()) {
         if (curShopType == eShopType::Character)
             SetBasicCharacter();
-        // TODO(tutorial): on the weapon tab Tutorial_WeaponShopEnd; on the character tab hide panel 1 and open the
-        // next stage.
+        if (auto* guide = UIManager::FindUI<Tutorial_Manager>()) {
+            if (curShopType == eShopType::Weapon) {
+                guide->Tutorial_WeaponShopEnd();
+            } else if (curShopType == eShopType::Character) {
+                guide->ShowPanel(Tutorial_Manager::kShopGuide, false);
+                guide->Tutorial_NextStageOpen();
+            }
+        }
         return;
     }
     const auto* buyAll = UIManager::FindUI<Popup_PurchaseAll>();

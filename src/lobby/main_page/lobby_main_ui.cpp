@@ -87,7 +87,8 @@ void Lobby_MainUI::OnOpen(const UIArgs& args) {
     ShowLocation();
     SendGreetings();
     ViewCharacter(false);
-    // TODO(tutorial): in the tutorial, call OnOpen on UIManager::GetUI(eUItype::Tutorial_Manager).
+    if (Tutorial::IsTutorial())
+        UIManager::GetUI(eUItype::Tutorial_Manager)->OnOpen();
     RunSilentChecks();
     WeaponDurationCheck();
     if (!ReturnFromBattle())
