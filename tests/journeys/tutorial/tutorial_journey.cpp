@@ -4,6 +4,7 @@
 #include "battle/input/input_manager.h"
 #include "battle_scene/tutorial/tutorial_manager.h"
 #include "foundation/texts/language_manager.h"
+#include "network/send.h"
 #include "network/wire/packet_reader.h"
 #include "support/bytes.h"
 
@@ -61,10 +62,29 @@ void TutorialJourney::TakeDown(std::uint16_t dummyId) {
     const Vec3 facing = dummy.object().forward();
     me().SetPosition(dummy.object().position() + facing * 3.f, ToEuler(LookRotation(-facing)));
     Run(0.5f);
-    driver.SetKey(Key::MouseLeft, true);
-    RunUntil([&] { return dummy.Status.IsDeath(); }, 5);
-    driver.SetKey(Key::MouseLeft, false);
+    FireUntil([&] { return dummy.Status.IsDeath(); });
     CatchUp();
+}
+
+void TutorialJourney::FireUntil(const std::function<bool()>& isDone) {
+    const Vec2 trigger = isPhone() ? Shown<Rect>("shotBtn").screenArea().center() : Vec2{0};
+    if (isPhone())
+        driver.SetTouch(0, TouchPhase::Began, trigger);
+    else
+        driver.SetKey(Key::MouseLeft, true);
+    RunUntil(isDone, 5);
+    if (isPhone())
+        driver.SetTouch(0, TouchPhase::Ended, trigger);
+    else
+        driver.SetKey(Key::MouseLeft, false);
+}
+
+void TutorialJourney::SignInAgain() {
+    standIn.DropClient();
+    SendToGameServer(QV_CHECKBALANCE_REQ);
+    Wait("TextUI");
+    Tap("TextUI/okButton");
+    EnterLobby();
 }
 
 std::vector<std::int32_t> TutorialJourney::ReportedStages() {

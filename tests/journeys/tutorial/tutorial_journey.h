@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_scene/tutorial/tutorial.h"
+#include "foundation/helpers/util.h"
 #include "support/battle_journey.h"
 
 namespace corvane {
@@ -9,6 +10,8 @@ namespace corvane {
 class TutorialJourney : public BattleJourney {
 protected:
     TutorialJourney();
+
+    static bool isPhone() { return Util::IsMobile(); }
 
     static Tutorial_Type stage() { return Tutorial::tutorial_Type; }
     /// Whether the instructor says the text of that id.
@@ -24,6 +27,10 @@ protected:
     void EnterTheBattle();
     /// Stands before the dummy and fires until it is down.
     void TakeDown(std::uint16_t dummyId);
+    /// Loses the connection, as when the game is closed, and signs in again.
+    void SignInAgain();
+    /// Presses the fire button, or the mouse, for as long as the condition is false.
+    void FireUntil(const std::function<bool()>& isDone);
     /// Every stage that the client has reported, oldest first.
     std::vector<std::int32_t> ReportedStages();
 };
