@@ -9,6 +9,9 @@ import "../InGame"
 Overlay {
     id: editor
 
+    // The controls keep clear of the half where the chosen button stands.
+    property bool controlsOnLeft: false
+
     // One button as it will stand in battle: its face, its selection frame and the mark of a hidden button, in that order.
     component Editable: ButtonSpot {
         id: editable
@@ -104,11 +107,11 @@ Overlay {
         Item {
             x: Theme.margin
             y: Theme.margin
-            width: 620
+            width: 640
             height: Theme.touch
 
             Heading { width: parent.width; height: 60; textId: 7138; size: Theme.titleSize }
-            Note { y: 66; width: parent.width; textId: 7171 }
+            Paragraph { y: 70; width: parent.width; textId: 7171; color: Theme.muted }
         }
         Row {
             anchors { right: parent.right; rightMargin: Theme.margin }
@@ -121,7 +124,7 @@ Overlay {
         }
         Panel {
             objectName: "controls"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: editor.controlsOnLeft ? Theme.margin : parent.width - width - Theme.margin
             y: 196
             width: 760
             spacing: Theme.gapSmall

@@ -76,8 +76,9 @@ void ButtonSettingDrag::Attached() {
 
 void ButtonSettingDrag::Created() {
     PointerEvents& pointer = PointerEvents::Of(object());
+    pointer.down.Add(this, [this](const Pointer&) { wasDragged_ = false; });
     pointer.clicked.Add(this, &ButtonSettingDrag::OnClick);
-    pointer.dragBegan.Add(this, [this](const Pointer&) { isDrag = true; });
+    pointer.dragBegan.Add(this, [this](const Pointer&) { isDrag = wasDragged_ = true; });
     pointer.dragged.Add(this, &ButtonSettingDrag::OnDrag);
     pointer.dragEnded.Add(this, [this](const Pointer&) { isDrag = false; });
 }
@@ -87,6 +88,9 @@ void ButtonSettingDrag::Started() {
 }
 
 void ButtonSettingDrag::OnClick(const Pointer&) {
+    // Letting go of a dragged button is no click.
+    if (wasDragged_)
+        return;
     isActive = !isActive;
     if (ui)
         ui->ShowSelectButtons(static_cast<int>(type), this);
@@ -142,6 +146,12 @@ void ButtonSettingUI::OnClose() {
     if (auto* options = UIManager::FindUI(eUItype::Lobby_OptionUI))
         options->OnOpen();
     UIBase::OnClose();
+}
+
+// Set between frames: a property set while the pointer is handled would have the click handled twice.
+void ButtonSettingUI::LateUpdate() {
+    if (std::exchange(shownControlsOnLeft_, areControlsOnLeft_) != areControlsOnLeft_)
+        rect().SetProperty("controlsOnLeft", areControlsOnLeft_);
 }
 
 void ButtonSettingUI::LoadButtonData() {
@@ -229,6 +239,10 @@ void ButtonSettingUI::ShowSelectButtons(int index, ButtonSettingDrag* obj) {
         selectedBtn = obj;
     const auto button = static_cast<std::size_t>(index);
     const auto type = static_cast<eGameButtonType>(index);
+    // From the middle of the screen; a button of the right thumb counts from that of a 16:9 screen at the right edge.
+    const float fromMiddle =
+        Buttons[button]->localPosition().x + (dragOf(button).isAnchor ? Window::size().x / 2 - kReferenceCentre : 0);
+    areControlsOnLeft_ = fromMiddle > 0;
     controls->SetActive(true);
     scaleObj->SetActive(true);
     opacityObj->SetActive(CanBeFaded(type));

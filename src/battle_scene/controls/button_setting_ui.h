@@ -34,6 +34,7 @@ private:
     void OnDrag(const Pointer& pointer);
 
     Ref<ButtonSettingUI> ui;
+    bool wasDragged_ = false;
 };
 
 /// Marks a button of a scene with a number and a flag.
@@ -93,6 +94,7 @@ public:
     std::array<std::optional<ButtonLayout>, 2> buttonDataList;
 
 private:
+    void LateUpdate() override;
     Object& frameOf(std::size_t button) const { return *Buttons[button]->child(1); }
     Object& hiddenMarkOf(std::size_t button) const { return *Buttons[button]->child(2); }
     /// The button's face, whose alpha is the button's opacity.
@@ -115,6 +117,8 @@ private:
     Ref<Object> controls;
     Ref<Text> uiBtnName;
     Ref<ButtonSettingDrag> selectedBtn;
+    bool areControlsOnLeft_ = false;
+    bool shownControlsOnLeft_ = false;
 };
 
 } // namespace corvane
