@@ -120,6 +120,25 @@ TEST_F(LayoutEditor, ResetAndADeclinedSaveStoreNothing) {
     EXPECT_FALSE(Preferences::Has("ShotPosX2_1"));
 }
 
+TEST_F(LayoutEditor, ScaleAndOpacityStayInTheirRangesAndNeedAChosenButton) {
+    OpenFromTheLobby();
+    Tap("reloadEdit");
+    for (int i = 0; i < 15; ++i)
+        Tap("scaleUp");
+    EXPECT_EQ(TextOf("uiScaleCount"), "100");
+    EXPECT_FLOAT_EQ(Shown("reloadEdit").localScale().x, 1.65f);
+    for (int i = 0; i < 25; ++i) {
+        Tap("scaleDown");
+        Tap("opacityDown");
+    }
+    EXPECT_FLOAT_EQ(Shown("reloadEdit").localScale().x, 0.35f);
+    EXPECT_FLOAT_EQ(Shown("reloadEdit/face").GetComponent<Rect>()->opacity(), 0.2f);
+    Tap("reloadEdit");
+    EXPECT_FALSE(IsShown("scaleUp"));
+    UIManager::FindUI<ButtonSettingUI>()->OnClick_Scale(true);
+    EXPECT_FLOAT_EQ(Shown("reloadEdit").localScale().x, 0.35f) << "nothing is chosen";
+}
+
 TEST_F(LayoutEditor, TheStickMovedRightInABattleSwapsTheHalvesAtOnce) {
     StartTraining(1);
     EXPECT_EQ(InGameUI::current()->joystickUI->isLeft, JoyStickUI::TouchPart::Left);

@@ -8,6 +8,9 @@ namespace {
 constexpr std::int32_t kLowestStage = -1;
 
 void StoreStage(Player& player, Packet& packet) {
+    // A body too short would read as stage 0 and start the tutorial over.
+    if (packet.body().size() < sizeof(std::int32_t))
+        return;
     // The client reports some stages twice; the last report counts.
     const auto stage = packet.Read<std::int32_t>();
     if (stage >= kLowestStage && stage <= kTutorialFinished)
