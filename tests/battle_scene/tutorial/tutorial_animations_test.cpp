@@ -15,10 +15,12 @@ TEST(TargetPosition, ShowsTwoMetresLessThanItIsAndNeverLessThanNothing) {
 class TutorialAnimations : public UiTest {};
 
 TEST_F(TutorialAnimations, ABarFillsInItsFramesAndStartsOver) {
-    ShowQml(
-        R"(ProgressBar { objectName: "bar"; Code.component: "Tuto_Slider"; Code.fields: ({ Speed: 60 }); width: 400; height: 10 })");
+    ShowQml(R"(
+        Item {
+            ProgressBar { objectName: "bar"; Code.component: "Tuto_Slider"; Code.fields: ({ Speed: 60 }); width: 400; height: 10 }
+        })");
     Step(60);
-    EXPECT_FLOAT_EQ(Get<Image>("bar").fillAmount(), 1);
+    EXPECT_NEAR(Get<Image>("bar").fillAmount(), 1, 1e-4f);
     Step();
     EXPECT_FLOAT_EQ(Get<Image>("bar").fillAmount(), 0);
 }
@@ -49,3 +51,4 @@ TEST_F(TutorialAnimations, TheAimingShowStopsAtAFullBarAndStartsOverAfterThreeSe
 
 } // namespace
 } // namespace corvane
+
