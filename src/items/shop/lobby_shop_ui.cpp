@@ -161,10 +161,12 @@ void LobbyShopUI::ShowPurchase() {
     if (Tutorial::IsTutorial()) {
         if (curShopType == eShopType::Character)
             SetBasicCharacter();
+        // Only the purchase that the guide asks for moves it on: another would skip a stage.
         if (auto* guide = UIManager::FindUI<Tutorial_Manager>()) {
-            if (curShopType == eShopType::Weapon) {
+            const Tutorial_Type stage = Tutorial::tutorial_Type;
+            if (curShopType == eShopType::Weapon && stage == Tutorial_Type::WeaponShop) {
                 guide->Tutorial_WeaponShopEnd();
-            } else if (curShopType == eShopType::Character) {
+            } else if (curShopType == eShopType::Character && stage == Tutorial_Type::CharacterShop) {
                 guide->ShowPanel(Tutorial_Manager::kShopGuide, false);
                 guide->Tutorial_NextStageOpen();
             }

@@ -146,6 +146,7 @@ TEST_F(LayoutEditor, TheStickMovedRightInABattleSwapsTheHalvesAtOnce) {
     Tap("buttonSettingButton");
     Wait("ButtonSettingUI");
     Step(2);
+    EXPECT_EQ(UIManager::FindUI(eUItype::LobbyTopUI), nullptr) << "a battle has no top bar to hide";
     Drag("moveEdit", {1500, 300});
     Shot("layout-editor-battle");
     SaveAndConfirm();

@@ -1,6 +1,7 @@
 #include "battle/protocol/in_game_send.h"
 #include "battle_scene/tutorial/tutorial_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
@@ -9,6 +10,8 @@
 #include "items/emblems/emble_ui.h"
 #include "journeys/tutorial/tutorial_journey.h"
 #include "network/game_net.h"
+#include "server/features/rooms/room.h"
+#include "support/bytes.h"
 
 namespace corvane {
 namespace {
@@ -77,6 +80,7 @@ TEST_P(WholeTutorial, LeadsANewPlayerFromTheShopThroughABattleToTheReward) {
 
     EnterTheBattle();
     EXPECT_EQ(standIn.udp.requests().size(), 0u) << "the tutorial's battle is played offline";
+    EXPECT_FALSE(Input::isCursorLocked()) << "the lessons are pressed";
     for (int panel = Tutorial_Manager::kFirstBattleInfo; panel <= Tutorial_Manager::kLastBattleInfo; ++panel) {
         Picture(fmt::format("5-panel-{}", panel));
         Tap(fmt::format("nextButton{}", panel));
@@ -86,12 +90,15 @@ TEST_P(WholeTutorial, LeadsANewPlayerFromTheShopThroughABattleToTheReward) {
     Picture("6-start-title");
     Run(4.5f);
     EXPECT_FALSE(IsShown("Tutorial_Manager"));
+    EXPECT_TRUE(isPhone() || Input::isCursorLocked()) << "the fight has the mouse again";
     for (const std::uint16_t dummy : {65000, 65001, 65002})
         TakeDown(dummy);
     EXPECT_EQ(stage(), Tutorial_Type::EndTutorial);
+    EXPECT_FALSE(Input::isCursorLocked()) << "the closing panel is pressed";
     Picture("6-done");
     Tap("lobbyButton");
     WaitForLobby();
+    EXPECT_EQ(server::RoomOf(standIn.clientPlayer()), nullptr) << "the room is left with the battle";
     RunUntil([] { return IsShown("Instructor_Img"); });
     EXPECT_TRUE(Says(1667));
     Picture("7-reward");
@@ -139,6 +146,24 @@ TEST_F(TutorialJourney, ResumesWhereThePlayerLeftAndTellsOfAnAwardThatCameMeanwh
     EXPECT_EQ(Preferences::GetInt("EandT"), 0);
 }
 
+TEST_F(TutorialJourney, OnlyThePurchaseThatTheGuideAsksForMovesItOn) {
+    robin().tutorialStage = 1;
+    EnterLobby();
+    TapInstructor();
+    Tap("shopCopyButton");
+    RunUntil([] { return IsOpen("LobbyShopUI") && !IsOpen("Popup_LoadingUI"); });
+    Tap("weaponTab");
+    Run(0.5f);
+    Buy("A1111");
+    EXPECT_EQ(stage(), Tutorial_Type::CharacterShop);
+    EXPECT_TRUE(IsShown("shopGuideText"));
+    EXPECT_FALSE(IsShown("backCopyButton"));
+    Tap("characterTab");
+    Run(0.5f);
+    Buy("C0002");
+    EXPECT_EQ(stage(), Tutorial_Type::WeaponShop);
+}
+
 TEST_F(TutorialJourney, GivingUpInTheLobbyStaysThereAndTheNextBattleIsOnline) {
     robin().tutorialStage = 5;
     Puppet tiger(standIn, "Tiger");
@@ -161,6 +186,7 @@ TEST_F(TutorialJourney, GivingUpInTheLobbyStaysThereAndTheNextBattleIsOnline) {
     EXPECT_FALSE(LoadSceneManager::instance().tutorialCheck);
     EXPECT_EQ(stage(), Tutorial_Type::Release);
     EXPECT_THAT(ReportedStages(), ElementsAre(8));
+    EXPECT_EQ(standIn.tcp.Last(QV_PLATFORM_TUTORIAL_UPDATE_REQ).body(), Hex("08000000"));
     EXPECT_EQ(standIn.clientAccount().tutorialStage, 8);
 
     StartOnlineBattle({.mode = EGameModeType::MODETYPE_SINGLE}, {&tiger});
