@@ -381,9 +381,9 @@ Overlay {
             Picture { x: 0; y: 0; width: 400; height: 440; sprite: "Images/Tutorial/Instructor" }
             Rectangle {
                 x: 420
-                y: 40
+                y: 60
                 width: 900
-                height: 320
+                height: 280
                 color: instructor.pressed ? Theme.raised : Theme.faded(Theme.panel, 0.97)
                 border { color: Theme.accent; width: 3 }
                 radius: Theme.radius
@@ -391,7 +391,7 @@ Overlay {
                 Rectangle { x: -16; y: 120; width: 32; height: 32; rotation: 45; color: parent.color; border { color: Theme.accent; width: 3 } }
                 Rectangle { x: 3; y: 110; width: 24; height: 52; color: parent.color }
                 Heading { x: Theme.padding; y: 16; width: 400; height: 48; textId: 1668; size: Theme.captionSize; color: Theme.accent }
-                Paragraph { objectName: "SpeechBubble"; x: Theme.padding; y: 72; width: parent.width - 2 * Theme.padding; height: 180; size: Theme.largeSize }
+                Paragraph { objectName: "SpeechBubble"; x: Theme.padding; y: 72; width: parent.width - 2 * Theme.padding; height: 140; size: Theme.largeSize }
                 Row {
                     anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
                     spacing: Theme.gapSmall

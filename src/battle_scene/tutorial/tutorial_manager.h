@@ -58,7 +58,6 @@ public:
     void Btn_Stop();
 
     void ShowPanel(int panel, bool isShown);
-    bool isPanelShown(int panel) const { return TutorialArray[panel]->active(); }
 
 private:
     void ChangeBG(bool value);

@@ -87,8 +87,8 @@ void Lobby_MainUI::OnOpen(const UIArgs& args) {
     ShowLocation();
     SendGreetings();
     ViewCharacter(false);
-    if (Tutorial::IsTutorial())
-        UIManager::GetUI(eUItype::Tutorial_Manager)->OnOpen();
+    if (UIBase* guide = Tutorial::IsTutorial() ? UIManager::GetUI(eUItype::Tutorial_Manager) : nullptr)
+        guide->OnOpen();
     RunSilentChecks();
     WeaponDurationCheck();
     if (!ReturnFromBattle())
