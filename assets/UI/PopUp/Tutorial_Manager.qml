@@ -411,6 +411,7 @@ Overlay {
             y: guide.inBattle ? 120 : Theme.topBar + Theme.gap + 116 + Theme.gap
             icon: "exit"
             textId: 1672
+            implicitWidth: 400
             flat: true
             ink: Theme.muted
         }
