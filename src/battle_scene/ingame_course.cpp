@@ -16,6 +16,8 @@
 #include "battle_scene/missions/mission_manager.h"
 #include "battle_scene/result/battle_reward.h"
 #include "battle_scene/result/result_ui.h"
+#include "battle_scene/tutorial/tutorial.h"
+#include "battle_scene/tutorial/tutorial_manager.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 
@@ -25,6 +27,8 @@ namespace {
 using enum eTEAMFLAG;
 
 constexpr float kResultDelay = 1;
+/// The tutorial's battle is won with three targets and has no clock.
+constexpr int kTutorialTargets = 3;
 
 std::string_view BriefingTopic(eMISSIONMODE mission) {
     switch (mission) {
@@ -49,7 +53,11 @@ void Ingame::GameStart() {
     if (!IsOfflineMode(CurrentGameMode))
         return;
     ingameUI->weaponInfoUI->AppearChangeBtn(true);
-    // TODO(tutorial): in the tutorial InitMiniScore(mode, 3, 0), then Tutorial_Manager's Tutorial_IngameInfo; show it.
+    if (!Tutorial::IsTutorial() || CurrentGameMode != EGameModeType::MODETYPE_TUTORIAL)
+        return;
+    ingameUI->miniScoreUI->InitMiniScore(CurrentGameMode, kTutorialTargets, 0);
+    if (auto* guide = Tutorial_Manager::ShowInBattle())
+        guide->Tutorial_IngameInfo();
 }
 
 void Ingame::PlayBriefing() {

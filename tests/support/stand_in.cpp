@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/settings.h"
 #include "network/game_net.h"
+#include "server/features/starter_kit.h"
 #include "support/drive_process.h"
 #include "support/loopback.h"
 #include "support/puppet.h"
@@ -58,6 +59,13 @@ void StandIn::Start() {
     if (!server_)
         throw std::runtime_error(error);
     server_->SetTaps(tcp, udp);
+    server_->state<server::NewAccountRules>().tutorialStage =
+        newAccountsPlayTheTutorial_ ? server::kTutorialStart : server::kTutorialFinished;
+}
+
+void StandIn::StartNewAccountsInTheTutorial() {
+    newAccountsPlayTheTutorial_ = true;
+    server_->state<server::NewAccountRules>().tutorialStage = server::kTutorialStart;
 }
 
 void StandIn::Restart() {

@@ -33,6 +33,9 @@ public:
     /// Stops the servers, which closes every connection, and starts them on the same account file.
     void Restart();
 
+    /// Accounts made from now on start the tutorial, as for a new player; otherwise they have finished it.
+    void StartNewAccountsInTheTutorial();
+
     /// The account of that nickname. If there is none, a new one is made that has finished the tutorial.
     server::Account& AccountOf(const std::string& nickname);
 
@@ -78,6 +81,7 @@ private:
     std::vector<std::function<std::optional<LinkTraffic>()>> watched_;
     std::set<std::uint64_t> knownDatagramSockets_;
     bool isSettling_ = false;
+    bool newAccountsPlayTheTutorial_ = false;
     std::unique_ptr<server::Server> server_;
 };
 

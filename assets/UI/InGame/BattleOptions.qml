@@ -52,8 +52,7 @@ Item {
             }
         }
         buttons: [
-            // TODO(tutorial): show this once the layout editor exists.
-            Button { objectName: "buttonSettingButton"; visible: false; textId: 7138; icon: "controls"; implicitWidth: 400 },
+            Button { objectName: "buttonSettingButton"; textId: 7138; icon: "controls"; implicitWidth: 400 },
             Button { objectName: "leaveButton"; textId: 7140; icon: "exit"; implicitWidth: 400 }
         ]
     }

@@ -12,6 +12,8 @@
 #include "battle/weapons/sniper.h"
 #include "battle_scene/ingame.h"
 #include "battle_scene/missions/mission_manager.h"
+#include "battle_scene/tutorial/tutorial.h"
+#include "battle_scene/tutorial/tutorial_manager.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "foundation/helpers/util.h"
@@ -25,6 +27,20 @@ constexpr int kPoisonDamage = 3;
 constexpr float kStraightBehind = 180;
 /// In radians a second, about the feet.
 constexpr float kToppleRate = 2;
+/// The tutorial's battle stage ends with the third death that it counts, and again with every later one.
+constexpr int kTutorialTargets = 3;
+
+void CountTutorialTarget() {
+    Tutorial* tutorial = Tutorial::Instance();
+    if (!tutorial)
+        return;
+    const int count = ++tutorial->TargetDeath;
+    PlayerHud::ShowTutorialCount(count);
+    if (count < kTutorialTargets)
+        return;
+    if (Tutorial_Manager* guide = Tutorial_Manager::ShowInBattle())
+        guide->IngameStageEnd();
+}
 
 } // namespace
 
@@ -75,7 +91,8 @@ void Character::Death() {
         return;
     Status.Current.HP = 0;
     StartRoutine(IDeath());
-    // TODO(tutorial): count the death in Tutorial::TargetDeath, show the count, and end the stage after the third.
+    if (Tutorial::IsTutorial())
+        CountTutorialTarget();
     if (Util::IsTraining())
         StartRoutine(IReviveTimePractice(StatusSystem::ReviveTime));
     CryOut();

@@ -3,6 +3,7 @@
 #include "battle/character/character.h"
 #include "battle_scene/controls/joy_stick_ui.h"
 #include "battle_scene/hud/in_game_ui.h"
+#include "battle_scene/hud/mini_score_ui.h"
 #include "battle_scene/hud/score_ui.h"
 
 namespace corvane::inline Tavo::PlayerHud {
@@ -34,6 +35,11 @@ void ShowHitDirection(float turn, bool isLeft) {
 void ShowHeadShotKill() {
     if (InGameUI* hud = InGameUI::current())
         hud->SetKillMarkUI(true);
+}
+
+void ShowTutorialCount(int count) {
+    if (InGameUI* hud = InGameUI::current(); hud && hud->miniScoreUI->SingleUI)
+        hud->miniScoreUI->SingleUI->SetTutorialCount(count);
 }
 
 void ShowDeath() {

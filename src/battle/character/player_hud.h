@@ -23,6 +23,8 @@ void ShowAlive(const Character& player);
 /// Also clears the flash, and the dead mark on the score board.
 void ShowRespawn(Character& player);
 void RefreshScores();
+/// The targets down in the tutorial's battles so far.
+void ShowTutorialCount(int count);
 
 /// Right and forward; of length 1 or 0.
 Vec2 StickDirection();

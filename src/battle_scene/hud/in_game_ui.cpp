@@ -1,5 +1,7 @@
 #include "battle_scene/hud/in_game_ui.h"
 
+#include "battle_scene/controls/button_setting_ui.h"
+
 #include "battle/character/character.h"
 #include "battle/effects/effect.h"
 #include "battle/input/input_manager.h"
@@ -178,11 +180,18 @@ void InGameUI::ShowFrameTime() {
 }
 
 void InGameUI::LoadButtonData() {
-    layout_ = ButtonLayout::InForce(SettingButtons);
+    // The editor's own arrangement is the default layout, so it reads the stored ones for the HUD too.
+    if (auto* editor = UIManager::GetUI<ButtonSettingUI>())
+        editor->LoadButtonData();
     SetButtonPosition();
 }
 
 void InGameUI::SetButtonPosition() {
+    const auto* editor = UIManager::FindUI<ButtonSettingUI>();
+    if (const ButtonLayout* chosen = editor ? editor->layoutInForce() : nullptr)
+        layout_ = *chosen;
+    else
+        layout_ = ButtonLayout::InForce(SettingButtons);
     for (std::size_t i = 0; i < SettingButtons.size(); ++i) {
         const ButtonSettingData& data = layout_.buttons[i];
         data.ApplyTo(*SettingButtons[i]);

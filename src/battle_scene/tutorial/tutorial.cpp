@@ -9,6 +9,9 @@ bool Tutorial::IsTutorial() {
 }
 
 void Tutorial::ServerPacketNextStage() {
+    // Past the end there is no stage, and 9 would read as a tutorial again.
+    if (tutorial_Type == Tutorial_Type::Release)
+        return;
     const int next = static_cast<int>(tutorial_Type) + 1;
     tutorial_Type = static_cast<Tutorial_Type>(next);
     ServerPacketTutorialNextStage(next);

@@ -25,7 +25,7 @@ public:
     /// False before a login has told the stage.
     static bool IsTutorial();
 
-    /// Moves on by one stage and reports it.
+    /// Moves on by one stage and reports it; nothing once the tutorial is over.
     static void ServerPacketNextStage();
     /// Reports a stage without moving on.
     static void ServerPacketTutorialNextStage(int NextStage);

@@ -220,7 +220,7 @@ void Lobby_OptionUI::ResetButton() {
 
 void Lobby_OptionUI::OnClick_ButtonSetting() {
     PlayerPrefsSetter();
-    // TODO(tutorial): the layout editor has no template yet; when it closes it sets openType to kOpenOnControls.
+    // The editor brings this window back on its controls tab when it closes.
     UIManager::OpenUI(eUItype::ButtonSettingUI);
 }
 

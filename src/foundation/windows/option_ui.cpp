@@ -215,7 +215,8 @@ void OptionUI::OnClick_Exit() {
 }
 
 void OptionUI::OnClick_ButtonSetting() {
-    // TODO(tutorial): open ButtonSettingUI, the layout editor; it calls InGameUI::LoadButtonData when it closes.
+    // The editor hands its layout to the HUD when it closes.
+    UIManager::OpenUI(eUItype::ButtonSettingUI);
 }
 
 } // namespace corvane::inline Tavo

@@ -2,6 +2,7 @@
 
 #include "battle/costume/equip_manager.h"
 #include "battle_scene/tutorial/tutorial.h"
+#include "battle_scene/tutorial/tutorial_manager.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "items/capsule/capsule_shop_ui.h"
@@ -160,8 +161,16 @@ void LobbyShopUI::ShowPurchase() {
     if (Tutorial::IsTutorial()) {
         if (curShopType == eShopType::Character)
             SetBasicCharacter();
-        // TODO(tutorial): on the weapon tab Tutorial_WeaponShopEnd; on the character tab hide panel 1 and open the
-        // next stage.
+        // Only the purchase that the guide asks for moves it on: another would skip a stage.
+        if (auto* guide = UIManager::FindUI<Tutorial_Manager>()) {
+            const Tutorial_Type stage = Tutorial::tutorial_Type;
+            if (curShopType == eShopType::Weapon && stage == Tutorial_Type::WeaponShop) {
+                guide->Tutorial_WeaponShopEnd();
+            } else if (curShopType == eShopType::Character && stage == Tutorial_Type::CharacterShop) {
+                guide->ShowPanel(Tutorial_Manager::kShopGuide, false);
+                guide->Tutorial_NextStageOpen();
+            }
+        }
         return;
     }
     const auto* buyAll = UIManager::FindUI<Popup_PurchaseAll>();

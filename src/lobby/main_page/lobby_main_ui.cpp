@@ -88,7 +88,8 @@ void Lobby_MainUI::OnOpen(const UIArgs& args) {
     ShowLocation();
     SendGreetings();
     ViewCharacter(false);
-    // TODO(tutorial): in the tutorial, call OnOpen on UIManager::GetUI(eUItype::Tutorial_Manager).
+    if (UIBase* guide = Tutorial::IsTutorial() ? UIManager::GetUI(eUItype::Tutorial_Manager) : nullptr)
+        guide->OnOpen();
     RunSilentChecks();
     WeaponDurationCheck();
     if (!ReturnFromBattle())

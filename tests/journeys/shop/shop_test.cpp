@@ -23,6 +23,15 @@ protected:
         Run(0.7f);
     }
 
+    /// In the tutorial the instructor leads the way, by a copy of the shop button.
+    void OpenShopInTheTutorial() {
+        EnterLobby();
+        Tap("Instructor_Img");
+        Tap("shopCopyButton");
+        Wait("LobbyShopUI");
+        Run(0.7f);
+    }
+
     /// Presses the price of an offer's cell, and then a button of the popup.
     void Buy(const std::string& code, const std::string& button = "buyButton") {
         Tap(code + "/buyButton");
@@ -200,7 +209,7 @@ TEST_F(Shop, TheTutorialsCharacterBecomesTheMainOne) {
     robin().tutorialStage = 1;
     robin().characters.clear();
     robin().mainCharacterSerial = -1;
-    OpenShop();
+    OpenShopInTheTutorial();
     Buy("C0002");
     ASSERT_EQ(robin().characters.size(), 1u);
     EXPECT_EQ(robin().mainCharacterSerial, robin().characters.front().ig_usn);
@@ -209,7 +218,7 @@ TEST_F(Shop, TheTutorialsCharacterBecomesTheMainOne) {
 
 TEST_F(Shop, TheTutorialsWeaponLandsInTheFirstLoadout) {
     robin().tutorialStage = 2;
-    OpenShop();
+    OpenShopInTheTutorial();
     EXPECT_FALSE(IsShown("A5264")) << "sold for cash";
     Buy("A1111");
     EXPECT_EQ(robin().FindItem(robin().loadouts.front().iware.front())->itemcode, "A1111");

@@ -8,6 +8,7 @@ namespace corvane::server {
 /// A time left of this many days or more means that the item never expires.
 inline constexpr std::uint16_t kPermanentDays = 15000;
 inline constexpr std::int32_t kFullDurability = 10000;
+inline constexpr std::int32_t kTutorialStart = 0;
 inline constexpr std::int32_t kTutorialFinished = 8;
 
 /// The slots of a loadout that the game uses.

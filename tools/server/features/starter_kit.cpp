@@ -1,5 +1,7 @@
 // What a new account owns.
 
+#include "server/features/starter_kit.h"
+
 #include "server/feature.h"
 
 namespace corvane::server {
@@ -20,11 +22,10 @@ constexpr StarterWeapon kStarterWeapons[] = {
     {LoadoutSlot::Grenade, 150}, {LoadoutSlot::Smoke, 151},     {LoadoutSlot::Flash, 152},
 };
 
-void HandOutStarterKit(Server&, Account& account) {
+void HandOutStarterKit(Server& server, Account& account) {
     account.sp = kStartingSp;
     account.cash = kStartingCash;
-    // TODO(tutorial): start new accounts at stage 0.
-    account.tutorialStage = kTutorialFinished;
+    account.tutorialStage = server.state<NewAccountRules>().tutorialStage;
     account.mainCharacterSerial = account.AddCharacter(kStarterForce).ig_usn;
 
     for (int i = 0; i < kStarterLoadouts; ++i)

@@ -1,0 +1,167 @@
+#include "battle_scene/controls/button_setting_ui.h"
+#include "battle_scene/controls/joy_stick_ui.h"
+#include "battle_scene/hud/in_game_ui.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/widgets.h"
+#include "foundation/screens/ui_manager.h"
+#include "journeys/tutorial/tutorial_journey.h"
+#include "network/send.h"
+
+namespace corvane {
+namespace {
+
+using enum TouchPhase;
+
+/// The layout editor on a phone, whose touch buttons it arranges.
+class LayoutEditor : public BattleJourney {
+protected:
+    LayoutEditor() { Set("platform", "android"); }
+
+    static Vec2 MiddleOf(std::string_view name) { return Shown<Rect>(name).screenArea().center(); }
+    void Drag(std::string_view name, Vec2 to) {
+        const Vec2 from = MiddleOf(name);
+        driver.SetTouch(0, Began, from);
+        Step();
+        driver.SetTouch(0, Moved, (from + to) / 2.f);
+        Step();
+        driver.SetTouch(0, Moved, to);
+        Step();
+        driver.SetTouch(0, Ended, to);
+        Step(2);
+    }
+    void OpenFromTheLobby() {
+        EnterLobby();
+        Tap("topSettingButton");
+        Wait("Lobby_OptionUI");
+        Tap("controlsTab");
+        Tap("buttonSettingButton");
+        Wait("ButtonSettingUI");
+        Step(2);
+    }
+    void SaveAndConfirm() {
+        Tap("saveButton");
+        EXPECT_TRUE(ShowsMessage(18, 3205));
+        TapText("OK");
+        Step(2);
+        EXPECT_TRUE(ShowsMessage(25, 1203));
+        TapText("OK");
+        Run(0.5f);
+    }
+    void SignInAgain() {
+        standIn.DropClient();
+        SendToGameServer(QV_CHECKBALANCE_REQ);
+        Wait("TextUI");
+        Tap("TextUI/okButton");
+        EnterLobby();
+    }
+};
+
+TEST_F(LayoutEditor, AMovedScaledFadedAndHiddenLayoutIsWhatTheNextBattleShows) {
+    OpenFromTheLobby();
+    EXPECT_TRUE(Preferences::Has("ShotPosX2_0")) << "the first opening stores the default";
+    EXPECT_FALSE(Preferences::Has("ShotPosX2_1"));
+    EXPECT_FALSE(IsShown("controls")) << "nothing is selected";
+    Shot("layout-editor");
+
+    Drag("reloadEdit", {1300, 700});
+    Tap("reloadEdit");
+    EXPECT_EQ(TextOf("uiBtnName"), "Reload");
+    EXPECT_EQ(TextOf("uiScaleCount"), "50");
+    for (int i = 0; i < 3; ++i)
+        Tap("scaleUp");
+    for (int i = 0; i < 4; ++i)
+        Tap("opacityDown");
+    EXPECT_EQ(TextOf("uiScaleCount"), "65");
+    EXPECT_EQ(TextOf("uiOpacityCount"), "80");
+    Shot("layout-editor-selected");
+    Tap("jumpEdit");
+    EXPECT_TRUE(IsShown("hideObj"));
+    Tap("hideChoice1");
+    EXPECT_TRUE(IsShown("jumpEdit/hiddenMark"));
+    Tap("shotEdit");
+    EXPECT_FALSE(IsShown("hideObj")) << "a battle needs its trigger";
+    Tap("weaponInfoEdit");
+    EXPECT_FALSE(IsShown("opacityObj"));
+    Tap("weaponInfoEdit");
+    EXPECT_FALSE(IsShown("controls")) << "a second click deselects";
+    Shot("layout-editor-changed");
+    SaveAndConfirm();
+    WaitUntilClosed("ButtonSettingUI");
+    EXPECT_TRUE(IsShown("controlsPage")) << "the options come back on their controls";
+
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("ReloadPosX2_1"), 340);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("ReloadPosY2_1"), 160);
+    EXPECT_NEAR(Preferences::GetFloat("ReloadScale2_1"), 1.195f, 1e-4f);
+    EXPECT_NEAR(Preferences::GetFloat("ReloadOpacity2_1"), 0.84f, 1e-4f);
+    EXPECT_EQ(Preferences::GetInt("JumpActive2_1"), 1);
+    EXPECT_EQ(Preferences::GetInt("ReloadActive2_1"), 0);
+
+    SignInAgain();
+    StartTraining(1);
+    Object& reload = Shown("reloadBtn");
+    EXPECT_EQ(reload.localPosition(), Vec3(340, 160, 0));
+    EXPECT_NEAR(reload.localScale().x, 1.195f, 1e-4f);
+    EXPECT_NEAR(reload.GetComponent<Rect>()->opacity(), 0.84f, 1e-4f);
+    EXPECT_FALSE(IsShown("jumpBtn"));
+    EXPECT_TRUE(IsShown("sitBtn"));
+    Shot("layout-in-battle");
+}
+
+TEST_F(LayoutEditor, ResetAndADeclinedSaveStoreNothing) {
+    OpenFromTheLobby();
+    const Vec2 home = MiddleOf("zoomEdit");
+    Drag("zoomEdit", {900, 300});
+    Tap("resetButton");
+    EXPECT_EQ(MiddleOf("zoomEdit"), home);
+    Drag("zoomEdit", {900, 300});
+    Tap("saveButton");
+    TapText("CANCEL");
+    WaitUntilClosed("ButtonSettingUI");
+    EXPECT_FALSE(Preferences::Has("ShotPosX2_1"));
+}
+
+TEST_F(LayoutEditor, ScaleAndOpacityStayInTheirRangesAndNeedAChosenButton) {
+    OpenFromTheLobby();
+    Tap("reloadEdit");
+    for (int i = 0; i < 15; ++i)
+        Tap("scaleUp");
+    EXPECT_EQ(TextOf("uiScaleCount"), "100");
+    EXPECT_FLOAT_EQ(Shown("reloadEdit").localScale().x, 1.65f);
+    for (int i = 0; i < 25; ++i) {
+        Tap("scaleDown");
+        Tap("opacityDown");
+    }
+    EXPECT_FLOAT_EQ(Shown("reloadEdit").localScale().x, 0.35f);
+    EXPECT_FLOAT_EQ(Shown("reloadEdit/face").GetComponent<Rect>()->opacity(), 0.2f);
+    Tap("reloadEdit");
+    EXPECT_FALSE(IsShown("scaleUp"));
+    UIManager::FindUI<ButtonSettingUI>()->OnClick_Scale(true);
+    EXPECT_FLOAT_EQ(Shown("reloadEdit").localScale().x, 0.35f) << "nothing is chosen";
+}
+
+TEST_F(LayoutEditor, TheStickMovedRightInABattleSwapsTheHalvesAtOnce) {
+    StartTraining(1);
+    EXPECT_EQ(InGameUI::current()->joystickUI->isLeft, JoyStickUI::TouchPart::Left);
+    Tap("optionButton");
+    Tap("buttonSettingButton");
+    Wait("ButtonSettingUI");
+    Step(2);
+    EXPECT_EQ(UIManager::FindUI(eUItype::LobbyTopUI), nullptr) << "a battle has no top bar to hide";
+    Drag("moveEdit", {1500, 300});
+    Shot("layout-editor-battle");
+    SaveAndConfirm();
+    WaitUntilClosed("ButtonSettingUI");
+    EXPECT_EQ(InGameUI::current()->joystickUI->isLeft, JoyStickUI::TouchPart::Right);
+    EXPECT_GT(Shown<Rect>("joystickUI").screenArea().center().x, 960);
+
+    Tap("closeOptionsButton");
+    const Vec3 start = me().object().position();
+    driver.SetTouch(0, Began, {1500, 400});
+    driver.SetTouch(0, Moved, {1500, 900});
+    Run(1);
+    driver.SetTouch(0, Ended, {1500, 900});
+    EXPECT_GT(glm::distance(start, me().object().position()), 1) << "the right half walks now";
+}
+
+} // namespace
+} // namespace corvane
