@@ -24,7 +24,10 @@ public:
     /// Fails the test for each command that is not answered with "ok".
     void Do(std::initializer_list<std::string_view> commands);
     /// Before the first other command: keeps the event sale, which greets every lobby entry, from covering the lobby.
-    void KeepSaleShut() { Do({"pref EventItemOpenCheck 0", "pref EventItemOpenDate 99991231"}); }
+    void KeepSaleShut() {
+        Do({"pref EventItemOpenCheck 0", "pref EventItemOpenDate 99991231", "pref WebItemOpenCheck 0",
+            "pref WebItemOpenDate 99991231"});
+    }
     /// Every text that it shows.
     std::vector<std::string> Texts();
     /// Ends its input and gives its exit status.

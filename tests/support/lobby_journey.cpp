@@ -20,6 +20,9 @@ LobbyJourney::LobbyJourney() {
     // journeys clear this choice.
     Preferences::SetInt("EventItemOpenCheck", 0);
     Preferences::SetInt("EventItemOpenDate", kNeverAgain);
+    // On a phone the event's web page comes first, under a choice of its own.
+    Preferences::SetInt("WebItemOpenCheck", 0);
+    Preferences::SetInt("WebItemOpenDate", kNeverAgain);
     StoreSignInChoice(SignInChoice::Google);
     server::Account& account = standIn.AccountOf("Robin");
     account.platformId = LocalEmail();

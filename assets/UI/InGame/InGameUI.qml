@@ -84,13 +84,14 @@ Overlay {
         x: Theme.padding
         y: Theme.gap
         width: 360
-        height: 64
+        height: 102
         color: Theme.glass
 
-        Picture { objectName: "uiTitle"; anchors { fill: parent; leftMargin: 64 } crops: true; opacity: 0.55 }
-        Picture { objectName: "uiEmblem"; x: 6; y: 6; width: 52; height: 52 }
-        Picture { objectName: "uiRank"; x: 72; y: 12; width: 40; height: 40 }
-        Label { objectName: "uiNickName"; x: 122; width: 228; height: parent.height; size: 24; bold: true }
+        // The title's plate carries words of its own, so it has a line of its own under the nickname.
+        Picture { objectName: "uiTitle"; x: 64; y: 56; width: 288; height: 39 }
+        Picture { objectName: "uiEmblem"; x: 6; y: 25; width: 52; height: 52 }
+        Picture { objectName: "uiRank"; x: 72; y: 8; width: 40; height: 40 }
+        Label { objectName: "uiNickName"; x: 122; width: 228; height: 56; size: 24; bold: true }
         Rectangle {
             visible: latency.text !== ""
             y: parent.height + 4

@@ -87,7 +87,7 @@ Overlay {
             Picture { anchors.fill: parent; sprite: "Images/Ingame/Ingame_Stick" }
             Picture { anchors.centerIn: parent; width: 116; height: 116; sprite: "Images/Ingame/Ingame_Knob" }
         }
-        Bar { objectName: "weaponInfoEdit"; kind: "WeaponInfo"; nameId: 7170; textId: 7170 }
+        Bar { objectName: "weaponInfoEdit"; kind: "WeaponInfo"; nameId: 7190; textId: 7190 }
     }
     ButtonFrame {
         anchored: true
@@ -111,7 +111,7 @@ Overlay {
             height: Theme.touch
 
             Heading { width: parent.width; height: 60; textId: 7138; size: Theme.titleSize }
-            Paragraph { y: 70; width: parent.width; textId: 7171; color: Theme.muted }
+            Paragraph { y: 70; width: parent.width; textId: 7191; color: Theme.muted }
         }
         Row {
             anchors { right: parent.right; rightMargin: Theme.margin }
@@ -120,7 +120,7 @@ Overlay {
 
             Button { objectName: "resetButton"; icon: "refresh"; textId: 7904; implicitWidth: 240; height: Theme.touch }
             Button { objectName: "closeButton"; icon: "close"; textId: 13; implicitWidth: 240; height: Theme.touch }
-            PrimaryButton { objectName: "saveButton"; icon: "check"; textId: 7177; implicitWidth: 240; height: Theme.touch }
+            PrimaryButton { objectName: "saveButton"; icon: "check"; textId: 7197; implicitWidth: 240; height: Theme.touch }
         }
         Panel {
             objectName: "controls"
@@ -150,7 +150,7 @@ Overlay {
                 Layout.fillWidth: true
                 spacing: Theme.gapSmall
 
-                Label { textId: 7172; Layout.preferredWidth: 170 }
+                Label { textId: 7192; Layout.preferredWidth: 170 }
                 Step { objectName: "scaleDown"; icon: "minus" }
                 Slider { objectName: "scaleSlider"; Layout.fillWidth: true }
                 Step { objectName: "scaleUp"; icon: "plus" }
@@ -161,7 +161,7 @@ Overlay {
                 Layout.fillWidth: true
                 spacing: Theme.gapSmall
 
-                Label { textId: 7173; Layout.preferredWidth: 170 }
+                Label { textId: 7193; Layout.preferredWidth: 170 }
                 Step { objectName: "opacityDown"; icon: "minus" }
                 Slider { objectName: "opacitySlider"; Layout.fillWidth: true }
                 Step { objectName: "opacityUp"; icon: "plus" }
@@ -172,14 +172,14 @@ Overlay {
                 Layout.fillWidth: true
                 spacing: Theme.gap
 
-                Label { textId: 7174; Layout.preferredWidth: 170 }
+                Label { textId: 7194; Layout.preferredWidth: 170 }
                 Row {
                     objectName: "HideBtns"
                     spacing: Theme.gap
                     Layout.fillWidth: true
 
                     Repeater {
-                        model: [7175, 7176]
+                        model: [7195, 7196]
                         Touchable {
                             objectName: "hideChoice" + index
                             width: 240

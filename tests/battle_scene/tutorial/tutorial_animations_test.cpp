@@ -51,4 +51,3 @@ TEST_F(TutorialAnimations, TheAimingShowStopsAtAFullBarAndStartsOverAfterThreeSe
 
 } // namespace
 } // namespace corvane
-

@@ -15,6 +15,11 @@ using namespace std::chrono;
 
 class WebPages : public LobbyJourney {
 protected:
+    WebPages() {
+        Preferences::Delete("WebItemOpenCheck");
+        Preferences::Delete("WebItemOpenDate");
+    }
+
     static WebViewManager& web() { return *WebViewManager::Instance(); }
 
     void Open(const std::string& url) {

@@ -108,7 +108,12 @@ TEST_P(WholeTutorial, LeadsANewPlayerFromTheShopThroughABattleToTheReward) {
     EXPECT_EQ(standIn.tcp.Count(QV_PLATFORM_TUTORIAL_REWARD_REQ), 1u);
     EXPECT_THAT(ReportedStages(), ElementsAre(1, 2, 3, 3, 4, 5, 5, 6, 7, 8));
     EXPECT_EQ(standIn.clientAccount().tutorialStage, 8);
-    // TODO(tutorial): once the mailbox answers the reward request, expect the mail badge to show the reward.
+    Run(0.5f);
+    EXPECT_TRUE(IsShown("menuAlarm")) << "the menu tells of the mail";
+    Tap("menuButton");
+    Run(1);
+    EXPECT_EQ(TextOf("remainMailText"), "1");
+    Picture("8-mail");
 }
 
 TEST_F(TutorialJourney, ResumesWhereThePlayerLeftAndTellsOfAnAwardThatCameMeanwhile) {
