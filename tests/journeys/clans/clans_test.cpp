@@ -1,6 +1,8 @@
 #include "engine/core/strings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/records/user_info.h"
+#include "foundation/screens/ui_base.h"
 #include "foundation/texts/language_manager.h"
 #include "lobby/room/player_slot_data.h"
 #include "network/wire/clan_messages.h"
@@ -323,6 +325,10 @@ TEST_F(Clans, AMembersCardOpensOnItsSixNoticesAndNotOnOneMore) {
     Wait("Popup_UserProfileUI");
     Shot("id-card");
     EXPECT_EQ(TextOf("userClanText"), "Alpha 1");
+    // Emblem and title 0 are pictures of their own, not a gap that keeps the card before.
+    EXPECT_EQ(Shown<Image>("userEmblemImage").sprite(), UIBase::GetImage(0, UIBase::kEmblemImage));
+    EXPECT_EQ(Shown<Image>("userTitleImage").sprite(), UIBase::GetImage(0, UIBase::kTitleImage));
+    EXPECT_NE(Shown<Image>("userTitleImage").sprite(), nullptr);
     Tap("Popup_UserProfileUI/closeButton");
     Exchange();
     standIn.tcp.Push(QV_CLAN_USER_IDCARD_MATCHTEAM_NOTICE, I32(0), I32(0), "No Team");
