@@ -437,6 +437,8 @@ void LobbyClanUI::Ranking_Page(std::vector<ClanRankingItem> rows) {
 
 void LobbyClanUI::CreateRankingItem() {
     HideRows(*rankingContent);
+    // The board and the line that says it is empty take the same place.
+    clanModules[Ranking]->child(0)->SetActive(!rankingItemList.empty());
     clanModules[Ranking]->child(1)->SetActive(rankingItemList.empty());
     if (rankingItemList.empty())
         return;

@@ -1,7 +1,10 @@
 #include "engine/core/strings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/records/user_info.h"
+#include "foundation/screens/ui_base.h"
 #include "foundation/texts/language_manager.h"
+#include "lobby/room/player_slot_data.h"
 #include "network/wire/clan_messages.h"
 #include "server/features/clans/clans.h"
 #include "support/battle_journey.h"
@@ -32,6 +35,16 @@ protected:
     }
     static bool ShowsText(std::string_view name, std::string_view text) {
         return std::ranges::count(TextsIn(name), text) > 0;
+    }
+    /// The clan name on the room slot of a member.
+    static std::string ClanInSlotOf(std::string_view nickname) {
+        for (const PlayerSlotData* slot : Shown("Lobby_EnterRoomUI").GetComponentsInChildren<PlayerSlotData>()) {
+            const Object& row = slot->object();
+            if (row.FindDescendant("nickText")->GetComponent<corvane::Text>()->text() == nickname)
+                return row.FindDescendant("clanText")->GetComponent<corvane::Text>()->text();
+        }
+        ADD_FAILURE() << "no slot shows " << nickname;
+        return {};
     }
     /// A master's walk through every tab and popup of a clan with a rival, members and an applicant.
     void WalkEveryTab() {
@@ -152,12 +165,15 @@ TEST_F(Clans, AFounderWithEnoughSpBecomesTheMasterOfTheNewClan) {
 TEST_F(Clans, AnApplicantWhomTheMasterAcceptsJoinsAndTalksWithTheClan) {
     Puppet tiger(standIn, "Tiger");
     ClanOfPuppet(tiger, 1);
+    server::FoundClan(standIn.server(), standIn.AccountOf("Wren"), "Bravo");
     EnterLobby();
     OpenClanScreen();
+    EXPECT_TRUE(ShowsText("joinContent", "Bravo"));
     Type("searchClanName", "ALPHA");
     Tap("searchButton");
     Shot("recruit-list");
     EXPECT_TRUE(ShowsText("joinContent", "Alpha 1"));
+    EXPECT_FALSE(ShowsText("joinContent", "Bravo"));
     Tap("joinButton");
     Exchange();
     EXPECT_TRUE(ShowsMessage(kClanTitle, 1573));
@@ -211,10 +227,11 @@ TEST_F(Clans, AClanlessRoomMemberInvitedFromTheProfileJoinsAndTheSlotShowsTheCla
     EXPECT_EQ(PacketReader(invitation.body()).Read<ClanInvitation>().clanName, "Alpha 1");
     Dismiss();
 
+    EXPECT_EQ(ClanInSlotOf("Tiger"), "");
     tiger.Send(QV_CLAN_JOIN_REQ, "Alpha 1", U16(1));
     Exchange();
     Shot("room-clan-slot");
-    EXPECT_TRUE(ShowsText("Lobby_EnterRoomUI", "Alpha 1"));
+    EXPECT_EQ(ClanInSlotOf("Tiger"), "Alpha 1");
     EXPECT_EQ(tiger.account().clanGrade, GradeInClan::GRADE_REGULAR);
 }
 
@@ -308,6 +325,10 @@ TEST_F(Clans, AMembersCardOpensOnItsSixNoticesAndNotOnOneMore) {
     Wait("Popup_UserProfileUI");
     Shot("id-card");
     EXPECT_EQ(TextOf("userClanText"), "Alpha 1");
+    // Emblem and title 0 are pictures of their own, not a gap that keeps the card before.
+    EXPECT_EQ(Shown<Image>("userEmblemImage").sprite(), UIBase::GetImage(0, UIBase::kEmblemImage));
+    EXPECT_EQ(Shown<Image>("userTitleImage").sprite(), UIBase::GetImage(0, UIBase::kTitleImage));
+    EXPECT_NE(Shown<Image>("userTitleImage").sprite(), nullptr);
     Tap("Popup_UserProfileUI/closeButton");
     Exchange();
     standIn.tcp.Push(QV_CLAN_USER_IDCARD_MATCHTEAM_NOTICE, I32(0), I32(0), "No Team");
