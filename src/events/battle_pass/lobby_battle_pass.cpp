@@ -22,6 +22,7 @@ constexpr TextId kSpTitle{2628};
 constexpr TextId kPassBought{2624};
 constexpr TextId kPassBoughtText{1180};
 constexpr std::string_view kPriceLabel = "100,000 SP";
+constexpr std::string_view kPreviewFont = "Font/sui generis rg";
 constexpr int kCashTrack = 0;
 constexpr int kSpTrack = 1;
 constexpr int kLastCashSlot = kPassesPerTrack - 1;
@@ -248,13 +249,15 @@ void Lobby_BattlePass::OnClick_SlotMove(bool isRight) {
 
 Routine Lobby_BattlePass::MoveImage(bool isRight) {
     while (slot) {
+        // The list stops where its last cell comes in, which may be short of the index's place.
+        const float target = std::max(targetPosX, -slot->maxOffset());
         const float x = -slot->offset();
-        if (isRight ? x <= targetPosX : x >= 0 && x >= targetPosX)
+        if (isRight ? x <= target : x >= 0 && x >= target)
             co_return;
         const float step = Time::delta() * kMoveSpeed;
-        const float next = isRight ? std::max(x - step, targetPosX) : std::min(x + step, targetPosX);
+        const float next = isRight ? std::max(x - step, target) : std::min(x + step, target);
         slot->SetOffset(-next);
-        if (next == targetPosX)
+        if (next == target)
             co_return;
         co_await NextFrame();
     }
@@ -309,6 +312,7 @@ void Lobby_BattlePass::BestRewardItemSet() {
     for (std::size_t j = 0; j < bestRewardItems.size(); ++j) {
         BestReward& preview = bestRewardItems[j];
         preview.itemImage->SetSprite(BattlePassPicture(preview.itemImageName));
+        preview.itemName->SetFont(Font::Load(kPreviewFont));
         preview.itemName->SetText(itemDictionary.previews[j].text);
         preview.rewardObj->SetActive(true);
     }

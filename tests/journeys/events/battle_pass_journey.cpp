@@ -1,3 +1,4 @@
+#include "engine/ui/widgets.h"
 #include "events/battle_pass/lobby_battle_pass.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -91,6 +92,16 @@ TEST_F(BattlePass, TheArrowsScrollOnlyALongListAndAResetStartsItAgain) {
         Tap("rightArrow");
     Run(1);
     EXPECT_EQ(screen().scrollIndex(0), 2);
+    // The list cannot go past its last cell, and the move that stopped there must not hold up the next one.
+    auto& list = Shown<ScrollView>("passPage1/content");
+    const float atEnd = list.offset();
+    EXPECT_FLOAT_EQ(atEnd, list.maxOffset());
+    Tap("leftArrow");
+    Run(1);
+    EXPECT_LT(list.offset(), atEnd);
+    EXPECT_GT(list.offset(), 0);
+    Tap("rightArrow");
+    Run(1);
     Tap("spTab");
     Run(0.5f);
     Tap("rightArrow");

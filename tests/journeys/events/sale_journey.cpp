@@ -69,5 +69,16 @@ TEST_F(Sale, ASaleIsBoughtAtItsOwnPriceAndMarkedOwned) {
     EXPECT_TRUE(IsShown("itemPossesion0"));
 }
 
+TEST_F(Sale, AListOfOtherThanThreeOffersClosesThePopup) {
+    EnterLobby();
+    Wait("Popup_Event");
+    Run(0.5f);
+    // Two rows of one group make one offer, and a second group a second: one short of a sale.
+    standIn.tcp.Push(QV_PLATFORM_DISCOUNT_ITEM_LIST_ACK, U16(3), I32(1363), I32(25), I32(360), I32(1), I32(0),
+                     I32(5022), I32(30), I32(250), I32(1), I32(1), I32(5021), I32(30), I32(4200), I32(2), I32(0));
+    Run(0.5f);
+    EXPECT_FALSE(IsOpen("Popup_Event"));
+}
+
 } // namespace
 } // namespace corvane
