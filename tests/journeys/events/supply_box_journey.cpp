@@ -69,6 +69,7 @@ TEST_F(SupplyBox, ADrawShowsThePrizeAndLowersTheKeysAndBothCounts) {
     EXPECT_EQ(MyAccount().supplybox_key, 3u);
     EXPECT_EQ(ShownCount(page().boardCells()), 21);
     EXPECT_EQ(Left(page().prizeCells(), false), 21);
+    EXPECT_EQ(ShownCount(page().prizeCells()), 21);
     EXPECT_EQ(WebItems(), held + 1);
     EXPECT_FALSE(page().isOpening());
     Tap("Popup_RewardResultMessageUI/okButton");
@@ -169,6 +170,15 @@ TEST_F(SupplyBox, ARefusedRefreshAndTheCoinsWaysToTheShop) {
     standIn.tcp.Push(QV_SUPPLYBOX_REFRESH_ACK, I32(900));
     Step(2);
     EXPECT_EQ(TextOf("coinCount"), "0");
+    // A refreshed board with an item that this client does not know: only the cells that flash are waited for.
+    MyAccount().supplybox_coin = 500;
+    standIn.tcp.Ignore(QV_SUPPLYBOX_REFRESH_REQ);
+    Tap("refreshButton");
+    standIn.tcp.Push(QV_SUPPLYBOX_ITEM_ACK, I32(0), I32(2), I32(209999), I32(1), I32(201029), I32(1));
+    Step(2);
+    EXPECT_TRUE(page().isRefreshing());
+    Run(1);
+    EXPECT_FALSE(page().isRefreshing());
     // A box of another size replaces the whole prize list.
     standIn.tcp.Push(QV_SUPPLYBOX_FULLITEM_ACK, I32(2), U16(1), I32(201029), I32(1), std::string("E1029"), U16(3),
                      I32(204136), I32(9), std::string("E4136"));
