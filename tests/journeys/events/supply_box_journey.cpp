@@ -92,6 +92,32 @@ TEST_F(SupplyBox, ADrawShowsThePrizeAndLowersTheKeysAndBothCounts) {
     EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_USE_REQ), 2u);
 }
 
+TEST_F(SupplyBox, ABoardThatCameBeforeThePrizeListIsBuiltWithItEvenAfterLeaving) {
+    EnterLobby();
+    Tap("eventButton");
+    Wait("Lobby_EventPageUI");
+    standIn.tcp.Ignore(QV_SUPPLYBOX_FULLITEM_REQ);
+    Tap("supplyBoxTab");
+    Run(0.5f);
+    EXPECT_TRUE(page().boardCells().empty());
+    // The player gives up on the prize list and leaves.
+    Run(10.5f);
+    EXPECT_TRUE(ShowsMessage(18, 2047));
+    Tap("okButton");
+    Tap("exitBtn");
+    Run(0.3f);
+    ASSERT_FALSE(IsOpen("Lobby_EventPageUI"));
+
+    standIn.tcp.Push(QV_SUPPLYBOX_FULLITEM_ACK, I32(2), U16(1), I32(201029), I32(1), std::string("E1029"), U16(3),
+                     I32(204136), I32(6), std::string("E4136"));
+    Step(2);
+    ASSERT_EQ(page().boardCells().size(), 6u);
+    // The two prizes of the list show their counts; the rest of the board is not in it.
+    EXPECT_EQ(ShownCount(page().boardCells()), 7);
+    EXPECT_EQ(page().boardCells().front()->object().FindDescendant("nameText")->GetComponent<Text>()->text(),
+              "<color=#fff700>Nickname Change</color>");
+}
+
 TEST_F(SupplyBox, TheBoardSlidesUntilItsLastCellIsInViewAndBack) {
     OpenSupplyBox();
     Object& strip = *page().boardCells().front()->object().parent();
