@@ -142,6 +142,8 @@ Page {
                 Code.blocksPointer: true
                 Panel {
                     titleId: 8164
+                    // Solid, so that the board underneath does not show through the list.
+                    color: Theme.panel
                     anchors { fill: parent; margins: Theme.gapLarge }
                     RowLayout {
                         spacing: Theme.gapSmall

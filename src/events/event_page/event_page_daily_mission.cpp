@@ -37,10 +37,11 @@ std::string Column(std::int32_t id, std::string_view column) {
     return CSVManager::GetStringItem(CSVList::DailyMission, "ITEMID", id, column);
 }
 
-void SetAnimated(Button& button, bool isAnimated) {
-    button.SetInteractable(isAnimated);
+/// The claim button invites a press, with its animation, only while a reward waits.
+void SetClaimable(Button& button, bool isClaimable) {
+    button.SetInteractable(isClaimable);
     if (auto* animation = button.GetComponent<ButtonAnimation>())
-        animation->SetEnabled(isAnimated);
+        animation->SetEnabled(isClaimable);
 }
 
 } // namespace
@@ -58,7 +59,8 @@ void Lobby_EventPageUI::DailyMissionInfo(bool rewarded, bool complete, std::int3
     missionClearObj->SetActive(false);
     missionClearText->SetColor(kWhite);
     missionCompleteObj->SetActive(false);
-    SetAnimated(*missionCompleteBtn, true);
+    // Pressing an unfinished mission explains why nothing can be claimed yet.
+    missionCompleteBtn->SetInteractable(true);
 
     if (mission >= 0 && static_cast<std::size_t>(mission) < kMissions.size()) {
         const Mission& today = kMissions[static_cast<std::size_t>(mission)];
@@ -99,13 +101,15 @@ void Lobby_EventPageUI::DailyMissionInfo(bool rewarded, bool complete, std::int3
         missionClearText->SetColor(kCleared);
         if (rewarded)
             ShowMissionClaimed();
+        else
+            SetClaimable(*missionCompleteBtn, true);
     }
     UIManager::CloseWaiting();
 }
 
 void Lobby_EventPageUI::ShowMissionClaimed() {
     missionCompleteObj->SetActive(true);
-    SetAnimated(*missionCompleteBtn, false);
+    SetClaimable(*missionCompleteBtn, false);
     missionClearObj->SetActive(false);
 }
 

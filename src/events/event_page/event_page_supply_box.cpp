@@ -64,14 +64,19 @@ void Lobby_EventPageUI::Get_SupplyBox_Full_Item_Info(std::vector<QV_SUPPLYBOX_FU
         }
     }
     fullItemSetCheck = true;
+    if (pendingBoard)
+        BuildBoard(*std::exchange(pendingBoard, std::nullopt));
 }
 
 void Lobby_EventPageUI::Get_SupplyBox_Item_Info(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {
-    // A routine would not start on a hidden page, and a board that comes after the prize list need not wait.
-    if (fullItemSetCheck || !object().activeInTree())
-        BuildBoard(std::move(info));
-    else
-        StartRoutine(SupplyboxItemSet(std::move(info)));
+    if (fullItemSetCheck)
+        return BuildBoard(std::move(info));
+    // The board shows the grades and counts of the prize list, so it waits for the first one. It waits in a field
+    // rather than in a routine, which would end, and lose the board, if the page were left meanwhile.
+    for (const Ref<SupplyBoxItem>& cell : sItemList)
+        cell->object().SetActive(false);
+    GoodsRefreshUI();
+    pendingBoard = std::move(info);
 }
 
 std::pair<std::uint16_t, std::int32_t> Lobby_EventPageUI::PrizeOf(std::int32_t item_id) const {
@@ -95,15 +100,6 @@ SupplyBoxItem& Lobby_EventPageUI::TakeBoardCell() {
     cell.object().SetAsLastSibling();
     sItemList.emplace_back(cell);
     return cell;
-}
-
-Routine Lobby_EventPageUI::SupplyboxItemSet(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {
-    for (const Ref<SupplyBoxItem>& cell : sItemList)
-        cell->object().SetActive(false);
-    GoodsRefreshUI();
-    while (!fullItemSetCheck)
-        co_await NextFrame();
-    BuildBoard(std::move(info));
 }
 
 void Lobby_EventPageUI::BuildBoard(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {

@@ -3,6 +3,8 @@
 #include "foundation/screens/ui_base.h"
 #include "network/wire/records.h"
 
+#include <optional>
+
 namespace corvane {
 
 class AttendanceItem;
@@ -94,7 +96,6 @@ public:
 private:
     void ShowRemainingDays(std::int32_t attend_count);
     Routine AttendancePageSetting();
-    Routine SupplyboxItemSet(std::vector<QV_SUPPLYBOX_ITEM_INFO> info);
     void BuildBoard(std::vector<QV_SUPPLYBOX_ITEM_INFO> info);
     Routine MoveImage(bool isleft);
     SupplyBoxItem& TakeBoardCell();
@@ -127,6 +128,8 @@ private:
     std::array<Ref<Object>, 2> Type_ItemList;
     std::array<Ref<Button>, 2> itemListSelectBtn;
     std::vector<QV_SUPPLYBOX_ITEM_INFO> supplybox_item_info;
+    /// A board that came before the first prize list.
+    std::optional<std::vector<QV_SUPPLYBOX_ITEM_INFO>> pendingBoard;
     std::vector<QV_SUPPLYBOX_FULL_ITEM_INFO> supplybox_full_item_info;
     std::vector<Ref<SupplyBoxItem>> sItemList;
     std::vector<Ref<SupplyBoxItem>> sfullItemList;

@@ -52,6 +52,8 @@ TEST_F(Attendance, TheDaysClaimIsGrantedOnceAndStaysClaimedAcrossALogin) {
     EXPECT_EQ(claim.Read<std::int32_t>(), Lobby_EventPageUI::Get_Month());
     Shot("attendance-reward");
     EXPECT_EQ(TextOf("itemText"), "<color=#ffffff>Repair Coupon 1pc</color>");
+    // The grant and the reward notice both show the reward, in one popup.
+    EXPECT_EQ(std::ranges::count(Driver::OpenScreens(), "Popup_RewardResultMessageUI"), 1);
     EXPECT_FALSE(IsOpen("Popup_LoadingUI"));
     EXPECT_TRUE(day(1).isReceived());
     EXPECT_FALSE(day(1).isClaimable());
@@ -64,7 +66,9 @@ TEST_F(Attendance, TheDaysClaimIsGrantedOnceAndStaysClaimedAcrossALogin) {
     // A second claim on the same day is turned down, whatever the client sends.
     SendToGameServer(QV_ATTENDANCE_CHECK_REQ, I32(2), Lobby_EventPageUI::Get_Month());
     standIn.Settle();
-    EXPECT_EQ(robin().webItems.size(), 1u);
+    ASSERT_EQ(robin().webItems.size(), 1u);
+    EXPECT_EQ(robin().webItems.front().item_count, 3);
+    EXPECT_EQ(MyAccount().qv_webitem.Find(kRepairCoupon)->item_count, 3);
 
     SignInAgain();
     EXPECT_FALSE(IsShown("attendanceNoticeObj"));
@@ -91,9 +95,10 @@ TEST_F(Attendance, AListBuiltAgainReusesItsCellsAndStopsAtAnEmptyReward) {
     EXPECT_EQ(standIn.tcp.Last(QV_SUPPLYBOX_LEAVE).body(), Hex("75070000"));
 
     // Days 1, 2, an empty one and 4; day 2 twice, of which the second counts.
-    standIn.tcp.Override(QV_ATTENDANCE_INFO_ACK, I32(5), true, I32(5), U32(30), I32(1), I32(2), I32(204136), I32(2),
-                         I32(2), I32(201040), I32(2), I32(2), I32(201031), I32(3), I32(2), I32(0), I32(4), I32(2),
-                         I32(201018));
+    // The count claims far more rows than the body holds: the list ends with the body.
+    standIn.tcp.Override(QV_ATTENDANCE_INFO_ACK, I32(5), true, I32(0x7fffffff), U32(30), I32(1), I32(2), I32(204136),
+                         I32(2), I32(2), I32(201040), I32(2), I32(2), I32(201031), I32(3), I32(2), I32(0), I32(4),
+                         I32(2), I32(201018));
     OpenEventPage();
     EXPECT_EQ(page().dayCells().size(), 28u);
     const auto shown = std::ranges::count_if(page().dayCells(), [](auto& cell) { return cell->object().active(); });

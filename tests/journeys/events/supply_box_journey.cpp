@@ -69,6 +69,7 @@ TEST_F(SupplyBox, ADrawShowsThePrizeAndLowersTheKeysAndBothCounts) {
     EXPECT_EQ(MyAccount().supplybox_key, 3u);
     EXPECT_EQ(ShownCount(page().boardCells()), 21);
     EXPECT_EQ(Left(page().prizeCells(), false), 21);
+    EXPECT_EQ(ShownCount(page().prizeCells()), 21);
     EXPECT_EQ(WebItems(), held + 1);
     EXPECT_FALSE(page().isOpening());
     Tap("Popup_RewardResultMessageUI/okButton");
@@ -89,6 +90,32 @@ TEST_F(SupplyBox, ADrawShowsThePrizeAndLowersTheKeysAndBothCounts) {
     EXPECT_EQ(TextOf("messageText"),
               "Opening a supply box takes two keys.\nEarn keys by taking down enemies in battle.");
     EXPECT_EQ(standIn.tcp.Count(QV_SUPPLYBOX_USE_REQ), 2u);
+}
+
+TEST_F(SupplyBox, ABoardThatCameBeforeThePrizeListIsBuiltWithItEvenAfterLeaving) {
+    EnterLobby();
+    Tap("eventButton");
+    Wait("Lobby_EventPageUI");
+    standIn.tcp.Ignore(QV_SUPPLYBOX_FULLITEM_REQ);
+    Tap("supplyBoxTab");
+    Run(0.5f);
+    EXPECT_TRUE(page().boardCells().empty());
+    // The player gives up on the prize list and leaves.
+    Run(10.5f);
+    EXPECT_TRUE(ShowsMessage(18, 2047));
+    Tap("okButton");
+    Tap("exitBtn");
+    Run(0.3f);
+    ASSERT_FALSE(IsOpen("Lobby_EventPageUI"));
+
+    standIn.tcp.Push(QV_SUPPLYBOX_FULLITEM_ACK, I32(2), U16(1), I32(201029), I32(1), std::string("E1029"), U16(3),
+                     I32(204136), I32(6), std::string("E4136"));
+    Step(2);
+    ASSERT_EQ(page().boardCells().size(), 6u);
+    // The two prizes of the list show their counts; the rest of the board is not in it.
+    EXPECT_EQ(ShownCount(page().boardCells()), 7);
+    EXPECT_EQ(page().boardCells().front()->object().FindDescendant("nameText")->GetComponent<Text>()->text(),
+              "<color=#fff700>Nickname Change</color>");
 }
 
 TEST_F(SupplyBox, TheBoardSlidesUntilItsLastCellIsInViewAndBack) {
@@ -169,6 +196,15 @@ TEST_F(SupplyBox, ARefusedRefreshAndTheCoinsWaysToTheShop) {
     standIn.tcp.Push(QV_SUPPLYBOX_REFRESH_ACK, I32(900));
     Step(2);
     EXPECT_EQ(TextOf("coinCount"), "0");
+    // A refreshed board with an item that this client does not know: only the cells that flash are waited for.
+    MyAccount().supplybox_coin = 500;
+    standIn.tcp.Ignore(QV_SUPPLYBOX_REFRESH_REQ);
+    Tap("refreshButton");
+    standIn.tcp.Push(QV_SUPPLYBOX_ITEM_ACK, I32(0), I32(2), I32(209999), I32(1), I32(201029), I32(1));
+    Step(2);
+    EXPECT_TRUE(page().isRefreshing());
+    Run(1);
+    EXPECT_FALSE(page().isRefreshing());
     // A box of another size replaces the whole prize list.
     standIn.tcp.Push(QV_SUPPLYBOX_FULLITEM_ACK, I32(2), U16(1), I32(201029), I32(1), std::string("E1029"), U16(3),
                      I32(204136), I32(9), std::string("E4136"));
