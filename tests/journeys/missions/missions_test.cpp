@@ -297,6 +297,25 @@ TEST_F(Missions, WhereTheMapLacksTheMissionOrTheModeHasNoneNothingRunsAndAnnounc
     EXPECT_EQ(Message(), "");
 }
 
+TEST_F(Missions, ADeadPlayersSpectatorCameraNeitherOffersNorTakesTheObject) {
+    StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_NERVEGAS}, {&tiger, &otter});
+    PlunderMission& plunder = missions()._PlunderMission;
+    Kill(tiger, me().Id);
+    CatchUp();
+    ASSERT_TRUE(me().Status.IsDeath());
+    // The object lies right in front of the camera that circles the body.
+    Run(1);
+    const Ray view = me()._PlayerCamera->GetRay();
+    plunder.Object->SetPosition(view.origin + view.direction * 1.2f - Vec3{0, 0.4f, 0});
+    Step();
+    ASSERT_TRUE(mission::Aim(mission::kPickUpReach));
+    Press(Key::E);
+    CatchUp();
+    EXPECT_FALSE(display().PlunderObjBtn->object().active());
+    EXPECT_FALSE(plunder.RealGetObject || plunder.GlobalGetObject);
+    EXPECT_EQ(standIn.udp.Count(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ), 0u);
+}
+
 TEST_F(Missions, WhenTwoReachForTheObjectAtOnceOnlyTheOneNamedCarriesItAndItFollowsHim) {
     StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_NERVEGAS}, {&tiger, &otter});
     PlunderMission& plunder = missions()._PlunderMission;
