@@ -436,9 +436,13 @@ TEST_F(BlueMissions, BlueSeesTheObjectTakenAndCarriedOff) {
                        PlunderRunMessage{true, tiger.id()});
     CatchUp();
     EXPECT_EQ(Message(), TextOf(1627));
+    Run(1);
     tiger.SendToBattle(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ, U8(PLUNDER_DATA_RESULT), true);
     CatchUp();
     EXPECT_EQ(Message(), TextOf(1630));
+    // The first message's 3 s end the panel, the later one's text with it.
+    Run(2.2f);
+    EXPECT_EQ(Message(), "");
 }
 
 } // namespace
