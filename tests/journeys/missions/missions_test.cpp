@@ -121,6 +121,25 @@ TEST_F(Missions, ARedPlantAtSiteTwoCountsDownInColourAndTheExplosionWinsTheRound
     EXPECT_EQ(me().PlayData.MissionCount, 1);
 }
 
+TEST_F(Missions, DyingWhilePlantingEndsTheHoldAndTakesThePromptAway) {
+    StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger, &otter});
+    BlastingMission& bomb = missions()._BlastingMission;
+    StepUpTo(*bomb.BombArea1, 1.75f, 1.6f);
+    InputFeed::SetKey(Key::E, true);
+    Run(2);
+    ASSERT_TRUE(display().Red_BlastingMissionBar->object().active());
+    Kill(tiger, me().Id);
+    CatchUp();
+    ASSERT_TRUE(me().Status.IsDeath());
+    Run(4);
+    InputFeed::SetKey(Key::E, false);
+    Step();
+    EXPECT_FALSE(display().Red_BlastingMissionBar->object().active());
+    EXPECT_FALSE(display().BombInstall->object().active());
+    EXPECT_FALSE(bomb.CheckInstallBomb);
+    EXPECT_EQ(standIn.udp.Count(Command::MISSIONOBJ_INSTALL_REQ), 0u);
+}
+
 TEST_F(Missions, ADefuseStopsTheTickingWinsForBlueAndTheNextRoundHasBothSitesReady) {
     StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger, &otter});
     BlastingMission& bomb = missions()._BlastingMission;
@@ -300,9 +319,12 @@ TEST_F(Missions, WhereTheMapLacksTheMissionOrTheModeHasNoneNothingRunsAndAnnounc
 TEST_F(Missions, ADeadPlayersSpectatorCameraNeitherOffersNorTakesTheObject) {
     StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_NERVEGAS}, {&tiger, &otter});
     PlunderMission& plunder = missions()._PlunderMission;
+    StepUpTo(*plunder.Object, 1.6f, 0.4f, mission::kPickUpReach);
+    ASSERT_TRUE(display().PlunderObjBtn->object().active());
     Kill(tiger, me().Id);
     CatchUp();
     ASSERT_TRUE(me().Status.IsDeath());
+    EXPECT_FALSE(display().PlunderObjBtn->object().active());
     // The object lies right in front of the camera that circles the body.
     Run(1);
     const Ray view = me()._PlayerCamera->GetRay();
