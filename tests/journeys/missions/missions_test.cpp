@@ -188,7 +188,6 @@ TEST_F(Missions, OnlyALivingRedPlayerEscapesIntoTheSafeZone) {
     Run(6);
     CatchUp();
     ASSERT_TRUE(me().Status.IsAlive());
-    // The last round's result still blocks for 3 s.
     Run(3);
     StepUpTo(*escape.SafeZone, 2.2f, 1.6f);
     Run(0.5f);
@@ -201,6 +200,17 @@ TEST_F(Missions, OnlyALivingRedPlayerEscapesIntoTheSafeZone) {
     EXPECT_EQ(me().PlayData.MissionCount, 1);
     EXPECT_EQ(battle().TeamPlayInfo.at(REDTEAM), 1);
     Shot("escaped");
+
+    // The escape still counts for the first 3 s of the next round.
+    RunUntil([] { return battle().CurrentRound == 3; });
+    StepUpTo(*escape.SafeZone, 2.2f, 1.6f);
+    Run(1);
+    CatchUp();
+    EXPECT_TRUE(tiger.battle.TakeAll(Command::NG_GAME_PROTOCOL_ALL_AROUND_ACK).empty());
+    Run(2);
+    CatchUp();
+    EXPECT_FALSE(tiger.battle.TakeAll(Command::NG_GAME_PROTOCOL_ALL_AROUND_ACK).empty());
+    EXPECT_EQ(me().PlayData.MissionCount, 2);
 }
 
 TEST_F(Missions, AMateTakesUpTheDroppedObjectAndDeliversIt) {
