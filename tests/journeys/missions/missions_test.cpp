@@ -299,6 +299,19 @@ TEST_F(Missions, APhraseIsSpokenOnceAndShownToTheSenderAndHisMatesOnly) {
     EXPECT_TRUE(Input::isCursorLocked());
 }
 
+TEST_F(Missions, APlayerWithoutATeamSendsHisPhraseAsTheOthersKindAndHearsNone) {
+    StartOnlineBattle({.mode = MODETYPE_SINGLE, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger});
+    ASSERT_EQ(me().GetTeamFlag(), INDIVIDUAL);
+    Press(Key::V);
+    Tap("phrases/ttsPhrase(Clone)");
+    CatchUp();
+    EXPECT_EQ(standIn.tcp.Last(QV_CHATINROOMALL_REQ).Read<std::uint8_t>(), 8);
+    Run(2.1f);
+    tiger.Send(QV_CHATINROOMALL_REQ, U8(8), std::string{"Over here"});
+    CatchUp();
+    EXPECT_FALSE(InGameUI::current()->textToSpeechUI->ttsMsg->active());
+}
+
 } // namespace
 } // namespace corvane
 
