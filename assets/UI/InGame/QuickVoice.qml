@@ -26,12 +26,13 @@ Item {
         objectName: "ttsMsg"
         x: Theme.padding
         y: 332
-        width: Math.min(bubbleText.implicitWidth + 48, 720)
+        // Clear of the hold bar above the crosshair, even at 4:3; a long line shrinks first.
+        width: Math.min(bubbleText.implicitWidth + 48, 460)
         height: 60
         color: Theme.faded(Theme.backdrop, 0.82)
 
         Rectangle { width: 4; height: parent.height; color: Theme.accent }
-        Label { id: bubbleText; objectName: "text"; anchors { fill: parent; leftMargin: 24; rightMargin: 24 } size: 26; bold: true; bestFit: false }
+        Label { id: bubbleText; objectName: "text"; anchors { fill: parent; leftMargin: 24; rightMargin: 24 } size: 26; bold: true }
     }
     Rectangle {
         objectName: "ttsDisplay"
@@ -40,7 +41,8 @@ Item {
         visible: false
         x: Theme.padding + Theme.touch + 64
         y: 228
-        width: 440
+        // Narrow enough to stay clear of the mission prompts under the crosshair, even at 4:3.
+        width: 352
         height: phrases.implicitHeight + 2 * Theme.gapSmall
         color: Theme.faded(Theme.backdrop, 0.9)
         border { width: 1; color: Theme.edge }

@@ -201,6 +201,9 @@ void BlastingMission::CoroutinStop() {
 
 void BlastingMission::isDead() {
     ShowBar(false);
+    // The checks rest while the player is dead, and would leave a prompt up that he can no longer follow.
+    mission::Show(Btn_BombInstall.get(), false);
+    mission::Show(Btn_BombRemoval.get(), false);
 }
 
 void BlastingMission::Forget() {

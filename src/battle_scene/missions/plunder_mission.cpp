@@ -92,6 +92,8 @@ void PlunderMission::Deliver() {
 }
 
 void PlunderMission::isDead() {
+    // The checks rest while the player is dead, and would leave the prompt up.
+    mission::Show(PlunderBtn.get(), false);
     const Character* me = mission::Me();
     if (!me || !GlobalGetObject || !RealGetObject)
         return;

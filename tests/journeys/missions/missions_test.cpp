@@ -121,6 +121,25 @@ TEST_F(Missions, ARedPlantAtSiteTwoCountsDownInColourAndTheExplosionWinsTheRound
     EXPECT_EQ(me().PlayData.MissionCount, 1);
 }
 
+TEST_F(Missions, DyingWhilePlantingEndsTheHoldAndTakesThePromptAway) {
+    StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger, &otter});
+    BlastingMission& bomb = missions()._BlastingMission;
+    StepUpTo(*bomb.BombArea1, 1.75f, 1.6f);
+    InputFeed::SetKey(Key::E, true);
+    Run(2);
+    ASSERT_TRUE(display().Red_BlastingMissionBar->object().active());
+    Kill(tiger, me().Id);
+    CatchUp();
+    ASSERT_TRUE(me().Status.IsDeath());
+    Run(4);
+    InputFeed::SetKey(Key::E, false);
+    Step();
+    EXPECT_FALSE(display().Red_BlastingMissionBar->object().active());
+    EXPECT_FALSE(display().BombInstall->object().active());
+    EXPECT_FALSE(bomb.CheckInstallBomb);
+    EXPECT_EQ(standIn.udp.Count(Command::MISSIONOBJ_INSTALL_REQ), 0u);
+}
+
 TEST_F(Missions, ADefuseStopsTheTickingWinsForBlueAndTheNextRoundHasBothSitesReady) {
     StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger, &otter});
     BlastingMission& bomb = missions()._BlastingMission;
@@ -169,7 +188,6 @@ TEST_F(Missions, OnlyALivingRedPlayerEscapesIntoTheSafeZone) {
     Run(6);
     CatchUp();
     ASSERT_TRUE(me().Status.IsAlive());
-    // The last round's result still blocks for 3 s.
     Run(3);
     StepUpTo(*escape.SafeZone, 2.2f, 1.6f);
     Run(0.5f);
@@ -182,6 +200,17 @@ TEST_F(Missions, OnlyALivingRedPlayerEscapesIntoTheSafeZone) {
     EXPECT_EQ(me().PlayData.MissionCount, 1);
     EXPECT_EQ(battle().TeamPlayInfo.at(REDTEAM), 1);
     Shot("escaped");
+
+    // The escape still counts for the first 3 s of the next round.
+    RunUntil([] { return battle().CurrentRound == 3; });
+    StepUpTo(*escape.SafeZone, 2.2f, 1.6f);
+    Run(1);
+    CatchUp();
+    EXPECT_TRUE(tiger.battle.TakeAll(Command::NG_GAME_PROTOCOL_ALL_AROUND_ACK).empty());
+    Run(2);
+    CatchUp();
+    EXPECT_FALSE(tiger.battle.TakeAll(Command::NG_GAME_PROTOCOL_ALL_AROUND_ACK).empty());
+    EXPECT_EQ(me().PlayData.MissionCount, 2);
 }
 
 TEST_F(Missions, AMateTakesUpTheDroppedObjectAndDeliversIt) {
@@ -270,6 +299,19 @@ TEST_F(Missions, APhraseIsSpokenOnceAndShownToTheSenderAndHisMatesOnly) {
     EXPECT_TRUE(Input::isCursorLocked());
 }
 
+TEST_F(Missions, APlayerWithoutATeamSendsHisPhraseAsTheOthersKindAndHearsNone) {
+    StartOnlineBattle({.mode = MODETYPE_SINGLE, .map = MAP_INDEX::MAP_DESERTCAMP}, {&tiger});
+    ASSERT_EQ(me().GetTeamFlag(), INDIVIDUAL);
+    Press(Key::V);
+    Tap("phrases/ttsPhrase(Clone)");
+    CatchUp();
+    EXPECT_EQ(standIn.tcp.Last(QV_CHATINROOMALL_REQ).Read<std::uint8_t>(), 8);
+    Run(2.1f);
+    tiger.Send(QV_CHATINROOMALL_REQ, U8(8), std::string{"Over here"});
+    CatchUp();
+    EXPECT_FALSE(InGameUI::current()->textToSpeechUI->ttsMsg->active());
+}
+
 } // namespace
 } // namespace corvane
 
@@ -295,6 +337,28 @@ TEST_F(Missions, WhereTheMapLacksTheMissionOrTheModeHasNoneNothingRunsAndAnnounc
                      PlunderRunMessage{true, tiger.id()});
     CatchUp();
     EXPECT_EQ(Message(), "");
+}
+
+TEST_F(Missions, ADeadPlayersSpectatorCameraNeitherOffersNorTakesTheObject) {
+    StartOnlineBattle({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_NERVEGAS}, {&tiger, &otter});
+    PlunderMission& plunder = missions()._PlunderMission;
+    StepUpTo(*plunder.Object, 1.6f, 0.4f, mission::kPickUpReach);
+    ASSERT_TRUE(display().PlunderObjBtn->object().active());
+    Kill(tiger, me().Id);
+    CatchUp();
+    ASSERT_TRUE(me().Status.IsDeath());
+    EXPECT_FALSE(display().PlunderObjBtn->object().active());
+    // The object lies right in front of the camera that circles the body.
+    Run(1);
+    const Ray view = me()._PlayerCamera->GetRay();
+    plunder.Object->SetPosition(view.origin + view.direction * 1.2f - Vec3{0, 0.4f, 0});
+    Step();
+    ASSERT_TRUE(mission::Aim(mission::kPickUpReach));
+    Press(Key::E);
+    CatchUp();
+    EXPECT_FALSE(display().PlunderObjBtn->object().active());
+    EXPECT_FALSE(plunder.RealGetObject || plunder.GlobalGetObject);
+    EXPECT_EQ(standIn.udp.Count(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ), 0u);
 }
 
 TEST_F(Missions, WhenTwoReachForTheObjectAtOnceOnlyTheOneNamedCarriesItAndItFollowsHim) {
@@ -417,9 +481,13 @@ TEST_F(BlueMissions, BlueSeesTheObjectTakenAndCarriedOff) {
                        PlunderRunMessage{true, tiger.id()});
     CatchUp();
     EXPECT_EQ(Message(), TextOf(1627));
+    Run(1);
     tiger.SendToBattle(Command::NG_GAME_PROTOCOL_ALL_AROUND_REQ, U8(PLUNDER_DATA_RESULT), true);
     CatchUp();
     EXPECT_EQ(Message(), TextOf(1630));
+    // The first message's 3 s end the panel, the later one's text with it.
+    Run(2.2f);
+    EXPECT_EQ(Message(), "");
 }
 
 } // namespace
