@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/template.h"
 #include "engine/ui/sprite.h"
+#include "events/battle_pass/battle_pass_item.h"
 #include "foundation/screens/ui_base.h"
 #include "foundation/tables/csv_table.h"
 #include "whole/source_tree.h"
@@ -94,6 +95,13 @@ TEST(Resources, NamedByTablesAndTemplatesExist) {
                                    ? UIBase::GetImage_Event("SupplyBox", type, name) != nullptr
                                    : UIBase::GetShopImage(type, name, true) != nullptr;
             EXPECT_TRUE(found) << table << ": " << type << "/" << name;
+        }
+    }
+    for (const char* table : {"BattlePassReward", "BattlePassReward2"}) {
+        for (const int reward : {0, 1, 2, 3}) {
+            const std::string column = fmt::format("REWARD{}_IMAGENAME", reward);
+            for (const std::string& name : Column(Table(table), column))
+                EXPECT_NE(BattlePassPicture(name), nullptr) << table << " " << column << ": " << name;
         }
     }
     for (const std::string& file : Column(Table("Webitems"), "FILENAME"))
