@@ -61,13 +61,13 @@ TEST(Dispatchers, RouteEveryMessageOfTheirScene) {
     }
 }
 
-/// The number of every command name in the enumerations.
+/// The number of every command name in the enumerations. The sub-ids of the all-around message come last and give way.
 std::map<std::string, CommandId> CommandNumbers() {
     std::map<std::string, CommandId> numbers;
     const std::string header = ReadSource("src/network/wire/commands.h");
     const std::regex entry(R"((\w+) = (\d+),)");
     for (auto it = std::sregex_iterator(header.begin(), header.end(), entry); it != std::sregex_iterator(); ++it)
-        numbers[(*it)[1]] = static_cast<CommandId>(std::stoi((*it)[2]));
+        numbers.emplace((*it)[1], static_cast<CommandId>(std::stoi((*it)[2])));
     return numbers;
 }
 
