@@ -6,6 +6,9 @@
 #include "events/battle_pass/battle_pass_item.h"
 #include "foundation/screens/ui_base.h"
 #include "foundation/tables/csv_table.h"
+#include "foundation/texts/language_manager.h"
+#include "lobby/rank_name.h"
+#include "network/wire/ranks.h"
 #include "whole/source_tree.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,10 @@ TEST(Texts, NamedByCodeTemplatesAndTablesExist) {
     }
 
     EXPECT_GT(named.size(), 400u) << "the ids are no longer found";
+    // Rank names are counted from their first text.
+    TLanguageManager::Init();
+    for (int rank = 0; rank <= kHighestRank; ++rank)
+        EXPECT_FALSE(Contains(RankName(rank), "ErrorCode")) << "rank " << rank;
     for (const auto& [id, where] : named)
         EXPECT_TRUE(shipped.contains(id)) << "text " << id << " of " << where;
 }
