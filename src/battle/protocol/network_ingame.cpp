@@ -136,6 +136,14 @@ void Network_Ingame::ReceiveGameServer(Packet& packet) {
     kGameServerHandlers.Dispatch(nobody, packet);
 }
 
+bool Network_Ingame::HandlesBattleServer(CommandId command) {
+    return kBattleServerHandlers.contains(command);
+}
+
+bool Network_Ingame::HandlesGameServer(CommandId command) {
+    return kGameServerHandlers.contains(command);
+}
+
 void Network_Ingame::DisconnectDedicate() {
     InGameSend::ExitPlayerDuringGameREQ();
 }

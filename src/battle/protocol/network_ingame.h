@@ -2,6 +2,7 @@
 
 #include "battle/teams.h"
 #include "foundation/scenes/scene_base.h"
+#include "network/wire/wire_types.h"
 
 namespace corvane {
 class GameNet;
@@ -21,6 +22,9 @@ public:
 
     static void ReceiveInGameServer(Packet& packet);
     static void ReceiveGameServer(Packet& packet);
+    /// Whether the battle server's or the game server's dispatcher has a handler for the command.
+    static bool HandlesBattleServer(CommandId command);
+    static bool HandlesGameServer(CommandId command);
 
     /// Tells the battle server that the player leaves. The socket stays open.
     static void DisconnectDedicate();

@@ -47,7 +47,7 @@ void Network_Title::ConnectToSessionServer() {
     net.TCP().Connect(net.IP, net.Port, NetContent::eServerType::SessionServer);
 }
 
-void Network_Title::ReciveTCPMessage() {
+const Dispatcher<Network_Title>& Network_Title::Handlers() {
     static const Dispatcher<Network_Title> kHandlers = [] {
         using Self = Network_Title;
         Dispatcher<Self> handlers{
@@ -78,9 +78,16 @@ void Network_Title::ReciveTCPMessage() {
         }
         return handlers;
     }();
+    return kHandlers;
+}
 
+bool Network_Title::Handles(CommandId command) {
+    return Handlers().contains(command);
+}
+
+void Network_Title::ReciveTCPMessage() {
     if (GameNet* net = GameNet::Existing())
-        kHandlers.Drain(*this, net->TCP());
+        Handlers().Drain(*this, net->TCP());
 }
 
 void Network_Title::GiveUp() {

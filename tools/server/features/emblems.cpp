@@ -33,6 +33,11 @@ const Feature kEmblems("emblems", [](Routes& routes) {
     routes.player.On(QV_PLATFORM_TUTORIAL_TITLE_COMPLETE_REQ, [](Player& player, Packet&) {
         Award(player, player.account.titles, kTutorialTitle, QV_TITLE_ACQUIRE_NOTICE);
     });
+    // No badge here counts towards anything, so the lists of progress are empty.
+    routes.player.On(QV_EMBLEM_STATE_REQ, [](Player& player, Packet&) {
+        player.Send(QV_EMBLEM_STATELIST_NOTICE, I32(0));
+        player.Send(QV_TITLE_STATELIST_NOTICE, I32(0));
+    });
 });
 
 } // namespace
