@@ -100,6 +100,15 @@ bool IsWayOut(const Object& widget) {
                                [&](const auto& way) { return widget.name() == way.second && isInside(way.first); });
 }
 
+/// Whether a tap there could land on one of those.
+bool IsNearAWayOut(Vec2 point) {
+    if (IsQuitQuestion())
+        return true;
+    return std::ranges::any_of(Window::ShownWidgets(), [&](const WidgetInfo& widget) {
+        return widget.object && widget.area.Contains(point) && IsWayOut(*widget.object);
+    });
+}
+
 bool AnyPopupOpen() {
     return std::ranges::any_of(UIManager::GetUIGroupList(eUIGroup::PopUp), [](const UIBase* popup) {
         return popup->isOpen() && popup->type() != eUItype::LobbyTopUI;
@@ -199,8 +208,7 @@ void RestlessPlayer::TapAnywhere() {
     const Vec2 size = Window::size();
     const Vec2 point{std::uniform_real_distribution{0.f, size.x}(random_),
                      std::uniform_real_distribution{0.f, size.y}(random_)};
-    // The quit question's button lies where a blind tap can land too.
-    if (IsQuitQuestion())
+    if (IsNearAWayOut(point))
         return;
     Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
     driver.Tap(point);
@@ -234,7 +242,7 @@ void RestlessPlayer::DragSomewhere() {
     };
     const Vec2 from = point();
     const Vec2 to = point();
-    if (IsQuitQuestion())
+    if (IsNearAWayOut(from) || IsNearAWayOut(to))
         return;
     Note(fmt::format("drag from {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y));
     Window::SendMouseMove(from);
