@@ -1,6 +1,7 @@
 #include "journeys/whole/restless_player.h"
 
 #include "battle_scene/ingame.h"
+#include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/core/strings.h"
 #include "engine/platform/application.h"
@@ -23,6 +24,7 @@ constexpr std::size_t kRecentActions = 40;
 /// A walk home may pass a battle's result, a scene change and every screen of the lobby.
 constexpr int kStepsHome = 60;
 constexpr float kPauseOnTheWayHome = 0.5f;
+constexpr std::uint8_t kDummies = 3;
 
 constexpr TextId kQuitTitle{2202};
 constexpr TextId kQuitQuestion{2207};
@@ -102,8 +104,6 @@ bool IsWayOut(const Object& widget) {
 
 /// Whether a tap there could land on one of those.
 bool IsNearAWayOut(Vec2 point) {
-    if (IsQuitQuestion())
-        return true;
     return std::ranges::any_of(Window::ShownWidgets(), [&](const WidgetInfo& widget) {
         return widget.object && widget.area.Contains(point) && IsWayOut(*widget.object);
     });
@@ -132,6 +132,7 @@ RestlessPlayer::Plan RestlessPlayer::PlanFromEnvironment(Plan plan) {
     plan.seed = static_cast<std::uint32_t>(FromEnvironment("CORVANE_RESTLESS_SEED", static_cast<int>(plan.seed)));
     plan.actions = FromEnvironment("CORVANE_RESTLESS_ACTIONS", plan.actions);
     plan.homeEvery = std::max(1, FromEnvironment("CORVANE_RESTLESS_HOME_EVERY", plan.homeEvery));
+    plan.trainEvery = std::max(0, FromEnvironment("CORVANE_RESTLESS_TRAIN_EVERY", plan.trainEvery));
     return plan;
 }
 
@@ -151,12 +152,19 @@ void RestlessPlayer::Play(const Plan& plan) {
             Act();
             if (Application::isQuitting())
                 Fail("the game quit");
+            if (const std::vector<std::string> warnings = Log::warnings(); !warnings.empty())
+                Fail("the game warned: " + Join(warnings, " | "));
             wasInBattle_ |= Ingame::Instance != nullptr;
             if ((done_ + 1) % plan.homeEvery == 0) {
                 battlesSeen += std::exchange(wasInBattle_, false);
                 if (!GoHome())
                     Fail("the main page could not be reached again");
                 ++homecomings;
+                // Random taps seldom find their way into a battle, so some stretches begin in one.
+                if (plan.trainEvery > 0 && homecomings % plan.trainEvery == 0 && done_ + 1 < plan.actions) {
+                    Note("start a training");
+                    StartTraining(kDummies);
+                }
             }
         }
     } catch (const testing::AssertionException&) {
@@ -200,8 +208,21 @@ void RestlessPlayer::TapSomething() {
     if (controls.empty())
         return TapAnywhere();
     Object& chosen = *controls[std::uniform_int_distribution<std::size_t>{0, controls.size() - 1}(random_)];
-    Note("tap " + chosen.path());
-    Tap(chosen);
+    TapWidget(chosen, "tap " + chosen.path());
+}
+
+bool RestlessPlayer::TapWidget(Object& widget, std::string action) {
+    const Rect& rect = *Ref<Rect>{widget.GetComponent<Rect>()};
+    if (auto* list = widget.GetComponentInParent<ScrollView>(); list && widget.IsInside(list->content().object()))
+        list->Reveal(rect);
+    // A widget that another covers passes the tap to what covers it, which may be a way out.
+    const Vec2 point = rect.screenArea().center();
+    if (IsNearAWayOut(point))
+        return false;
+    Note(std::move(action));
+    driver.Tap(point);
+    Step(0);
+    return true;
 }
 
 void RestlessPlayer::TapAnywhere() {
@@ -224,8 +245,8 @@ void RestlessPlayer::TypeSomething() {
         return Step();
     }
     Object& chosen = *fields[std::uniform_int_distribution<std::size_t>{0, fields.size() - 1}(random_)];
-    Note(fmt::format("type \"{}\" into {}", text, chosen.path()));
-    Tap(chosen);
+    if (!TapWidget(chosen, fmt::format("type \"{}\" into {}", text, chosen.path())))
+        return;
     Window::SendText(text);
     Step();
     if (std::bernoulli_distribution{0.5}(random_)) {

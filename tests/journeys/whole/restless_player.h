@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/lobby_journey.h"
+#include "support/battle_journey.h"
 
 #include <deque>
 #include <random>
@@ -10,15 +10,18 @@ namespace corvane {
 /// A player who taps, types and presses keys at random on whatever is shown, and now and then goes home by the back
 /// keys. The same seed plays the same game.
 ///
-/// `CORVANE_RESTLESS_ACTIONS`, `CORVANE_RESTLESS_SEED` and `CORVANE_RESTLESS_HOME_EVERY` change the run, and
+/// `CORVANE_RESTLESS_ACTIONS`, `CORVANE_RESTLESS_SEED`, `CORVANE_RESTLESS_HOME_EVERY` and
+/// `CORVANE_RESTLESS_TRAIN_EVERY` change the run, and
 /// `CORVANE_RESTLESS_TRACE=1` prints every action as it happens, for a run that ends in a crash.
-class RestlessPlayer : public LobbyJourney {
+class RestlessPlayer : public BattleJourney {
 protected:
     struct Plan {
         std::uint32_t seed = 1;
         int actions = 1500;
         /// Actions between two walks home.
         int homeEvery = 150;
+        /// Every this many stretches begins in a training battle; 0 for none.
+        int trainEvery = 2;
     };
 
     /// The plan, as the environment changes it.
@@ -40,6 +43,8 @@ protected:
 private:
     void Act();
     void TapSomething();
+    /// False when the tap would land on a way out of the game.
+    bool TapWidget(Object& widget, std::string action);
     void TapAnywhere();
     void TypeSomething();
     void DragSomewhere();
