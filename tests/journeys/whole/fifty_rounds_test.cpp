@@ -7,7 +7,8 @@
 #include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator keeps its own figures; its header does not come with every compiler package.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace corvane {
