@@ -7,8 +7,12 @@
 #include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
+/// The sanitizer keeps freed blocks aside for a while, so the resident size grows until that quarantine is full.
+constexpr bool kResidentSizeTells = false;
 // The sanitizer's allocator keeps its own figures; its header does not come with every compiler package.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+constexpr bool kResidentSizeTells = true;
 #endif
 
 namespace corvane {
@@ -105,7 +109,9 @@ TEST_F(FiftyRounds, MemoryStaysWithinFivePercentOfItsSizeAfterTheFifthRound) {
               << Megabytes(largestHeap) << " MB later; resident " << Megabytes(settledResident) << " MB and at most "
               << Megabytes(largestResident) << " MB\n";
     EXPECT_LE(static_cast<double>(largestHeap), static_cast<double>(settledHeap) * (1 + kAllowedGrowth));
-    EXPECT_LE(static_cast<double>(largestResident), static_cast<double>(settledResident) * (1 + kAllowedGrowth));
+    if (kResidentSizeTells) {
+        EXPECT_LE(static_cast<double>(largestResident), static_cast<double>(settledResident) * (1 + kAllowedGrowth));
+    }
 }
 
 } // namespace
