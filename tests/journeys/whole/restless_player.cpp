@@ -44,7 +44,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kWaysOut{
 // TODO(tutorial): tap the touch-button layout editor's buttons too once its template exists.
 constexpr std::array<std::string_view, 1> kNotYetBuilt{"buttonSettingButton"};
 
-/// Texts that have broken text handling before: markup, formats, quotes, other scripts, control characters and length.
+/// Texts that try the text handling: markup, formats, quotes, other scripts, control characters and length.
 constexpr std::array<std::string_view, 16> kTexts{
     "Robin",
     "",
