@@ -96,6 +96,8 @@ TEST_F(KilledWhileWriting, PreferencesHoldTheOldOrTheNewValues) {
             const int found = (*stored)["Written"].AsInt();
             EXPECT_THAT(found, testing::AnyOf(last, last + 1));
             EXPECT_EQ((*stored)["Padding"].AsString(), Padding(found)) << "half of one write and half of another";
+            // Each writer starts by reading the file, and would set a damaged one aside and start afresh.
+            EXPECT_FALSE(Files::Exists(file + ".damaged"));
         });
     Report("preferences", figures);
 }
