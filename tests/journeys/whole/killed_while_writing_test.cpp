@@ -116,8 +116,7 @@ TEST_F(KilledWhileWriting, OptionsHoldTheOldOrTheNewValues) {
             // The two are written one after the other, so the second may lag by one write.
             EXPECT_THAT(-options.OptimizationValue(), testing::AnyOf(autoFire, autoFire - 1));
         });
-    // An options file is short, so a kill lands in it rarely; what matters is that none breaks it.
-    std::cout << "options: " << figures.kills << " kills, " << figures.midWrite << " inside a write\n";
+    Report("options", figures);
 }
 
 TEST_F(KilledWhileWriting, TheStandInsAccountsHoldTheOldOrTheNewValues) {
