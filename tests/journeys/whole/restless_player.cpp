@@ -300,9 +300,15 @@ bool RestlessPlayer::GoHome() {
             return true;
         if (Application::isQuitting())
             return false;
+        // Whatever stands in front is dealt with first: a question behind the naming of a new character cannot be
+        // answered until the name is given.
+        const std::vector<std::string> open = Driver::OpenScreens();
+        const std::string front = open.empty() ? std::string{} : open.back();
         if (IsBusy()) {
             HurryUntil([] { return !IsBusy(); }, 60);
-        } else if (IsQuitQuestion()) {
+        } else if (front == "Popup_Create_Nickname") {
+            NameTheCharacter();
+        } else if (front == "TextUI" && IsQuitQuestion()) {
             Tap("TextUI/cancelButton");
         } else if (Ingame::Instance) {
             if (IsShown("ResultUI/exitButton"))
@@ -312,10 +318,8 @@ bool RestlessPlayer::GoHome() {
             else
                 Press(Key::Escape);
         } else if (Scenes::current() == "Title") {
-            if (IsOpen("TextUI"))
+            if (front == "TextUI")
                 Tap("TextUI/okButton");
-            else if (IsOpen("Popup_Create_Nickname"))
-                NameTheCharacter();
             else if (!AnyPopupOpen() && IsShown("LoginUI/startButton"))
                 Tap("LoginUI/startButton");
             else if (!AnyPopupOpen() && IsShown("LoginUI/googleButton"))
@@ -354,8 +358,10 @@ void RestlessPlayer::Fail(const std::string& why) {
     std::string story;
     for (const std::string& action : recent_)
         story += "\n  " + action;
+    const std::string message =
+        IsOpen("TextUI") ? fmt::format(", the message box saying \"{}\"", Join(TextsIn("TextUI"), " | ")) : "";
     ADD_FAILURE() << why << " after " << done_ << " actions of seed " << seed_
-                  << " (open: " << Join(Driver::OpenScreens(), ", ") << "); the last actions:" << story;
+                  << " (open: " << Join(Driver::OpenScreens(), ", ") << message << "); the last actions:" << story;
     throw testing::AssertionException{
         testing::TestPartResult{testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, why.c_str()}};
 }
