@@ -40,10 +40,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kWaysOut{
     {"Popup_ReadyTextUI", "cancelButton"},
 }};
 
-/// Buttons of screens that are still to come, which would only show that they are missing.
-// TODO(tutorial): tap the touch-button layout editor's buttons too once its template exists.
-constexpr std::array<std::string_view, 1> kNotYetBuilt{"buttonSettingButton"};
-
 /// Texts that try the text handling: markup, formats, quotes, other scripts, control characters and length.
 constexpr std::array<std::string_view, 16> kTexts{
     "Robin",
@@ -96,7 +92,7 @@ bool IsWayOut(const Object& widget) {
         }
         return false;
     };
-    if ((widget.name() == "okButton" && IsQuitQuestion()) || std::ranges::count(kNotYetBuilt, widget.name()) > 0)
+    if (widget.name() == "okButton" && IsQuitQuestion())
         return true;
     return std::ranges::any_of(kWaysOut,
                                [&](const auto& way) { return widget.name() == way.second && isInside(way.first); });
