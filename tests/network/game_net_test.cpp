@@ -1,5 +1,6 @@
 #include "network/game_net.h"
 
+#include "battle_scene/tutorial/tutorial.h"
 #include "engine/core/settings.h"
 #include "foundation/helpers/util.h"
 #include "foundation/screens/ui_base.h"
@@ -36,6 +37,8 @@ protected:
 };
 
 TEST_F(GameNetTest, RequestsLeaveOnTheirChannels) {
+    // A player who has finished the tutorial, whose battles are played with the battle server.
+    Tutorial::tutorial_Type = Tutorial_Type::Release;
     ConnectBothChannels();
     SendToGameServer(QV_USERLISTINCHANNEL_REQ, U8(3), true);
     UIBase::CheckBalance();

@@ -403,7 +403,8 @@ Overlay {
         }
     }
 
-    // Always at hand: in the lobby under its promotions, in a battle under the player's name.
+    // Always at hand: in the lobby under its promotions, in a battle under the player's name. It lies over whatever
+    // screen is open, so it has a plate of its own.
     Stage {
         Button {
             objectName: "giveUpButton"
@@ -412,8 +413,6 @@ Overlay {
             icon: "exit"
             textId: 1672
             implicitWidth: 400
-            flat: true
-            ink: Theme.muted
         }
     }
 

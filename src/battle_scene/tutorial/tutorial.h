@@ -22,7 +22,7 @@ enum class Tutorial_Type : std::int32_t {
 /// Keeps the player's place in the tutorial, and reports the progress to the game server.
 class Tutorial final : public MonoSingleTon<Tutorial> {
 public:
-    /// False before a login has told the stage.
+    /// True at every stage but the last, the unknown one before a login included.
     static bool IsTutorial();
 
     /// Moves on by one stage and reports it; nothing once the tutorial is over.
@@ -33,7 +33,8 @@ public:
     static void ServerPacketTitle();
     static void ServerPacketReward();
 
-    static inline Tutorial_Type tutorial_Type = Tutorial_Type::Release;
+    /// Unknown until the account data tells it.
+    static inline Tutorial_Type tutorial_Type = Tutorial_Type::None;
     /// The targets shot in all tutorial battles of this run.
     int TargetDeath = 0;
 };

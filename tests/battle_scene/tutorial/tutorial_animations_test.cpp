@@ -2,6 +2,8 @@
 #include "engine/ui/image.h"
 #include "support/ui_test.h"
 
+#include <fmt/format.h>
+
 namespace corvane {
 namespace {
 
@@ -23,6 +25,30 @@ TEST_F(TutorialAnimations, ABarFillsInItsFramesAndStartsOver) {
     EXPECT_NEAR(Get<Image>("bar").fillAmount(), 1, 1e-4f);
     Step();
     EXPECT_FLOAT_EQ(Get<Image>("bar").fillAmount(), 0);
+}
+
+TEST_F(TutorialAnimations, ASlidingPictureCoversItsStartXInItsFramesAndStartsOverAtItsEnd) {
+    struct Case {
+        float end;
+        bool isIncrease;
+    };
+    // Either way the picture starts left of its frame, and moves the other way when it does not increase.
+    for (const Case c : {Case{0, true}, Case{-600, false}}) {
+        Object& sample = ShowQml(fmt::format(R"(
+            Item {{
+                Icon {{ objectName: "picture"; x: -300 - 50; icon: "user"; size: 100
+                       Code.component: "Tuto_PosMove"; Code.fields: ({{ Speed: 10, value: {}, Increase: {} }}) }}
+            }})",
+                                             c.end, c.isIncrease));
+        const Object& picture = *sample.FindDescendant("picture");
+        Step(10);
+        EXPECT_NEAR(picture.localPosition().x, c.end, 0.01f) << c.isIncrease;
+        Step();
+        EXPECT_FLOAT_EQ(picture.localPosition().x, -300) << c.isIncrease;
+        Step();
+        EXPECT_NEAR(picture.localPosition().x, c.isIncrease ? -270 : -330, 0.01f) << c.isIncrease;
+        sample.SetActive(false);
+    }
 }
 
 TEST_F(TutorialAnimations, TheAimingShowStopsAtAFullBarAndStartsOverAfterThreeSeconds) {

@@ -3,14 +3,36 @@
 #include "battle_scene/hud/in_game_ui.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
+#include "engine/ui/window.h"
 #include "foundation/screens/ui_manager.h"
 #include "journeys/tutorial/tutorial_journey.h"
 #include "network/send.h"
+#include "support/drive_process.h"
+#include "support/scratch_folder.h"
 
 namespace corvane {
 namespace {
 
 using enum TouchPhase;
+
+Area AreaOf(const Data& rect) {
+    const Vec2 corner{rect[0].AsFloat(), rect[1].AsFloat()};
+    return {corner, corner + Vec2{rect[2].AsFloat(), rect[3].AsFloat()}};
+}
+
+/// The HUD's touch buttons that are shown, each with its place and size in whole pixels.
+std::map<std::string, std::string> HudButtons(const std::vector<WidgetInfo>& shown) {
+    std::map<std::string, std::string> buttons;
+    for (const WidgetInfo& widget : shown) {
+        const std::string name = widget.path.substr(widget.path.rfind('/') + 1);
+        if (widget.path.find("/InGameUI/") == std::string::npos || !name.ends_with("Btn"))
+            continue;
+        const auto whole = [](float value) { return std::lround(value); };
+        buttons[name] = fmt::format("{} {} {} {}", whole(widget.area.min.x), whole(widget.area.min.y),
+                                    whole(widget.area.size().x), whole(widget.area.size().y));
+    }
+    return buttons;
+}
 
 /// The layout editor on a phone, whose touch buttons it arranges.
 class LayoutEditor : public BattleJourney {
@@ -96,7 +118,6 @@ TEST_F(LayoutEditor, AMovedScaledFadedAndHiddenLayoutIsWhatTheNextBattleShows) {
     EXPECT_EQ(Preferences::GetInt("JumpActive2_1"), 1);
     EXPECT_EQ(Preferences::GetInt("ReloadActive2_1"), 0);
 
-    SignInAgain();
     StartTraining(1);
     Object& reload = Shown("reloadBtn");
     EXPECT_EQ(reload.localPosition(), Vec3(340, 160, 0));
@@ -105,6 +126,28 @@ TEST_F(LayoutEditor, AMovedScaledFadedAndHiddenLayoutIsWhatTheNextBattleShows) {
     EXPECT_FALSE(IsShown("jumpBtn"));
     EXPECT_TRUE(IsShown("sitBtn"));
     Shot("layout-in-battle");
+    const std::map<std::string, std::string> here = HudButtons(Window::ShownWidgets());
+
+    // The same folder, read by a new run of the client.
+    standIn.DropClient();
+    const Vec2 size = Window::size();
+    DriveProcess restarted{
+        {"data_dir=" + ScratchFolder() + "/data", "platform=android", fmt::format("window_size={}x{}", size.x, size.y)},
+        [this] { standIn.Run(1.0 / 60); }};
+    restarted.Do({"wait LoginUI", "run 0.5", "tap LoginUI/startButton", "wait Lobby_MainUI 30", "run 1",
+                  "tap roomListButton", "wait Lobby_WaitingRoomUI", "run 0.5", "tap practiceButton",
+                  "wait Lobby_EnterRoomUI", "run 1.5", "tap Lobby_EnterRoomUI/startButton", "wait InGameUI 60",
+                  "run 2"});
+    const Data dump = restarted.Ask("dump");
+    EXPECT_EQ(dump["warnings"].ToJson(), "[]");
+    std::vector<WidgetInfo> shown;
+    for (const Data& widget : dump["widgets"].items())
+        shown.push_back({.path = widget["path"].AsString(), .area = AreaOf(widget["rect"])});
+    const std::map<std::string, std::string> there = HudButtons(shown);
+    EXPECT_EQ(there, here) << "the same buttons, in the same places and sizes";
+    EXPECT_FALSE(there.contains("jumpBtn"));
+    EXPECT_TRUE(there.contains("reloadBtn"));
+    EXPECT_TRUE(there.contains("sitBtn"));
 }
 
 TEST_F(LayoutEditor, ResetAndADeclinedSaveStoreNothing) {
