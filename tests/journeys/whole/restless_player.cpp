@@ -306,8 +306,13 @@ bool RestlessPlayer::GoHome() {
             NameTheCharacter();
         } else if (front == "TextUI" && IsQuitQuestion()) {
             Tap("TextUI/cancelButton");
+        } else if (front == "ButtonSettingUI") {
+            // The layout editor is left by its own button, which asks whether to keep the layout.
+            Tap("ButtonSettingUI/closeButton");
         } else if (Ingame::Instance) {
-            if (IsShown("ResultUI/exitButton"))
+            if (front == "TextUI" && IsShown("TextUI/cancelButton"))
+                Tap("TextUI/cancelButton");
+            else if (IsShown("ResultUI/exitButton"))
                 Tap("ResultUI/exitButton");
             else if (IsShown("confirmExitButton"))
                 Tap("confirmExitButton");
