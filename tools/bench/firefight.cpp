@@ -57,6 +57,11 @@ void Firefight::PlayOthers() {
     // The first puppet is an enemy of the second.
     if (frame_ == kFirstDeath && puppets_.size() > 1)
         Kill(puppets_[1], puppets_[0].id());
+    // A benchmark that timed nothing of this would mislead.
+    if (frame_ == kFirstGrenade && standIn.udp.Count(IngameProtocol::Fire) == 0)
+        GiveUp("the player did not fire");
+    if (frame_ == kFirstGrenade && puppets_.size() > 1 && CharacterOf(puppets_[0]).PlayData.DeadCount == 0)
+        GiveUp("the first puppet did not die");
     for (int index = 0; index < static_cast<int>(puppets_.size()); ++index) {
         if ((frame_ + index) % kFramesBetweenMoves == 0)
             Move(index);
