@@ -194,8 +194,9 @@ std::string BattleBench::RunScaling(const std::string& program) {
         std::string output;
         for (std::array<char, 512> chunk{}; pipe && std::fgets(chunk.data(), chunk.size(), pipe.get());)
             output += chunk.data();
-        const std::size_t at = output.find(R"("sim_ms_p50": )");
-        const double p50 = at == std::string::npos ? 0 : std::strtod(output.c_str() + at + 14, nullptr);
+        constexpr std::string_view kKey = R"("sim_ms_p50": )";
+        const std::size_t at = output.find(kKey);
+        const double p50 = at == std::string::npos ? 0 : std::strtod(output.c_str() + at + kKey.size(), nullptr);
         if (players == 2)
             costOfTwo = p50;
         lines +=
