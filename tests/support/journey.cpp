@@ -39,6 +39,8 @@ void Journey::RunFrame() {
     HttpRequest::WaitForAnswers();
     Application::ProcessEvents();
     World::Step(frameLength);
+    if (afterFrame)
+        afterFrame();
 }
 
 void Journey::GiveUp(const std::string& why) {

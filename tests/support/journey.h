@@ -61,6 +61,8 @@ protected:
     [[noreturn]] static void GiveUp(const std::string& why);
 
     float frameLength = 1.f / 60;
+    /// Called at the end of every frame; a benchmark draws and times there.
+    std::function<void()> afterFrame;
     StandIn standIn;
     Game game;
     Driver driver;

@@ -16,6 +16,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
 
 namespace corvane::bench {
 namespace {
@@ -26,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmUpFrames = 30;
 constexpr int kSimulatedFrames = 1000;
 constexpr double kKilobytesPerMegabyte = 1024;
+/// A hitch that an event causes shows within this many frames of it.
+constexpr int kFramesAfterAnEvent = 15;
 
 struct Setting {
     const char* name;
@@ -62,16 +68,54 @@ Cost Play(Firefight& fight, int frames, const BattleBench& bench) {
     return cost;
 }
 
-Cost Measure(Firefight& fight, const Setting& setting, const BattleBench& bench) {
+void Apply(const Setting& setting) {
     GraphicsQuality::current() = setting.quality;
     const Ref<Object> sun{World::Find("Sun")};
     sun->GetComponent<Light>()->shadows.kind = setting.shadows;
     Character::Player->_PlayerCamera->object().GetOrAddComponent<Bloom>().SetEnabled(setting.bloom);
+}
+
+Cost Measure(Firefight& fight, const Setting& setting, const BattleBench& bench) {
+    Apply(setting);
     Play(fight, kWarmUpFrames, bench);
     const Cost cost = Play(fight, bench.frames, bench);
     if (!bench.shotPrefix.empty())
         Window::SaveScreenshot(fmt::format("{}-{}.png", bench.shotPrefix, setting.name));
     return cost;
+}
+
+double Median(std::vector<double> times) {
+    std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+    return times[times.size() / 2];
+}
+
+/// The slowest drawn frame from an event's frame to a few after it, in milliseconds, by the frame that the fight
+/// counts.
+struct FirstTimes {
+    std::map<int, double> byFrame;
+
+    double WorstAround(int frame) const {
+        double worst = 0;
+        for (int after = frame; after < frame + kFramesAfterAnEvent; ++after) {
+            if (const auto found = byFrame.find(after); found != byFrame.end())
+                worst = std::max(worst, found->second);
+        }
+        return worst;
+    }
+};
+
+/// The first frames of the battle at the low setting, drawn, through the first shots, death, grenade and blast.
+FirstTimes PlayTheFirstEvents(Firefight& fight) {
+    Apply(kLow);
+    FirstTimes times;
+    while (fight.frame() < Firefight::kFirstBlast + kFramesAfterAnEvent) {
+        fight.PlayOthers();
+        const Clock::time_point start = Clock::now();
+        fight.PlayClient();
+        Window::Draw();
+        times.byFrame[fight.frame()] = SecondsSince(start) * std::milli::den;
+    }
+    return times;
 }
 
 /// Sorted.
@@ -93,23 +137,73 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
 }
 
+/// A line of /proc/self/status in kilobytes, such as "RssAnon", as megabytes.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) / kKilobytesPerMegabyte;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string BattleBench::Run() const {
     Settings::OverrideOrExit(std::array{"data_dir=" + ScratchFolder()});
     Random::Seed(1);
-    Firefight fight;
+    Firefight fight{players - 1};
+    if (simulationOnly) {
+        const std::vector<double> times = SimulationMilliseconds(fight);
+        return fmt::format(R"({{"players": {}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}}})", players,
+                           times[times.size() / 2], times[times.size() * 99 / 100]);
+    }
 
+    const FirstTimes first = PlayTheFirstEvents(fight);
+    std::vector<double> steady;
+    for (const auto& [frame, milliseconds] : first.byFrame) {
+        if (frame > kWarmUpFrames)
+            steady.push_back(milliseconds);
+    }
     const Cost low = Measure(fight, kLow, *this);
     const Cost withShadows = Measure(fight, kWithShadows, *this);
     const Cost high = Measure(fight, kHigh, *this);
     const std::vector<double> times = SimulationMilliseconds(fight);
 
-    return fmt::format(R"({{"fps_low": {:.1f}, "fps_shadows": {:.1f}, "fps_high": {:.1f}, "sim_ms_p50": {:.3f}, )"
-                       R"("sim_ms_p99": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}}})",
-                       frames / low.seconds, frames / withShadows.seconds, frames / high.seconds,
-                       times[times.size() / 2], times[times.size() * 99 / 100],
-                       static_cast<double>(withShadows.allocations) / frames, PeakMegabytes());
+    return fmt::format(
+        R"({{"fps_low": {:.1f}, "fps_shadows": {:.1f}, "fps_high": {:.1f}, "sim_ms_p50": {:.3f}, )"
+        R"("sim_ms_p99": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}, )"
+        R"("rss_anon_mb": {:.0f}, "rss_file_mb": {:.0f}, "frame_ms_p50_low": {:.1f}, )"
+        R"("first_frame_ms": {:.1f}, "first_puppet_shot_ms": {:.1f}, "first_client_shot_ms": {:.1f}, "first_death_ms": {:.1f}, )"
+        R"("first_grenade_ms": {:.1f}, "first_blast_ms": {:.1f}}})",
+        frames / low.seconds, frames / withShadows.seconds, frames / high.seconds, times[times.size() / 2],
+        times[times.size() * 99 / 100], static_cast<double>(withShadows.allocations) / frames, PeakMegabytes(),
+        StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"), Median(steady), first.byFrame.begin()->second,
+        first.WorstAround(Firefight::kFirstPuppetShot), first.WorstAround(Firefight::kFirstClientShot),
+        first.WorstAround(Firefight::kFirstDeath), first.WorstAround(Firefight::kFirstGrenade),
+        first.WorstAround(Firefight::kFirstBlast));
+}
+
+std::string BattleBench::RunScaling(const std::string& program) {
+    std::string lines;
+    double costOfTwo = 0;
+    for (const int players : {2, 4, 8, 12, 16}) {
+        // The program is this one, and every argument is a number.
+        const std::string command = fmt::format("'{}' battle --simulation-only --players {}", program, players);
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe{popen(command.c_str(), "r"), pclose};
+        std::string output;
+        for (std::array<char, 512> chunk{}; pipe && std::fgets(chunk.data(), chunk.size(), pipe.get());)
+            output += chunk.data();
+        constexpr std::string_view kKey = R"("sim_ms_p50": )";
+        const std::size_t at = output.find(kKey);
+        const double p50 = at == std::string::npos ? 0 : std::strtod(output.c_str() + at + kKey.size(), nullptr);
+        if (players == 2)
+            costOfTwo = p50;
+        lines +=
+            fmt::format(R"({}{{"players": {}, "sim_ms_p50": {:.3f}, "per_player_vs_two": {:.2f}}})",
+                        lines.empty() ? "" : ", ", players, p50, costOfTwo > 0 ? p50 / players / (costOfTwo / 2) : 0.0);
+    }
+    return "[" + lines + "]";
 }
 
 } // namespace corvane::bench

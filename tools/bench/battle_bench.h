@@ -8,6 +8,10 @@ namespace corvane::bench {
 struct BattleBench {
     /// How many frames each graphics setting is timed for.
     int frames = 240;
+    /// The client and the puppets.
+    int players = 16;
+    /// Times only the simulation.
+    bool simulationOnly = false;
     /// Saves a picture of each setting, as this followed by "-low.png" and so on.
     std::string shotPrefix;
     /// How often this thread has allocated so far.
@@ -15,6 +19,8 @@ struct BattleBench {
 
     /// Opens a window, runs a firefight in it and gives the figures as one line of JSON.
     std::string Run() const;
+    /// Runs this program once for each number of players and gives how the simulation's cost grows.
+    static std::string RunScaling(const std::string& program);
 };
 
 } // namespace corvane::bench

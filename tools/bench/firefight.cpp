@@ -3,11 +3,11 @@
 #include "engine/core/world.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/window.h"
 
 namespace corvane::bench {
 namespace {
 
-constexpr int kPuppets = kMaxRoomMembers - 1;
 const Vec3 kPlayersPlace{0, 0, -12};
 constexpr float kLookPixelsPerFrame = 2;
 
@@ -25,6 +25,8 @@ constexpr int kFramesBetweenMoves = 6;
 constexpr int kFramesBetweenShots = 24;
 constexpr int kFramesBetweenGrenades = 200;
 constexpr int kFuseFrames = 180;
+/// How long the client holds the trigger, once.
+constexpr int kTriggerFrames = 6;
 
 float BearingOf(int index, float seconds) {
     return kStartSpacingDegrees * static_cast<float>(index) + kDegreesPerSecond * seconds;
@@ -32,9 +34,11 @@ float BearingOf(int index, float seconds) {
 
 } // namespace
 
-Firefight::Firefight() {
+Firefight::Firefight(int puppets) {
+    // As in the game, every frame of the way in is drawn, the loading screens too.
+    afterFrame = [] { Window::Draw(); };
     OpenRoom({.mode = EGameModeType::MODETYPE_TEAMSLAYER});
-    for (int index = 0; index < kPuppets; ++index) {
+    for (int index = 0; index < std::clamp(puppets, 1, kMaxRoomMembers - 1); ++index) {
         Puppet& puppet = puppets_.emplace_back(standIn, "Soldier" + std::to_string(index + 1));
         EnterRoom(puppet, serverRoom().id);
         GetReady(puppet);
@@ -42,12 +46,23 @@ Firefight::Firefight() {
     LoadBattle();
     std::ranges::for_each(puppets_, FinishLoading);
     AwaitStart();
+    afterFrame = nullptr;
     me().SetPosition(kPlayersPlace, Vec3{0});
 }
 
 void Firefight::PlayOthers() {
     ++frame_;
-    for (int index = 0; index < kPuppets; ++index) {
+    if (frame_ == kFirstClientShot || frame_ == kFirstClientShot + kTriggerFrames)
+        Window::SendKey(Key::MouseLeft, frame_ == kFirstClientShot);
+    // The first puppet is an enemy of the second.
+    if (frame_ == kFirstDeath && puppets_.size() > 1)
+        Kill(puppets_[1], puppets_[0].id());
+    // A benchmark that timed nothing of this would mislead.
+    if (frame_ == kFirstGrenade && standIn.udp.Count(IngameProtocol::Fire) == 0)
+        GiveUp("the player did not fire");
+    if (frame_ == kFirstGrenade && puppets_.size() > 1 && CharacterOf(puppets_[0]).PlayData.DeadCount == 0)
+        GiveUp("the first puppet did not die");
+    for (int index = 0; index < static_cast<int>(puppets_.size()); ++index) {
         if ((frame_ + index) % kFramesBetweenMoves == 0)
             Move(index);
         if ((frame_ + index) % kFramesBetweenShots == 0)
@@ -90,7 +105,7 @@ void Firefight::Fire(int index) {
 }
 
 void Firefight::Bombard() {
-    const int index = frame_ / kFramesBetweenGrenades % kPuppets;
+    const int index = frame_ / kFramesBetweenGrenades % static_cast<int>(puppets_.size());
     Puppet& thrower = puppets_[index];
     const Vec3 place = PlaceOf(index);
     if (frame_ % kFramesBetweenGrenades == 0) {

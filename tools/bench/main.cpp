@@ -1,9 +1,11 @@
 #include "bench/battle_bench.h"
+#include "bench/screens_bench.h"
 #include "engine/core/settings.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -39,8 +41,15 @@ int main(int argc, char** argv) {
     CLI::App* command = app.add_subcommand("battle", "A 16-player firefight in the real game; it needs a display");
     command->add_option("--frames", battle.frames, "Frames to time for each setting")->check(CLI::PositiveNumber);
     command->add_option("--shots", battle.shotPrefix, "Saves a picture of each setting as PREFIX-NAME.png");
+    command->add_option("--players", battle.players, "Players in the room, from 2 to 16")->check(CLI::Range(2, 16));
+    command->add_flag("--simulation-only", battle.simulationOnly, "Times only the simulation");
+    CLI::App* scaling = app.add_subcommand("scaling", "The simulation's cost from 2 to 16 players; it needs a display");
+    CLI::App* screens = app.add_subcommand("screens", "The start to the title, and each screen's first opening");
     CLI11_PARSE(app, argc, argv);
 
     Settings::OverrideOrExit(settings);
-    std::cout << battle.Run() << '\n';
+    if (scaling->parsed())
+        std::cout << bench::BattleBench::RunScaling(std::filesystem::read_symlink("/proc/self/exe")) << '\n';
+    else
+        std::cout << (screens->parsed() ? bench::ScreensBench{}.Run() : battle.Run()) << '\n';
 }

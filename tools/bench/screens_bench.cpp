@@ -1,0 +1,164 @@
+#include "bench/screens_bench.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/scenes.h"
+#include "engine/core/settings.h"
+#include "engine/ui/window.h"
+#include "foundation/scenes/load_scene_manager.h"
+#include "foundation/screens/ui_manager.h"
+#include "support/lobby_journey.h"
+#include "support/scratch_folder.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace corvane::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Frames after a screen is closed, so that its closing is not counted to the next.
+constexpr int kFramesAfterClosing = 2;
+/// How many of the slowest openings are listed.
+constexpr std::size_t kSlowestListed = 5;
+
+/// Seconds since the machine started, on the clock the kernel stamps processes with.
+double BootSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// When this process started, on the same clock; to a tick of the kernel (usually 10 ms).
+double ProcessStartSeconds() {
+    std::ifstream file{"/proc/self/stat"};
+    const std::string stat{std::istreambuf_iterator<char>{file}, {}};
+    // The name in parentheses may hold blanks; the fields after it are plain. The start is field 22.
+    std::istringstream fields{stat.substr(stat.rfind(')') + 2)};
+    std::string field;
+    for (int index = 3; index < 22; ++index)
+        fields >> field;
+    unsigned long long ticks = 0;
+    fields >> ticks;
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::string_view FolderOf(eUItype type) {
+    if (UIManager::IsLobbyUI(type))
+        return "Lobby";
+    return UIManager::IsPopUpUI(type) ? "PopUp" : "RUI";
+}
+
+/// Every screen with a template, but those of a battle and the room's own, which need a room to open in.
+bool IsTouredScreen(eUItype type) {
+    const std::string_view name = NameOf(type);
+    return !name.ends_with("_Begin") && !name.ends_with("_End") && !UIManager::IsInGameUI(type) &&
+           type != eUItype::Lobby_WaitingRoomUI &&
+           Resources::Find(fmt::format("UI/{}/{}", FolderOf(type), name), ".qml", Need::Optional);
+}
+
+/// The real client walks from its start to the lobby, every frame drawn; then it opens each screen it has not shown
+/// yet, one a frame. A screen's first opening costs the frame in which it first appears, drawing included. A screen
+/// that a scene brings appears behind the loading screen, and its frame counts as that scene's loading.
+class Tour final : public LobbyJourney {
+public:
+    Tour() {
+        afterFrame = [this] { EndFrame(); };
+    }
+
+    void Play() {
+        EnterLobby();
+        for (int value = 1; value < static_cast<int>(eUItype::RUI_End); ++value) {
+            const auto type = static_cast<eUItype>(value);
+            if (!IsTouredScreen(type) || opening_.contains(std::string{NameOf(type)}))
+                continue;
+            touring_ = NameOf(type);
+            frameStart_ = Clock::now();
+            UIManager::OpenUI(type);
+            Step();
+            touring_ = {};
+            UIManager::CloseUI(type);
+            // Screens opened out of their way may leave a message, which would lie over the next.
+            UIManager::CloseUI(eUItype::TextUI);
+            Step(kFramesAfterClosing);
+        }
+    }
+
+    /// The usual frame outside loading, drawing included, for comparison.
+    double MedianFrameMilliseconds() {
+        std::ranges::nth_element(frames_, frames_.begin() + static_cast<std::ptrdiff_t>(frames_.size() / 2));
+        return frames_[frames_.size() / 2];
+    }
+
+    double titleMilliseconds = 0;
+    /// The slowest frame in which a scene was loading or first shown.
+    double sceneMilliseconds = 0;
+    /// The slowest first.
+    std::vector<std::pair<double, std::string>> Openings() const {
+        std::vector<std::pair<double, std::string>> openings;
+        for (const auto& [name, milliseconds] : opening_) {
+            if (!bySceneLoad_.contains(name))
+                openings.emplace_back(milliseconds, name);
+        }
+        std::ranges::sort(openings, std::greater{});
+        return openings;
+    }
+
+private:
+    void TestBody() override {}
+
+    void EndFrame() {
+        Window::Draw();
+        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count();
+        const bool isLoading = LoadSceneManager::isLoading() || Scenes::current() != scene_;
+        scene_ = Scenes::current();
+        if (isLoading)
+            sceneMilliseconds = std::max(sceneMilliseconds, milliseconds);
+        else
+            frames_.push_back(milliseconds);
+        for (const std::string& screen : Driver::OpenScreens()) {
+            // While touring, a message that something else left behind is not the toured screen's cost.
+            if ((!touring_.empty() && screen != touring_) || !opening_.try_emplace(screen, milliseconds).second)
+                continue;
+            if (isLoading)
+                bySceneLoad_.insert(screen);
+            if (screen == "TitleUI")
+                titleMilliseconds = (BootSeconds() - ProcessStartSeconds()) * std::milli::den;
+        }
+        frameStart_ = Clock::now();
+    }
+
+    std::vector<double> frames_;
+    std::map<std::string, double> opening_;
+    std::set<std::string> bySceneLoad_;
+    std::string scene_;
+    std::string_view touring_;
+    Clock::time_point frameStart_ = Clock::now();
+};
+
+} // namespace
+
+std::string ScreensBench::Run() const {
+    Settings::OverrideOrExit(std::array{"data_dir=" + ScratchFolder()});
+    Tour tour;
+    tour.Play();
+    const auto openings = tour.Openings();
+    std::string slowest;
+    for (std::size_t index = 0; index < std::min(kSlowestListed, openings.size()); ++index)
+        slowest +=
+            fmt::format(R"({}{{"{}": {:.1f}}})", index ? ", " : "", openings[index].second, openings[index].first);
+    return fmt::format(R"({{"title_ms": {:.0f}, "open_ms_max": {:.1f}, "slowest_screen": "{}", "screens": {}, )"
+                       R"("slowest": [{}], "frame_ms_p50": {:.1f}, "scene_frame_ms_max": {:.1f}}})",
+                       tour.titleMilliseconds, openings.front().first, openings.front().second, openings.size(),
+                       slowest, tour.MedianFrameMilliseconds(), tour.sceneMilliseconds);
+}
+
+} // namespace corvane::bench
