@@ -136,6 +136,14 @@ void Network_Ingame::ReceiveGameServer(Packet& packet) {
     kGameServerHandlers.Dispatch(nobody, packet);
 }
 
+std::vector<CommandId> Network_Ingame::BattleServerCommands() {
+    return kBattleServerHandlers.commands();
+}
+
+std::vector<CommandId> Network_Ingame::GameServerCommands() {
+    return kGameServerHandlers.commands();
+}
+
 void Network_Ingame::DisconnectDedicate() {
     InGameSend::ExitPlayerDuringGameREQ();
 }

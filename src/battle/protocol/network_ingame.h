@@ -2,6 +2,9 @@
 
 #include "battle/teams.h"
 #include "foundation/scenes/scene_base.h"
+#include "network/wire/wire_types.h"
+
+#include <vector>
 
 namespace corvane {
 class GameNet;
@@ -21,6 +24,9 @@ public:
 
     static void ReceiveInGameServer(Packet& packet);
     static void ReceiveGameServer(Packet& packet);
+    /// The commands that the battle handles, from each server, in order.
+    static std::vector<CommandId> BattleServerCommands();
+    static std::vector<CommandId> GameServerCommands();
 
     /// Tells the battle server that the player leaves. The socket stays open.
     static void DisconnectDedicate();

@@ -47,7 +47,11 @@ void Network_Title::ConnectToSessionServer() {
     net.TCP().Connect(net.IP, net.Port, NetContent::eServerType::SessionServer);
 }
 
-void Network_Title::ReciveTCPMessage() {
+std::vector<CommandId> Network_Title::Commands() {
+    return Handlers().commands();
+}
+
+const Dispatcher<Network_Title>& Network_Title::Handlers() {
     static const Dispatcher<Network_Title> kHandlers = [] {
         using Self = Network_Title;
         Dispatcher<Self> handlers{
@@ -78,9 +82,12 @@ void Network_Title::ReciveTCPMessage() {
         }
         return handlers;
     }();
+    return kHandlers;
+}
 
+void Network_Title::ReciveTCPMessage() {
     if (GameNet* net = GameNet::Existing())
-        kHandlers.Drain(*this, net->TCP());
+        Handlers().Drain(*this, net->TCP());
 }
 
 void Network_Title::GiveUp() {

@@ -9,6 +9,8 @@
 namespace corvane {
 
 struct AccountNotice;
+template <class Owner>
+class Dispatcher;
 
 /// Walks the login road, from the session server over the game server's account data into a channel and the lobby.
 class Network_Title final : public SceneBase {
@@ -17,6 +19,8 @@ public:
     static void ConnectToSessionServer();
     /// Takes the road on from an account that has its nickname.
     static void GameServer_CheckBalance_Req();
+    /// Every command that the title handles, in order.
+    static std::vector<CommandId> Commands();
 
 private:
     static constexpr std::uint16_t kNoServerId = 99;
@@ -25,6 +29,7 @@ private:
     void Update() override;
     void ConnectLoginServer();
     void ReciveTCPMessage();
+    static const Dispatcher<Network_Title>& Handlers();
 
     /// Ends a road that cannot go on with the box that leads back to the title.
     static void GiveUp();
