@@ -86,7 +86,9 @@ void Wiretap::Impair(double loss, double delaySeconds, unsigned seed) {
 }
 
 bool Wiretap::IsLost() {
-    return loss_ > 0 && std::uniform_real_distribution<double>(0, 1)(losses_) < loss_;
+    const bool isLost = loss_ > 0 && std::uniform_real_distribution<double>(0, 1)(losses_) < loss_;
+    lost_ += isLost;
+    return isLost;
 }
 
 void Wiretap::SendDue(double now) {

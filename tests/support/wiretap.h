@@ -68,6 +68,8 @@ public:
     /// A bad network, for datagrams: each of the client's and of the stand-in's is lost with this chance, and what the
     /// stand-in sends arrives this many seconds later on the servers' clock. The seed picks the losses.
     void Impair(double loss, double delaySeconds, unsigned seed = 1);
+    /// How many of either side's messages were lost so far.
+    std::size_t lost() const { return lost_; }
     /// Sends what was delayed and is due by then; Settle calls it.
     void SendDue(double now);
 
@@ -96,6 +98,7 @@ private:
     std::map<CommandId, std::vector<std::function<void(Packet&)>>> beforeNext_;
     std::set<CommandId> ignored_;
     double loss_ = 0;
+    std::size_t lost_ = 0;
     double delay_ = 0;
     double now_ = 0;
     std::mt19937 losses_;
