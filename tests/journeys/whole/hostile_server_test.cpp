@@ -169,8 +169,9 @@ protected:
         began_ = Clock::now();
         while (sent_ < messages_) {
             if (!isInState() || !standIn.isClientConnected()) {
-                // The noise has led the client elsewhere; the rest goes to wherever it is, while it listens.
-                if (!standIn.isClientConnected())
+                // The noise has led the client elsewhere, perhaps by way of another server; the rest goes to
+                // wherever it is, for as long as it listens.
+                if (!standIn.isClientConnected() && !AwaitsReconnection())
                     break;
                 ++wanderings_;
             }
@@ -197,6 +198,13 @@ protected:
         for (int i = 0; i < 60; ++i)
             TimedFrame();
         EXPECT_LT(slowestFrame_, kLongestFrame);
+    }
+
+    /// A change of server hangs up and connects again by itself.
+    bool AwaitsReconnection() {
+        for (int i = 0; i < 300 && !standIn.isClientConnected(); ++i)
+            TimedFrame();
+        return standIn.isClientConnected();
     }
 
     /// One frame, without the checks of a step: noise may name texts that do not exist, which is no fault.
