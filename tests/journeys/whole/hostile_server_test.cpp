@@ -59,6 +59,14 @@ std::vector<CommandId> Merged(std::initializer_list<std::vector<CommandId>> list
     return all;
 }
 
+/// These tell the client where to connect, and a garbled address could be anywhere; tests reach loopback only. They go
+/// out only as the stand-in sent them.
+constexpr CommandId kAddresses[] = {QV_SERVERIP_ACK, QV_USERGAMESERVERIP_ACK, QV_USERREADY_NOTICE};
+
+bool IsAddress(CommandId command) {
+    return std::ranges::find(kAddresses, command) != std::end(kAddresses);
+}
+
 /// Bodies from the real ones that the stand-in sent, and from nothing.
 class Mangler {
 public:
@@ -75,13 +83,20 @@ public:
     }
 
     CommandId Pick(const std::vector<CommandId>& commands) {
-        // Now and then a command that nobody handles.
-        if (random_() % 32 == 0)
-            return static_cast<CommandId>(random_());
-        return commands[random_() % commands.size()];
+        for (;;) {
+            // Now and then a command that nobody handles.
+            const CommandId command =
+                random_() % 32 == 0 ? static_cast<CommandId>(random_()) : commands[random_() % commands.size()];
+            if (!IsAddress(command) || samples_.contains(command))
+                return command;
+        }
     }
 
     Bytes Body(CommandId command, std::size_t most) {
+        if (IsAddress(command)) {
+            const std::vector<Bytes>& known = samples_.at(command);
+            return known[random_() % known.size()];
+        }
         Bytes body = Base(command);
         switch (random_() % 6) {
         case 0: body.resize(random_() % (body.size() + 1)); break;
