@@ -22,6 +22,10 @@ bool Network_Lobby::Handles(CommandId command) {
     return Table().contains(command);
 }
 
+std::vector<CommandId> Network_Lobby::Commands() {
+    return Table().commands();
+}
+
 void Network_Lobby::ReciveTCPMessage() {
     if (GameNet* net = GameNet::Existing())
         Table().Drain(*this, net->TCP());

@@ -19,6 +19,8 @@ public:
     }
 
     static bool Handles(CommandId command);
+    /// Every command that the table has a row for, in order.
+    static std::vector<CommandId> Commands();
 
     void ReciveTCPMessage();
 

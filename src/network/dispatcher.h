@@ -2,7 +2,9 @@
 
 #include "network/net_content.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace corvane {
 
@@ -56,6 +58,13 @@ public:
     }
 
     bool contains(CommandId command) const { return handlers_.contains(command); }
+    std::vector<CommandId> commands() const {
+        std::vector<CommandId> all;
+        for (const auto& [command, handler] : handlers_)
+            all.push_back(command);
+        std::ranges::sort(all);
+        return all;
+    }
     std::size_t size() const { return handlers_.size(); }
 
 private:

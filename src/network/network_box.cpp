@@ -1,5 +1,6 @@
 #include "network/network_box.h"
 
+#include "foundation/helpers/util.h"
 #include "foundation/records/user_info.h"
 #include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/ui_manager.h"
@@ -10,6 +11,8 @@ constexpr TextId kConnectionLost{2045};
 } // namespace
 
 void OpenNetworkBox() {
+    // In a battle the cursor is locked, and the button could not be reached.
+    Util::HideMouse(false);
     UIManager::OpenTextUI(texts::kNotice, kConnectionLost, TextUIType::Netwrok, BackToTitle);
 }
 

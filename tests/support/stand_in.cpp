@@ -102,6 +102,7 @@ void StandIn::Settle() {
     if (std::exchange(isSettling_, true))
         return;
     NoteNewDatagramSockets();
+    udp.SendDue(now());
     const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
     bool isQuiet = false;
     while (!isQuiet && std::chrono::steady_clock::now() < deadline) {

@@ -46,9 +46,13 @@ void Wiretap::ClearLog() {
     answers_.clear();
 }
 
+Bytes Wiretap::Frame(CommandId command, ByteView body) const {
+    return kind_ == LinkTraffic::Kind::Stream ? VoskTCPProtocol().Frame(command, body)
+                                              : BrellTCPProtocol().Frame(command, body);
+}
+
 void Wiretap::PushBody(CommandId command, Bytes body) {
-    const bool isStream = kind_ == LinkTraffic::Kind::Stream;
-    PushRaw(isStream ? VoskTCPProtocol().Frame(command, body) : BrellTCPProtocol().Frame(command, body));
+    PushRaw(Frame(command, body));
     answers_.push_back({command, std::move(body)});
 }
 
@@ -75,11 +79,39 @@ void Wiretap::BeforeNext(CommandId command, std::function<void(Packet&)> work) {
     beforeNext_[command].push_back(std::move(work));
 }
 
+void Wiretap::Impair(double loss, double delaySeconds, unsigned seed) {
+    loss_ = loss;
+    delay_ = delaySeconds;
+    losses_.seed(seed);
+}
+
+bool Wiretap::IsLost() {
+    const bool isLost = loss_ > 0 && std::uniform_real_distribution<double>(0, 1)(losses_) < loss_;
+    lost_ += isLost;
+    return isLost;
+}
+
+void Wiretap::SendDue(double now) {
+    now_ = now;
+    while (!delayed_.empty() && delayed_.front().due <= now) {
+        const Delayed late = std::move(delayed_.front());
+        delayed_.pop_front();
+        SendNow(late.client, late.message);
+    }
+}
+
+void Wiretap::SendNow(const Endpoint& client, const Message& message) {
+    standIn_.server().battle().SendRaw(client, Frame(message.command, message.body));
+    answers_.push_back(message);
+}
+
 bool Wiretap::Incoming(const Endpoint& client, CommandId command, const Bytes& body) {
     if (standIn_.IsPuppet(kind_, client))
         return true;
     latestSender_ = client;
     requests_.push_back({command, body});
+    if (IsLost())
+        return false;
     for (const auto& work : std::exchange(beforeNext_[command], {})) {
         Packet packet(command, body);
         work(packet);
@@ -96,6 +128,12 @@ bool Wiretap::Outgoing(const Endpoint& client, CommandId command, Bytes& body) {
     }
     if (const auto held = withheld_.find(command); held != withheld_.end()) {
         held->second.push_back(body);
+        return false;
+    }
+    if (IsLost())
+        return false;
+    if (delay_ > 0) {
+        delayed_.push_back({now_ + delay_, client, {command, body}});
         return false;
     }
     answers_.push_back({command, body});

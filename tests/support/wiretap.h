@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 namespace corvane {
@@ -64,11 +65,28 @@ public:
     /// Runs before the handlers of the client's next message of that command.
     void BeforeNext(CommandId command, std::function<void(Packet&)> work);
 
+    /// A bad network, for datagrams: each of the client's and of the stand-in's is lost with this chance, and what the
+    /// stand-in sends arrives this many seconds later on the servers' clock. The seed picks the losses.
+    void Impair(double loss, double delaySeconds, unsigned seed = 1);
+    /// How many of either side's messages were lost so far.
+    std::size_t lost() const { return lost_; }
+    /// Sends what was delayed and is due by then; Settle calls it.
+    void SendDue(double now);
+
     bool Incoming(const Endpoint& client, CommandId command, const Bytes& body) override;
     bool Outgoing(const Endpoint& client, CommandId command, Bytes& body) override;
 
 private:
+    struct Delayed {
+        double due = 0;
+        Endpoint client;
+        Message message;
+    };
+
+    Bytes Frame(CommandId command, ByteView body) const;
     void PushBody(CommandId command, Bytes body);
+    void SendNow(const Endpoint& client, const Message& message);
+    bool IsLost();
 
     StandIn& standIn_;
     LinkTraffic::Kind kind_;
@@ -79,6 +97,12 @@ private:
     std::map<CommandId, std::vector<Bytes>> withheld_;
     std::map<CommandId, std::vector<std::function<void(Packet&)>>> beforeNext_;
     std::set<CommandId> ignored_;
+    double loss_ = 0;
+    std::size_t lost_ = 0;
+    double delay_ = 0;
+    double now_ = 0;
+    std::mt19937 losses_;
+    std::deque<Delayed> delayed_;
 };
 
 } // namespace corvane

@@ -144,6 +144,14 @@ bool Network_Ingame::HandlesGameServer(CommandId command) {
     return kGameServerHandlers.contains(command);
 }
 
+std::vector<CommandId> Network_Ingame::BattleServerCommands() {
+    return kBattleServerHandlers.commands();
+}
+
+std::vector<CommandId> Network_Ingame::GameServerCommands() {
+    return kGameServerHandlers.commands();
+}
+
 void Network_Ingame::DisconnectDedicate() {
     InGameSend::ExitPlayerDuringGameREQ();
 }

@@ -4,6 +4,8 @@
 #include "foundation/scenes/scene_base.h"
 #include "network/wire/wire_types.h"
 
+#include <vector>
+
 namespace corvane {
 class GameNet;
 class Packet;
@@ -25,6 +27,9 @@ public:
     /// Whether the battle server's or the game server's dispatcher has a handler for the command.
     static bool HandlesBattleServer(CommandId command);
     static bool HandlesGameServer(CommandId command);
+    /// The commands that the battle handles, from each server, in order.
+    static std::vector<CommandId> BattleServerCommands();
+    static std::vector<CommandId> GameServerCommands();
 
     /// Tells the battle server that the player leaves. The socket stays open.
     static void DisconnectDedicate();

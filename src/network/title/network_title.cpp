@@ -29,8 +29,18 @@ void Network_Title::Created() {
 }
 
 void Network_Title::Update() {
-    if (NetInitialize)
-        ReciveTCPMessage();
+    if (!NetInitialize)
+        return;
+    ReciveTCPMessage();
+    NoticeHangUp();
+}
+
+void Network_Title::NoticeHangUp() {
+    const bool isConnected = GameNet::Instance()->TCP().IsConnected();
+    // The road's requests wait without a time-out, so a server that hangs up before it answers would leave the
+    // player waiting for ever.
+    if (std::exchange(wasConnected_, isConnected) && !isConnected && UIManager::IfOpen<Popup_LoadingUI>())
+        GiveUp();
 }
 
 void Network_Title::ConnectLoginServer() {
@@ -45,6 +55,10 @@ void Network_Title::ConnectToSessionServer() {
     net.IP = Settings::String("session_server");
     net.Port = kSessionServerPort;
     net.TCP().Connect(net.IP, net.Port, NetContent::eServerType::SessionServer);
+}
+
+std::vector<CommandId> Network_Title::Commands() {
+    return Handlers().commands();
 }
 
 const Dispatcher<Network_Title>& Network_Title::Handlers() {

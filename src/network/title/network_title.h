@@ -21,14 +21,21 @@ public:
     static void GameServer_CheckBalance_Req();
     /// Whether the title's dispatcher has a handler for the command.
     static bool Handles(CommandId command);
+    /// Every command that the title handles, in order.
+    static std::vector<CommandId> Commands();
 
 private:
     static constexpr std::uint16_t kNoServerId = 99;
+
+    /// As of the last frame; the road's own hang-up before it joins a game server clears it.
+    bool wasConnected_ = false;
 
     void Created() override;
     void Update() override;
     void ConnectLoginServer();
     void ReciveTCPMessage();
+    /// Gives up when the server has hung up on the road.
+    void NoticeHangUp();
     static const Dispatcher<Network_Title>& Handlers();
 
     /// Ends a road that cannot go on with the box that leads back to the title.

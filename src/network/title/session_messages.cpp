@@ -112,6 +112,7 @@ void Network_Title::SessionServer_ServerIP_Ack(Packet& packet) {
     net.IP = std::move(address);
     net.Port = kGameServerPort;
     net.TCP().Disconnect();
+    wasConnected_ = false;
     StartRoutine(JoinGameServer());
 }
 
