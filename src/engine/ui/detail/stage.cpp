@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/platform/application.h"
 #include "engine/ui/detail/game_window.h"
 #include "engine/ui/detail/items.h"
@@ -200,6 +201,65 @@ Object* Stage::Pick(Vec2 screenPosition) {
             return view->object();
     }
     return nullptr;
+}
+
+namespace {
+
+double Opacity(const QQuickItem& item) {
+    double opacity = 1;
+    for (const QQuickItem* step = &item; step; step = step->parentItem())
+        opacity *= step->opacity();
+    return opacity;
+}
+
+bool IsClippedAbove(const QQuickItem& item) {
+    for (const QQuickItem* step = item.parentItem(); step; step = step->parentItem()) {
+        if (step->clip())
+            return true;
+    }
+    return false;
+}
+
+std::string Holder(const QQuickItem& item) {
+    for (const QQuickItem* step = &item; step; step = step->parentItem()) {
+        if (const View* view = View::Of(step); view && view->object())
+            return view->object()->path();
+    }
+    return "?";
+}
+
+void FindCutTexts(const QQuickItem& item, const QQuickItem& root, std::vector<std::string>& found) {
+    constexpr double kSlack = 1;
+    if (!item.isVisible() || Opacity(item) <= 0)
+        return;
+    const QString text = item.inherits("QQuickText") ? item.property("text").toString() : QString{};
+    if (!text.trimmed().isEmpty()) {
+        const QRectF box = item.mapRectToItem(&root, item.boundingRect());
+        const char* fault = nullptr;
+        if (item.property("truncated").toBool())
+            fault = "is cut short";
+        // One line may reach over its box by the font's leading: only a wrapped text that runs out of it is cut.
+        else if (item.property("lineCount").toInt() > 1 &&
+                 item.property("contentHeight").toDouble() > item.height() + kSlack)
+            fault = "is taller than its box";
+        else if (!IsClippedAbove(item) &&
+                 (box.left() < -kSlack || box.top() < -kSlack || box.right() > root.width() + kSlack ||
+                  box.bottom() > root.height() + kSlack))
+            fault = "runs off the screen";
+        if (fault)
+            found.push_back(Holder(item) + " \"" + text.toStdString() + "\" " + fault);
+    }
+    for (const QQuickItem* child : item.childItems())
+        FindCutTexts(*child, root, found);
+}
+
+} // namespace
+
+std::vector<std::string> Stage::CutTexts() {
+    Settle();
+    std::vector<std::string> found;
+    FindCutTexts(*root_, *root_, found);
+    return found;
 }
 
 void Stage::SetEditor(QQuickItem* editor) {

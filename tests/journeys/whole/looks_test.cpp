@@ -1,0 +1,146 @@
+#include "engine/core/strings.h"
+#include "engine/ui/widgets.h"
+#include "engine/ui/window.h"
+#include "foundation/screens/ui_manager.h"
+#include "foundation/texts/language_manager.h"
+#include "support/lobby_journey.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace corvane {
+namespace {
+
+using enum eUItype;
+using Language = TLanguageManager::Language;
+
+struct Form {
+    int width;
+    Language language;
+};
+
+std::string NameOf(const Form& form) {
+    constexpr const char* kLanguages[] = {"None", "Korean", "English", "Thai", "Filipino"};
+    return fmt::format("{}x1080_{}", form.width, kLanguages[static_cast<int>(form.language)]);
+}
+
+/// Every aspect in every language with CORVANE_ALL_LOOKS set; otherwise one language at each aspect, the long ones
+/// where room is short.
+std::vector<Form> Forms() {
+    constexpr int kWidths[] = {1920, 1440, 2520};
+    if (!std::getenv("CORVANE_ALL_LOOKS"))
+        return {{1440, Language::Thai}, {1920, Language::Korean}, {2520, Language::Filipino}};
+    std::vector<Form> forms;
+    for (const int width : kWidths) {
+        for (const Language language : {Language::Korean, Language::English, Language::Thai, Language::Filipino})
+            forms.push_back({width, language});
+    }
+    return forms;
+}
+
+/// The screen a widget stands on: the object directly on a canvas.
+const Object* ScreenOf(const Object& widget) {
+    const Object* step = &widget;
+    while (step->parent() && !step->parent()->GetComponent<Canvas>())
+        step = step->parent();
+    return step;
+}
+
+bool IsInside(const Object& inner, const Object& outer) {
+    for (const Object* step = inner.parent(); step; step = step->parent()) {
+        if (step == &outer)
+            return true;
+    }
+    return false;
+}
+
+/// The part of a widget that a player can see: a scrolling list shows only what lies in its frame.
+std::optional<Area> SeenArea(const WidgetInfo& widget) {
+    Area area = widget.area;
+    for (const Object* step = widget.object->parent(); step; step = step->parent()) {
+        const Rect* rect = step->GetComponent<Rect>();
+        if (!step->GetComponent<ScrollView>() && !(rect && rect->property("clip").AsBool()))
+            continue;
+        const Area frame = step->GetComponent<Rect>()->screenArea();
+        area.min = glm::max(area.min, frame.min);
+        area.max = glm::min(area.max, frame.max);
+    }
+    if (area.size().x <= 0 || area.size().y <= 0)
+        return std::nullopt;
+    return area;
+}
+
+/// Two controls of one screen that cover each other, unless one holds the other.
+std::vector<std::string> OverlappingControls() {
+    constexpr float kSlack = 2;
+    struct Seen {
+        const WidgetInfo* widget;
+        Area area;
+    };
+    const std::vector<WidgetInfo> shown = Window::ShownWidgets();
+    std::vector<Seen> controls;
+    for (const WidgetInfo& widget : shown) {
+        static constexpr std::string_view kControls[] = {"Button", "Toggle", "Slider", "Dropdown", "InputField"};
+        // An object can be active inside an item that the template hides.
+        if (widget.object && std::ranges::count(kControls, widget.kind) > 0 &&
+            widget.object->GetComponent<Rect>()->property("visible").AsBool()) {
+            if (const std::optional<Area> area = SeenArea(widget))
+                controls.push_back({&widget, *area});
+        }
+    }
+    std::vector<std::string> found;
+    for (auto one = controls.begin(); one != controls.end(); ++one) {
+        for (auto other = std::next(one); other != controls.end(); ++other) {
+            const Object& a = *one->widget->object;
+            const Object& b = *other->widget->object;
+            if (ScreenOf(a) != ScreenOf(b) || IsInside(a, b) || IsInside(b, a))
+                continue;
+            const Vec2 common = glm::min(one->area.max, other->area.max) - glm::max(one->area.min, other->area.min);
+            if (common.x > kSlack && common.y > kSlack)
+                found.push_back(fmt::format("{} overlaps {}", one->widget->path, other->widget->path));
+        }
+    }
+    return found;
+}
+
+class Looks : public LobbyJourney, public testing::WithParamInterface<Form> {
+protected:
+    Looks() { Window::Resize(GetParam().width, 1080); }
+
+    /// Fails for every text that is cut and every two controls that cover each other on what is now shown.
+    void Inspect(std::string_view what) {
+        Run(0.6f);
+        Shot(fmt::format("{}-{}", what, NameOf(GetParam())));
+        for (const std::string& fault : Window::CutTexts())
+            ADD_FAILURE() << what << ": " << fault;
+        for (const std::string& fault : OverlappingControls())
+            ADD_FAILURE() << what << ": " << fault;
+    }
+
+    void Look(eUItype screen) {
+        UIManager::OpenUI(screen);
+        Inspect(corvane::NameOf(screen));
+        EXPECT_FALSE(IsOpen("Popup_TextUI") || IsOpen("NoticeUI")) << corvane::NameOf(screen) << " " << Join(Driver::OpenScreens(), ",");
+        UIManager::CloseUI(screen);
+        Run(0.3f);
+    }
+};
+
+TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
+    robin().sp = 1'234'567;
+    robin().cash = 98'765;
+    EnterLobby();
+    TLanguageManager::ChangeLanguage(GetParam().language);
+    Inspect("Lobby_MainUI");
+    for (const eUItype screen :
+         {Lobby_PlayerInfoUI, RankingUI, LobbyShopUI, Lobby_EventPageUI, EmbleUI, InventoryUI, Lobby_OptionUI,
+          LobbyClanUI, LobbyFriendsUI, LobbyMailUI, Lobby_BattlePass, Popup_CreateRoomUI, Popup_QuickStartUI})
+        Look(screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Looks, testing::ValuesIn(Forms()),
+                         [](const testing::TestParamInfo<Form>& form) { return NameOf(form.param); });
+
+} // namespace
+} // namespace corvane
