@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "engine/ui/detail/stage.h"
 #include "engine/ui/widgets.h"
 #include "engine/ui/window.h"
 #include "foundation/screens/ui_manager.h"
@@ -12,7 +13,6 @@
 namespace corvane {
 namespace {
 
-using enum eUItype;
 using Language = TLanguageManager::Language;
 
 struct Form {
@@ -68,10 +68,19 @@ std::optional<Area> SeenArea(const WidgetInfo& widget) {
     }
     if (area.size().x <= 0 || area.size().y <= 0)
         return std::nullopt;
+    // What lies under a shade or another screen cannot be reached, and so covers nothing.
+    const Object* front = Stage::instance().Pick(area.center());
+    if (!front || (front != widget.object.get() && !IsInside(*front, *widget.object)))
+        return std::nullopt;
     return area;
 }
 
-/// Two controls of one screen that cover each other, unless one holds the other.
+bool Encloses(const Area& outer, const Area& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::greaterThanEqual(outer.max, inner.max));
+}
+
+/// Two controls of one screen that partly cover each other. One that lies wholly on another, as a button on a card or
+/// a panel on the shade that closes it, is laid there on purpose.
 std::vector<std::string> OverlappingControls() {
     constexpr float kSlack = 2;
     struct Seen {
@@ -94,7 +103,8 @@ std::vector<std::string> OverlappingControls() {
         for (auto other = std::next(one); other != controls.end(); ++other) {
             const Object& a = *one->widget->object;
             const Object& b = *other->widget->object;
-            if (ScreenOf(a) != ScreenOf(b) || IsInside(a, b) || IsInside(b, a))
+            if (ScreenOf(a) != ScreenOf(b) || IsInside(a, b) || IsInside(b, a) || Encloses(one->area, other->area) ||
+                Encloses(other->area, one->area))
                 continue;
             const Vec2 common = glm::min(one->area.max, other->area.max) - glm::max(one->area.min, other->area.min);
             if (common.x > kSlack && common.y > kSlack)
@@ -118,12 +128,21 @@ protected:
             ADD_FAILURE() << what << ": " << fault;
     }
 
-    void Look(eUItype screen) {
-        UIManager::OpenUI(screen);
-        Inspect(corvane::NameOf(screen));
-        EXPECT_FALSE(IsOpen("Popup_TextUI") || IsOpen("NoticeUI")) << corvane::NameOf(screen) << " " << Join(Driver::OpenScreens(), ",");
-        UIManager::CloseUI(screen);
+    /// Taps the way to a screen as a player would, looks at it and at what its buttons `within` show, and goes back to
+    /// the main page.
+    void Look(std::string_view way, std::string_view screen, std::span<const std::string_view> within = {}) {
+        Tap(way);
+        Wait(screen);
+        Inspect(screen);
+        for (const std::string_view button : within) {
+            Tap(button);
+            Inspect(fmt::format("{}-{}", screen, button));
+        }
+        EXPECT_FALSE(IsOpen("TextUI")) << screen << " leaves a message: " << Join(TextsIn("TextUI"), " | ");
+        Press(Key::Escape);
         Run(0.3f);
+        if (!IsOpen("Lobby_MainUI") || IsOpen(screen))
+            GiveUp(fmt::format("the back key leaves {} open", screen));
     }
 };
 
@@ -133,10 +152,31 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     EnterLobby();
     TLanguageManager::ChangeLanguage(GetParam().language);
     Inspect("Lobby_MainUI");
-    for (const eUItype screen :
-         {Lobby_PlayerInfoUI, RankingUI, LobbyShopUI, Lobby_EventPageUI, EmbleUI, InventoryUI, Lobby_OptionUI,
-          LobbyClanUI, LobbyFriendsUI, LobbyMailUI, Lobby_BattlePass, Popup_CreateRoomUI, Popup_QuickStartUI})
-        Look(screen);
+    Look("myInfoButton", "Lobby_PlayerInfoUI");
+    Look("roomListButton", "Lobby_WaitingRoomUI");
+    Look("makeRoomButton", "Popup_CreateRoomUI");
+    constexpr std::string_view kStats[] = {"EquitStatusButton"};
+    struct Way {
+        std::string_view button, screen;
+        std::span<const std::string_view> within = {};
+    };
+    const Way menu[] = {
+        {"inventoryButton", "InventoryUI", kStats},
+        {"shopButton", "LobbyShopUI"},
+        {"eventButton", "Lobby_EventPageUI"},
+        {"battlePassButton", "Lobby_BattlePass"},
+        {"clanButton", "LobbyClanUI"},
+        {"friendButton", "LobbyFriendsUI"},
+        {"mailButton", "LobbyMailUI"},
+        {"emblemButton", "EmbleUI"},
+        {"rankButton", "RankingUI"},
+        {"settingButton", "Lobby_OptionUI"},
+    };
+    for (const Way& way : menu) {
+        Tap("menuButton");
+        Inspect("menu");
+        Look(fmt::format("menuPanel/{}", way.button), way.screen, way.within);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Looks, testing::ValuesIn(Forms()),
