@@ -2,7 +2,7 @@
 #include "engine/ui/detail/stage.h"
 #include "engine/ui/widgets.h"
 #include "engine/ui/window.h"
-#include "foundation/screens/ui_manager.h"
+#include "foundation/options/game_optione.h"
 #include "foundation/texts/language_manager.h"
 #include "support/lobby_journey.h"
 
@@ -149,8 +149,12 @@ protected:
 TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     robin().sp = 1'234'567;
     robin().cash = 98'765;
+    // As the player chose it in the settings before.
+    Game_Optione::instance().LanguageValue.Set(static_cast<int>(GetParam().language) - 1);
+    HurryUntil([] { return IsShown("LoginUI/startButton"); });
+    Inspect("LoginUI");
     EnterLobby();
-    TLanguageManager::ChangeLanguage(GetParam().language);
+    ASSERT_EQ(TLanguageManager::language(), GetParam().language);
     Inspect("Lobby_MainUI");
     Look("myInfoButton", "Lobby_PlayerInfoUI");
     Look("roomListButton", "Lobby_WaitingRoomUI");
