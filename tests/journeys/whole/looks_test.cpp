@@ -4,7 +4,7 @@
 #include "engine/ui/window.h"
 #include "foundation/options/game_optione.h"
 #include "foundation/texts/language_manager.h"
-#include "support/lobby_journey.h"
+#include "support/battle_journey.h"
 
 #include <fmt/format.h>
 
@@ -114,7 +114,7 @@ std::vector<std::string> OverlappingControls() {
     return found;
 }
 
-class Looks : public LobbyJourney, public testing::WithParamInterface<Form> {
+class Looks : public BattleJourney, public testing::WithParamInterface<Form> {
 protected:
     Looks() { Window::Resize(GetParam().width, 1080); }
 
@@ -181,6 +181,22 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
         Inspect("menu");
         Look(fmt::format("menuPanel/{}", way.button), way.screen, way.within);
     }
+}
+
+TEST_P(Looks, NoBattleScreenCutsATextOrCoversAControl) {
+    Game_Optione::instance().LanguageValue.Set(static_cast<int>(GetParam().language) - 1);
+    StartTraining(3);
+    Inspect("InGameUI");
+    for (const Key weapon : {Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit1}) {
+        Press(weapon);
+        Inspect(fmt::format("InGameUI-weapon{}", static_cast<int>(weapon) - static_cast<int>(Key::Digit0)));
+    }
+    Hold(Key::Tab, 0.5f);
+    Shot(fmt::format("score-board-{}", NameOf(GetParam())));
+    for (const std::string& fault : Window::CutTexts())
+        ADD_FAILURE() << "score board: " << fault;
+    Press(Key::Escape);
+    Inspect("battle-settings");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Looks, testing::ValuesIn(Forms()),
