@@ -159,22 +159,29 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     Look("myInfoButton", "Lobby_PlayerInfoUI");
     Look("roomListButton", "Lobby_WaitingRoomUI");
     Look("makeRoomButton", "Popup_CreateRoomUI");
-    constexpr std::string_view kStats[] = {"EquitStatusButton"};
+    constexpr std::string_view kInventory[] = {"EquitStatusButton", "characterSide"};
+    constexpr std::string_view kShop[] = {"characterTab", "weaponTab", "itemTab", "moneyTab"};
+    constexpr std::string_view kEvents[] = {"supplyBoxTab", "dailyMissionTab"};
+    constexpr std::string_view kBattlePass[] = {"spTab"};
+    constexpr std::string_view kFriends[] = {"tab2", "tab3"};
+    constexpr std::string_view kEmblems[] = {"titleTab"};
+    constexpr std::string_view kRanking[] = {"winsTab", "kdaTab"};
+    constexpr std::string_view kSettings[] = {"graphicsTab", "soundTab", "controlsTab"};
     struct Way {
         std::string_view button, screen;
         std::span<const std::string_view> within = {};
     };
     const Way menu[] = {
-        {"inventoryButton", "InventoryUI", kStats},
-        {"shopButton", "LobbyShopUI"},
-        {"eventButton", "Lobby_EventPageUI"},
-        {"battlePassButton", "Lobby_BattlePass"},
+        {"inventoryButton", "InventoryUI", kInventory},
+        {"shopButton", "LobbyShopUI", kShop},
+        {"eventButton", "Lobby_EventPageUI", kEvents},
+        {"battlePassButton", "Lobby_BattlePass", kBattlePass},
         {"clanButton", "LobbyClanUI"},
-        {"friendButton", "LobbyFriendsUI"},
+        {"friendButton", "LobbyFriendsUI", kFriends},
         {"mailButton", "LobbyMailUI"},
-        {"emblemButton", "EmbleUI"},
-        {"rankButton", "RankingUI"},
-        {"settingButton", "Lobby_OptionUI"},
+        {"emblemButton", "EmbleUI", kEmblems},
+        {"rankButton", "RankingUI", kRanking},
+        {"settingButton", "Lobby_OptionUI", kSettings},
     };
     for (const Way& way : menu) {
         Tap("menuButton");
