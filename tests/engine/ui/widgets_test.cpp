@@ -51,11 +51,14 @@ TEST_F(Widgets, CutTextsAreFoundNamedOrNotAndOnlyWhereAPlayerSeesThem) {
         Item { visible: false; Label { width: 20; height: 40; text: "Hidden away" } }
         Label { opacity: 0; y: 200; width: 20; height: 40; text: "Faded away" }
         Item { clip: true; y: 250; width: 200; height: 50; Label { x: 400; width: 200; height: 40; text: "Scrolled" } }
-        Label { x: 10; y: 310; width: 90; height: 40; text: "" } } })");
+        Label { x: 10; y: 310; width: 90; height: 40; text: "" }
+        Touchable { objectName: "narrow"; x: 10; y: 360; width: 100; height: 88; Label { text: "A caption wider than its button" } }
+        Touchable { objectName: "wide"; x: 10; y: 460; width: 400; height: 88; Label { text: "A caption that fits" } } } })");
     EXPECT_THAT(Window::CutTexts(),
                 ElementsAre(EndsWith("/box \"เริ่มการแข่งขันเริ่มการแข่งขัน\" is cut short"),
                             AllOf(HasSubstr("/box \"word word"), EndsWith("\" is taller than its box")),
-                            EndsWith("/box \"Off the edge\" runs off the screen")));
+                            EndsWith("/box \"Off the edge\" runs off the screen"),
+                            EndsWith("/narrow \"A caption wider than its button\" runs over the edge of its control")));
 }
 
 TEST_F(Widgets, ALongTextShrinksAndThenElidesInsideItsBox) {

@@ -228,13 +228,24 @@ std::string Holder(const QQuickItem& item) {
     return "?";
 }
 
-void FindCutTexts(const QQuickItem& item, const QQuickItem& root, std::vector<std::string>& found) {
-    constexpr double kSlack = 1;
+bool IsControl(const QQuickItem& item) {
+    const CodeAttached* code = CodeAttached::Of(item);
+    return code && (code->widget == "Button" || code->widget == "Toggle" || code->widget == "Dropdown");
+}
+
+/// `control` is the innermost control that the item lies in: its caption must stay on it.
+void FindCutTexts(const QQuickItem& item, const QQuickItem& root, const QQuickItem* control,
+                  std::vector<std::string>& found) {
+    constexpr double kSlack = 2;
     if (!item.isVisible() || Opacity(item) <= 0)
         return;
     const QString text = item.inherits("QQuickText") ? item.property("text").toString() : QString{};
     if (!text.trimmed().isEmpty()) {
+        // A text's bounding rectangle is where its letters are drawn.
         const QRectF box = item.mapRectToItem(&root, item.boundingRect());
+        const auto leaves = [&](const QRectF& frame) {
+            return box.left() < frame.left() - kSlack || box.right() > frame.right() + kSlack;
+        };
         const char* fault = nullptr;
         if (item.property("truncated").toBool())
             fault = "is cut short";
@@ -242,15 +253,16 @@ void FindCutTexts(const QQuickItem& item, const QQuickItem& root, std::vector<st
         else if (item.property("lineCount").toInt() > 1 &&
                  item.property("contentHeight").toDouble() > item.height() + kSlack)
             fault = "is taller than its box";
-        else if (!IsClippedAbove(item) &&
-                 (box.left() < -kSlack || box.top() < -kSlack || box.right() > root.width() + kSlack ||
-                  box.bottom() > root.height() + kSlack))
+        else if (!IsClippedAbove(item) && (leaves(QRectF{0, 0, root.width(), root.height()}) || box.top() < -kSlack ||
+                                           box.bottom() > root.height() + kSlack))
             fault = "runs off the screen";
+        else if (control && leaves(control->mapRectToItem(&root, QRectF{0, 0, control->width(), control->height()})))
+            fault = "runs over the edge of its control";
         if (fault)
             found.push_back(Holder(item) + " \"" + text.toStdString() + "\" " + fault);
     }
     for (const QQuickItem* child : item.childItems())
-        FindCutTexts(*child, root, found);
+        FindCutTexts(*child, root, IsControl(item) ? &item : control, found);
 }
 
 } // namespace
@@ -258,7 +270,7 @@ void FindCutTexts(const QQuickItem& item, const QQuickItem& root, std::vector<st
 std::vector<std::string> Stage::CutTexts() {
     Settle();
     std::vector<std::string> found;
-    FindCutTexts(*root_, *root_, found);
+    FindCutTexts(*root_, *root_, nullptr, found);
     return found;
 }
 
