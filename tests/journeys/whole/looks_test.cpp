@@ -206,6 +206,23 @@ TEST_P(Looks, NoBattleScreenCutsATextOrCoversAControl) {
     Inspect("battle-settings");
 }
 
+/// Each map's battle in English at 16:9, for what the map itself puts on the screen.
+class MapLooks : public BattleJourney, public testing::WithParamInterface<MAP_INDEX> {};
+
+TEST_P(MapLooks, TheBattleScreenCutsNoText) {
+    StartTraining(3, GetParam());
+    Run(0.6f);
+    Shot(fmt::format("map-{}", static_cast<int>(GetParam())));
+    EXPECT_THAT(Window::CutTexts(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, MapLooks,
+    testing::Values(MAP_INDEX::MAP_MISSILE, MAP_INDEX::MAP_DESERTCAMP, MAP_INDEX::MAP_SHANGHAI, MAP_INDEX::MAP_NERVEGAS,
+                    MAP_INDEX::MAP_TOY, MAP_INDEX::MAP_WAREHOUSE, MAP_INDEX::MAP_REPAIRCENTER, MAP_INDEX::MAP_CARGOSHIP,
+                    MAP_INDEX::MAP_CLASSICDESERTCAMP, MAP_INDEX::MAP_CLASSICSHANGHAI, MAP_INDEX::MAP_SNIPER_VALLEY),
+    [](const testing::TestParamInfo<MAP_INDEX>& map) { return std::to_string(static_cast<int>(map.param)); });
+
 INSTANTIATE_TEST_SUITE_P(Forms, Looks, testing::ValuesIn(Forms()),
                          [](const testing::TestParamInfo<Form>& form) { return NameOf(form.param); });
 
