@@ -114,20 +114,51 @@ std::vector<std::string> OverlappingControls() {
     return found;
 }
 
-class Looks : public BattleJourney, public testing::WithParamInterface<Form> {
+/// Shows a journey in one form, and finds what does not fit in it.
+template <class Base>
+class InForm : public Base, public testing::WithParamInterface<Form> {
 protected:
-    Looks() { Window::Resize(GetParam().width, 1080); }
+    InForm() {
+        Window::Resize(GetParam().width, 1080);
+        // As the player chose it in the settings before.
+        Game_Optione::instance().LanguageValue.Set(static_cast<int>(GetParam().language) - 1);
+    }
 
     /// Fails for every text that is cut and every two controls that cover each other on what is now shown.
     void Inspect(std::string_view what) {
-        Run(0.6f);
-        Shot(fmt::format("{}-{}", what, NameOf(GetParam())));
+        this->Run(0.6f);
+        Journey::Shot(fmt::format("{}-{}", what, NameOf(GetParam())));
         for (const std::string& fault : Window::CutTexts())
             ADD_FAILURE() << what << ": " << fault;
         for (const std::string& fault : OverlappingControls())
             ADD_FAILURE() << what << ": " << fault;
     }
+};
 
+/// A new player's first steps, to the lobby.
+using FirstLooks = InForm<Journey>;
+
+TEST_P(FirstLooks, NoScreenOfTheFirstStartCutsATextOrCoversAControl) {
+    Wait("TeamsOfServiceUI");
+    Inspect("TeamsOfServiceUI");
+    Tap("consentButton");
+    Run(2);
+    Inspect("LoginUI-sign-in");
+    Tap("googleButton");
+    RunUntil([] { return IsShown("startButton"); });
+    Tap("startButton");
+    Wait("Popup_Create_Nickname");
+    Type("inputfield", "Robin");
+    Tap("checkButton");
+    RunUntil([] { return IsShown("Check_success"); });
+    Inspect("Popup_Create_Nickname");
+    Tap("createButton");
+    Wait("Lobby_MainUI");
+    Inspect("Lobby_MainUI-first");
+}
+
+class Looks : public InForm<BattleJourney> {
+protected:
     /// Taps the way to a screen as a player would, looks at it and at what its buttons `within` show, and goes back to
     /// the main page.
     void Look(std::string_view way, std::string_view screen, std::span<const std::string_view> within = {}) {
@@ -149,8 +180,6 @@ protected:
 TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     robin().sp = 1'234'567;
     robin().cash = 98'765;
-    // As the player chose it in the settings before.
-    Game_Optione::instance().LanguageValue.Set(static_cast<int>(GetParam().language) - 1);
     HurryUntil([] { return IsShown("LoginUI/startButton"); });
     Inspect("LoginUI");
     EnterLobby();
@@ -191,7 +220,6 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
 }
 
 TEST_P(Looks, NoBattleScreenCutsATextOrCoversAControl) {
-    Game_Optione::instance().LanguageValue.Set(static_cast<int>(GetParam().language) - 1);
     StartTraining(3);
     Inspect("InGameUI");
     for (const Key weapon : {Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit1}) {
@@ -223,8 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MAP_INDEX::MAP_CLASSICDESERTCAMP, MAP_INDEX::MAP_CLASSICSHANGHAI, MAP_INDEX::MAP_SNIPER_VALLEY),
     [](const testing::TestParamInfo<MAP_INDEX>& map) { return std::to_string(static_cast<int>(map.param)); });
 
-INSTANTIATE_TEST_SUITE_P(Forms, Looks, testing::ValuesIn(Forms()),
-                         [](const testing::TestParamInfo<Form>& form) { return NameOf(form.param); });
+const auto kFormName = [](const testing::TestParamInfo<Form>& form) { return NameOf(form.param); };
+INSTANTIATE_TEST_SUITE_P(Forms, FirstLooks, testing::ValuesIn(Forms()), kFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, Looks, testing::ValuesIn(Forms()), kFormName);
 
 } // namespace
 } // namespace corvane
