@@ -13,15 +13,16 @@ Item {
     anchors.fill: parent
 
     IconButton {
+        id: ttsButton
         objectName: "ttsButton"
         x: Theme.padding
         y: 228
         icon: "sound"
         fill: Theme.glass
         edge: "transparent"
-
-        KeyCap { visible: !voice.onPhone; text: "V"; x: parent.width + 12; anchors.verticalCenter: parent.verticalCenter }
     }
+    // Beside the button rather than on it, which it would overhang.
+    KeyCap { visible: !voice.onPhone; text: "V"; anchors { left: ttsButton.right; leftMargin: 12; verticalCenter: ttsButton.verticalCenter } }
     Rectangle {
         objectName: "ttsMsg"
         x: Theme.padding

@@ -137,19 +137,25 @@ Page {
                         PrimaryButton { objectName: "goToShopButton"; icon: "shop"; textId: 7208; width: 380; anchors.horizontalCenter: parent.horizontalCenter }
                     }
                 }
+                // Below the list, so that it covers neither the items nor the character beside the sheet.
+                Panel {
+                    objectName: "EquipInfo"
+                    visible: false
+                    titleId: 7230
+                    Layout.fillWidth: true
+                    GridLayout {
+                        columns: 3
+                        columnSpacing: Theme.gapLarge
+                        rowSpacing: Theme.gapSmall
+                        Layout.fillWidth: true
+                        Stat { textId: 7231; valueName: "Speed"; Layout.fillWidth: true }
+                        Stat { textId: 7232; valueName: "Point"; Layout.fillWidth: true }
+                        Stat { textId: 7221; valueName: "Head"; Layout.fillWidth: true }
+                        Stat { textId: 7233; valueName: "Upper"; Layout.fillWidth: true }
+                        Stat { textId: 7234; valueName: "Lower"; Layout.fillWidth: true }
+                    }
+                }
             }
-        }
-        Panel {
-            objectName: "EquipInfo"
-            visible: false
-            titleId: 7230
-            anchors { left: sheet.right; leftMargin: Theme.gapLarge; right: parent.right; bottom: parent.bottom }
-            spacing: Theme.gapSmall
-            Stat { textId: 7231; valueName: "Speed" }
-            Stat { textId: 7232; valueName: "Point" }
-            Stat { textId: 7221; valueName: "Head" }
-            Stat { textId: 7233; valueName: "Upper" }
-            Stat { textId: 7234; valueName: "Lower" }
         }
     }
     Prototype {

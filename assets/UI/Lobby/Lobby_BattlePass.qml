@@ -184,14 +184,15 @@ Page {
                     anchors.centerIn: parent
                     spacing: 6
                     Icon { icon: "lock"; width: 32; height: 32; color: Theme.muted }
-                    Note { textId: 7579 }
+                    // Bounded, so that a long word shrinks rather than runs over the cell.
+                    Note { textId: 7579; width: Math.min(implicitWidth, 134 - 38) }
                 }
                 Row {
                     objectName: "receivedMark"
                     anchors.centerIn: parent
                     spacing: 6
                     Icon { icon: "check"; width: 32; height: 32; color: Theme.good }
-                    Note { textId: 7585; color: Theme.good }
+                    Note { textId: 7585; color: Theme.good; width: Math.min(implicitWidth, 134 - 38) }
                 }
             }
         }

@@ -79,7 +79,7 @@ Overlay {
                 }
                 Touchable {
                     objectName: "titlePicture"
-                    x: 156; y: 194; width: 340; height: Theme.touch
+                    x: 156; y: 194; width: 330; height: Theme.touch
                     Picture { objectName: "Title"; anchors.fill: parent }
                 }
                 IconButton { objectName: "emblemButton"; anchors.right: parent.right; y: 194; icon: "edit"; flat: true; ink: Theme.muted }

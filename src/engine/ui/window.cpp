@@ -121,4 +121,8 @@ std::vector<WidgetInfo> Window::ShownWidgets() {
     return widgets;
 }
 
+std::vector<std::string> Window::CutTexts() {
+    return Stage::instance().CutTexts();
+}
+
 } // namespace corvane

@@ -58,6 +58,9 @@ public:
     static bool SaveScreenshot(const std::string& pngFile);
     /// In tree order.
     static std::vector<WidgetInfo> ShownWidgets();
+    /// Every shown text, named or not, that does not fit its box: elided, taller than its box, or off the screen. Each
+    /// is told as the path of the named item it lies in and the text itself.
+    static std::vector<std::string> CutTexts();
 
     // Input that takes the same way as the system's. It arrives in the next frame. On a phone platform the mouse's left
     // button is a finger.

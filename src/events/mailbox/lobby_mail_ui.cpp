@@ -40,6 +40,8 @@ void LobbyMailUI::Mail_Info_Ack(std::vector<QV_MAILBOX> list) {
     uiNoMail->SetActive(mailList.empty());
     LobbyTopUI::SendMailCheck();
     btn->object().SetActive(true);
+    // Taking all from an empty mailbox does nothing, so the button says so.
+    btn->SetInteractable(!mailList.empty());
     CreateItemObj();
 }
 

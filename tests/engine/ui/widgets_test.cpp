@@ -9,7 +9,10 @@ namespace corvane {
 namespace {
 
 using enum TouchPhase;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Widgets = UiTest;
@@ -37,6 +40,25 @@ TEST_F(Widgets, AnImageTagIsShownAsItsCharacters) {
     EXPECT_NEAR(line.preferredWidth(), plainWidth, 1);
     line.SetText(R"(<color=#FF0000><img src="http://127.0.0.1:1/x"></color>)");
     EXPECT_NEAR(line.preferredWidth(), plainWidth, 1);
+}
+
+TEST_F(Widgets, CutTextsAreFoundNamedOrNotAndOnlyWhereAPlayerSeesThem) {
+    ShowQml(R"(Item { anchors.fill: parent; Item { objectName: "box"
+        Label { x: 10; y: 10; width: 90; height: 40; text: "เริ่มการแข่งขันเริ่มการแข่งขัน" }
+        Paragraph { x: 10; y: 60; width: 200; height: 40; bestFit: false; elide: Text.ElideNone; text: "word ".repeat(30) }
+        Label { x: 1880; y: 110; width: 200; height: 40; text: "Off the edge" }
+        Label { objectName: "fits"; x: 10; y: 160; width: 400; height: 30; size: 34; text: "One line, a little tall" }
+        Item { visible: false; Label { width: 20; height: 40; text: "Hidden away" } }
+        Label { opacity: 0; y: 200; width: 20; height: 40; text: "Faded away" }
+        Item { clip: true; y: 250; width: 200; height: 50; Label { x: 400; width: 200; height: 40; text: "Scrolled" } }
+        Label { x: 10; y: 310; width: 90; height: 40; text: "" }
+        Touchable { objectName: "narrow"; x: 10; y: 360; width: 100; height: 88; Label { text: "A caption wider than its button" } }
+        Touchable { objectName: "wide"; x: 10; y: 460; width: 400; height: 88; Label { text: "A caption that fits" } } } })");
+    EXPECT_THAT(Window::CutTexts(),
+                ElementsAre(EndsWith("/box \"เริ่มการแข่งขันเริ่มการแข่งขัน\" is cut short"),
+                            AllOf(HasSubstr("/box \"word word"), EndsWith("\" is taller than its box")),
+                            EndsWith("/box \"Off the edge\" runs off the screen"),
+                            EndsWith("/narrow \"A caption wider than its button\" runs over the edge of its control")));
 }
 
 TEST_F(Widgets, ALongTextShrinksAndThenElidesInsideItsBox) {

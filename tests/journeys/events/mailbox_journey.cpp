@@ -43,6 +43,7 @@ TEST_F(Mailbox, ReceiveAllDeliversEveryPrizeEmptiesTheListAndClearsTheBadge) {
     EXPECT_EQ(TextOf("uiMail"), "REPAIR COUPON");
     EXPECT_EQ(TextOf("uiExpire"), "29 DAYS LEFT");
     EXPECT_FALSE(IsShown("uiNoMail"));
+    EXPECT_TRUE(Shown<Button>("LobbyMailUI/btn").isOperable());
 
     Tap("LobbyMailUI/btn");
     Run(1);
@@ -54,6 +55,7 @@ TEST_F(Mailbox, ReceiveAllDeliversEveryPrizeEmptiesTheListAndClearsTheBadge) {
     EXPECT_EQ(MyAccount().qv_webitem.Find(kRepairCoupon)->item_count, 1);
     EXPECT_TRUE(UIManager::FindUI<LobbyMailUI>()->mails().empty());
     EXPECT_TRUE(IsShown("uiNoMail"));
+    EXPECT_FALSE(Shown<Button>("LobbyMailUI/btn").isOperable());
     EXPECT_FALSE(IsOpen("Popup_LoadingUI"));
     Shot("mailbox-empty");
     OpenMenu();

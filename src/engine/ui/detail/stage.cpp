@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/platform/application.h"
 #include "engine/ui/detail/game_window.h"
 #include "engine/ui/detail/items.h"
@@ -200,6 +201,77 @@ Object* Stage::Pick(Vec2 screenPosition) {
             return view->object();
     }
     return nullptr;
+}
+
+namespace {
+
+double Opacity(const QQuickItem& item) {
+    double opacity = 1;
+    for (const QQuickItem* step = &item; step; step = step->parentItem())
+        opacity *= step->opacity();
+    return opacity;
+}
+
+bool IsClippedAbove(const QQuickItem& item) {
+    for (const QQuickItem* step = item.parentItem(); step; step = step->parentItem()) {
+        if (step->clip())
+            return true;
+    }
+    return false;
+}
+
+std::string Holder(const QQuickItem& item) {
+    for (const QQuickItem* step = &item; step; step = step->parentItem()) {
+        if (const View* view = View::Of(step); view && view->object())
+            return view->object()->path();
+    }
+    return "?";
+}
+
+bool IsControl(const QQuickItem& item) {
+    const CodeAttached* code = CodeAttached::Of(item);
+    return code && (code->widget == "Button" || code->widget == "Toggle" || code->widget == "Dropdown");
+}
+
+/// `control` is the innermost control that the item lies in: its caption must stay on it.
+void FindCutTexts(const QQuickItem& item, const QQuickItem& root, const QQuickItem* control,
+                  std::vector<std::string>& found) {
+    constexpr double kSlack = 2;
+    if (!item.isVisible() || Opacity(item) <= 0)
+        return;
+    const QString text = item.inherits("QQuickText") ? item.property("text").toString() : QString{};
+    if (!text.trimmed().isEmpty()) {
+        // A text's bounding rectangle is where its letters are drawn.
+        const QRectF box = item.mapRectToItem(&root, item.boundingRect());
+        const auto leaves = [&](const QRectF& frame) {
+            return box.left() < frame.left() - kSlack || box.right() > frame.right() + kSlack;
+        };
+        const char* fault = nullptr;
+        if (item.property("truncated").toBool())
+            fault = "is cut short";
+        // One line may reach over its box by the font's leading: only a wrapped text that runs out of it is cut.
+        else if (item.property("lineCount").toInt() > 1 &&
+                 item.property("contentHeight").toDouble() > item.height() + kSlack)
+            fault = "is taller than its box";
+        else if (!IsClippedAbove(item) && (leaves(QRectF{0, 0, root.width(), root.height()}) || box.top() < -kSlack ||
+                                           box.bottom() > root.height() + kSlack))
+            fault = "runs off the screen";
+        else if (control && leaves(control->mapRectToItem(&root, QRectF{0, 0, control->width(), control->height()})))
+            fault = "runs over the edge of its control";
+        if (fault)
+            found.push_back(Holder(item) + " \"" + text.toStdString() + "\" " + fault);
+    }
+    for (const QQuickItem* child : item.childItems())
+        FindCutTexts(*child, root, IsControl(item) ? &item : control, found);
+}
+
+} // namespace
+
+std::vector<std::string> Stage::CutTexts() {
+    Settle();
+    std::vector<std::string> found;
+    FindCutTexts(*root_, *root_, nullptr, found);
+    return found;
 }
 
 void Stage::SetEditor(QQuickItem* editor) {

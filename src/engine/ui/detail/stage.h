@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPointF;
 class QQmlEngine;
@@ -45,6 +46,8 @@ public:
     Object* Pick(Vec2 screenPosition);
     /// The text input that is handed the keys.
     void SetEditor(QQuickItem* editor);
+    /// See Window::CutTexts.
+    std::vector<std::string> CutTexts();
 
 private:
     void FitToWindow();

@@ -1,0 +1,259 @@
+#include "engine/core/strings.h"
+#include "engine/ui/detail/stage.h"
+#include "engine/ui/widgets.h"
+#include "engine/ui/window.h"
+#include "foundation/options/game_optione.h"
+#include "foundation/texts/language_manager.h"
+#include "support/battle_journey.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace corvane {
+namespace {
+
+using Language = TLanguageManager::Language;
+
+struct Form {
+    int width;
+    Language language;
+};
+
+std::string NameOf(const Form& form) {
+    constexpr const char* kLanguages[] = {"None", "Korean", "English", "Thai", "Filipino"};
+    return fmt::format("{}x1080_{}", form.width, kLanguages[static_cast<int>(form.language)]);
+}
+
+/// Every aspect in every language with CORVANE_ALL_LOOKS set; otherwise one language at each aspect, the long ones
+/// where room is short.
+std::vector<Form> Forms() {
+    constexpr int kWidths[] = {1920, 1440, 2520};
+    if (!std::getenv("CORVANE_ALL_LOOKS"))
+        return {{1440, Language::Thai}, {1920, Language::Korean}, {2520, Language::Filipino}};
+    std::vector<Form> forms;
+    for (const int width : kWidths) {
+        for (const Language language : {Language::Korean, Language::English, Language::Thai, Language::Filipino})
+            forms.push_back({width, language});
+    }
+    return forms;
+}
+
+/// The screen a widget stands on: the object directly on a canvas.
+const Object* ScreenOf(const Object& widget) {
+    const Object* step = &widget;
+    while (step->parent() && !step->parent()->GetComponent<Canvas>())
+        step = step->parent();
+    return step;
+}
+
+bool IsInside(const Object& inner, const Object& outer) {
+    for (const Object* step = inner.parent(); step; step = step->parent()) {
+        if (step == &outer)
+            return true;
+    }
+    return false;
+}
+
+/// The part of a widget that a player can see: a scrolling list shows only what lies in its frame.
+std::optional<Area> SeenArea(const WidgetInfo& widget) {
+    Area area = widget.area;
+    for (const Object* step = widget.object->parent(); step; step = step->parent()) {
+        const Rect* rect = step->GetComponent<Rect>();
+        if (!step->GetComponent<ScrollView>() && !(rect && rect->property("clip").AsBool()))
+            continue;
+        const Area frame = step->GetComponent<Rect>()->screenArea();
+        area.min = glm::max(area.min, frame.min);
+        area.max = glm::min(area.max, frame.max);
+    }
+    if (area.size().x <= 0 || area.size().y <= 0)
+        return std::nullopt;
+    // What lies under a shade or another screen cannot be reached, and so covers nothing.
+    const Object* front = Stage::instance().Pick(area.center());
+    if (!front || (front != widget.object.get() && !IsInside(*front, *widget.object)))
+        return std::nullopt;
+    return area;
+}
+
+bool Encloses(const Area& outer, const Area& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::greaterThanEqual(outer.max, inner.max));
+}
+
+/// Two controls of one screen that partly cover each other. One that lies wholly on another, as a button on a card or
+/// a panel on the shade that closes it, is laid there on purpose.
+std::vector<std::string> OverlappingControls() {
+    constexpr float kSlack = 2;
+    struct Seen {
+        const WidgetInfo* widget;
+        Area area;
+    };
+    const std::vector<WidgetInfo> shown = Window::ShownWidgets();
+    std::vector<Seen> controls;
+    for (const WidgetInfo& widget : shown) {
+        static constexpr std::string_view kControls[] = {"Button", "Toggle", "Slider", "Dropdown", "InputField"};
+        // An object can be active inside an item that the template hides.
+        if (widget.object && std::ranges::count(kControls, widget.kind) > 0 &&
+            widget.object->GetComponent<Rect>()->property("visible").AsBool()) {
+            if (const std::optional<Area> area = SeenArea(widget))
+                controls.push_back({&widget, *area});
+        }
+    }
+    std::vector<std::string> found;
+    for (auto one = controls.begin(); one != controls.end(); ++one) {
+        for (auto other = std::next(one); other != controls.end(); ++other) {
+            const Object& a = *one->widget->object;
+            const Object& b = *other->widget->object;
+            if (ScreenOf(a) != ScreenOf(b) || IsInside(a, b) || IsInside(b, a) || Encloses(one->area, other->area) ||
+                Encloses(other->area, one->area))
+                continue;
+            const Vec2 common = glm::min(one->area.max, other->area.max) - glm::max(one->area.min, other->area.min);
+            if (common.x > kSlack && common.y > kSlack)
+                found.push_back(fmt::format("{} overlaps {}", one->widget->path, other->widget->path));
+        }
+    }
+    return found;
+}
+
+/// Shows a journey in one form, and finds what does not fit in it.
+template <class Base>
+class InForm : public Base, public testing::WithParamInterface<Form> {
+protected:
+    InForm() {
+        Window::Resize(GetParam().width, 1080);
+        // As the player chose it in the settings before.
+        Game_Optione::instance().LanguageValue.Set(static_cast<int>(GetParam().language) - 1);
+    }
+
+    /// Fails for every text that is cut and every two controls that cover each other on what is now shown.
+    void Inspect(std::string_view what) {
+        this->Run(0.6f);
+        Journey::Shot(fmt::format("{}-{}", what, NameOf(GetParam())));
+        for (const std::string& fault : Window::CutTexts())
+            ADD_FAILURE() << what << ": " << fault;
+        for (const std::string& fault : OverlappingControls())
+            ADD_FAILURE() << what << ": " << fault;
+    }
+};
+
+/// A new player's first steps, to the lobby.
+using FirstLooks = InForm<Journey>;
+
+TEST_P(FirstLooks, NoScreenOfTheFirstStartCutsATextOrCoversAControl) {
+    Wait("TeamsOfServiceUI");
+    Inspect("TeamsOfServiceUI");
+    Tap("consentButton");
+    Run(2);
+    Inspect("LoginUI-sign-in");
+    Tap("googleButton");
+    RunUntil([] { return IsShown("startButton"); });
+    Tap("startButton");
+    Wait("Popup_Create_Nickname");
+    Type("inputfield", "Robin");
+    Tap("checkButton");
+    RunUntil([] { return IsShown("Check_success"); });
+    Inspect("Popup_Create_Nickname");
+    Tap("createButton");
+    Wait("Lobby_MainUI");
+    Inspect("Lobby_MainUI-first");
+}
+
+class Looks : public InForm<BattleJourney> {
+protected:
+    /// Taps the way to a screen as a player would, looks at it and at what its buttons `within` show, and goes back to
+    /// the main page.
+    void Look(std::string_view way, std::string_view screen, std::span<const std::string_view> within = {}) {
+        Tap(way);
+        Wait(screen);
+        Inspect(screen);
+        for (const std::string_view button : within) {
+            Tap(button);
+            Inspect(fmt::format("{}-{}", screen, button));
+        }
+        EXPECT_FALSE(IsOpen("TextUI")) << screen << " leaves a message: " << Join(TextsIn("TextUI"), " | ");
+        Press(Key::Escape);
+        Run(0.3f);
+        if (!IsOpen("Lobby_MainUI") || IsOpen(screen))
+            GiveUp(fmt::format("the back key leaves {} open", screen));
+    }
+};
+
+TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
+    robin().sp = 1'234'567;
+    robin().cash = 98'765;
+    HurryUntil([] { return IsShown("LoginUI/startButton"); });
+    Inspect("LoginUI");
+    EnterLobby();
+    ASSERT_EQ(TLanguageManager::language(), GetParam().language);
+    Inspect("Lobby_MainUI");
+    Look("myInfoButton", "Lobby_PlayerInfoUI");
+    Look("roomListButton", "Lobby_WaitingRoomUI");
+    Look("makeRoomButton", "Popup_CreateRoomUI");
+    constexpr std::string_view kInventory[] = {"EquitStatusButton", "characterSide"};
+    constexpr std::string_view kShop[] = {"characterTab", "weaponTab", "itemTab", "moneyTab"};
+    constexpr std::string_view kEvents[] = {"supplyBoxTab", "dailyMissionTab"};
+    constexpr std::string_view kBattlePass[] = {"spTab"};
+    constexpr std::string_view kFriends[] = {"tab2", "tab3"};
+    constexpr std::string_view kEmblems[] = {"titleTab"};
+    constexpr std::string_view kRanking[] = {"winsTab", "kdaTab"};
+    constexpr std::string_view kSettings[] = {"graphicsTab", "soundTab", "controlsTab"};
+    struct Way {
+        std::string_view button, screen;
+        std::span<const std::string_view> within = {};
+    };
+    const Way menu[] = {
+        {"inventoryButton", "InventoryUI", kInventory},
+        {"shopButton", "LobbyShopUI", kShop},
+        {"eventButton", "Lobby_EventPageUI", kEvents},
+        {"battlePassButton", "Lobby_BattlePass", kBattlePass},
+        {"clanButton", "LobbyClanUI"},
+        {"friendButton", "LobbyFriendsUI", kFriends},
+        {"mailButton", "LobbyMailUI"},
+        {"emblemButton", "EmbleUI", kEmblems},
+        {"rankButton", "RankingUI", kRanking},
+        {"settingButton", "Lobby_OptionUI", kSettings},
+    };
+    for (const Way& way : menu) {
+        Tap("menuButton");
+        Inspect("menu");
+        Look(fmt::format("menuPanel/{}", way.button), way.screen, way.within);
+    }
+}
+
+TEST_P(Looks, NoBattleScreenCutsATextOrCoversAControl) {
+    StartTraining(3);
+    Inspect("InGameUI");
+    for (const Key weapon : {Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit1}) {
+        Press(weapon);
+        Inspect(fmt::format("InGameUI-weapon{}", static_cast<int>(weapon) - static_cast<int>(Key::Digit0)));
+    }
+    Hold(Key::Tab, 0.5f);
+    Shot(fmt::format("score-board-{}", NameOf(GetParam())));
+    for (const std::string& fault : Window::CutTexts())
+        ADD_FAILURE() << "score board: " << fault;
+    Press(Key::Escape);
+    Inspect("battle-settings");
+}
+
+/// Each map's battle in English at 16:9, for what the map itself puts on the screen.
+class MapLooks : public BattleJourney, public testing::WithParamInterface<MAP_INDEX> {};
+
+TEST_P(MapLooks, TheBattleScreenCutsNoText) {
+    StartTraining(3, GetParam());
+    Run(0.6f);
+    Shot(fmt::format("map-{}", static_cast<int>(GetParam())));
+    EXPECT_THAT(Window::CutTexts(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, MapLooks,
+    testing::Values(MAP_INDEX::MAP_MISSILE, MAP_INDEX::MAP_DESERTCAMP, MAP_INDEX::MAP_SHANGHAI, MAP_INDEX::MAP_NERVEGAS,
+                    MAP_INDEX::MAP_TOY, MAP_INDEX::MAP_WAREHOUSE, MAP_INDEX::MAP_REPAIRCENTER, MAP_INDEX::MAP_CARGOSHIP,
+                    MAP_INDEX::MAP_CLASSICDESERTCAMP, MAP_INDEX::MAP_CLASSICSHANGHAI, MAP_INDEX::MAP_SNIPER_VALLEY),
+    [](const testing::TestParamInfo<MAP_INDEX>& map) { return std::to_string(static_cast<int>(map.param)); });
+
+const auto kFormName = [](const testing::TestParamInfo<Form>& form) { return NameOf(form.param); };
+INSTANTIATE_TEST_SUITE_P(Forms, FirstLooks, testing::ValuesIn(Forms()), kFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, Looks, testing::ValuesIn(Forms()), kFormName);
+
+} // namespace
+} // namespace corvane
