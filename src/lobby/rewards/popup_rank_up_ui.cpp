@@ -24,11 +24,16 @@ void Popup_RankUPUI::OnCreate() {
 void Popup_RankUPUI::Init(int before_rank, int after_rank) {
     bRankImage->SetSprite(GetImage(before_rank, kRankImage, kLargeRank));
     aRankImage->SetSprite(GetImage(after_rank, kRankImage, kLargeRank));
-    if (after_rank <= 0)
+    if (after_rank <= 0) {
+        rankText->SetText(rank);
         return;
+    }
+    const std::string name = RankName(after_rank);
+    if (after_rank < 5)
+        rank = name;
     beforeText->SetText(RankName(after_rank - 1));
-    afterText->SetText(RankName(after_rank));
-    rankText->SetText(RankName(after_rank));
+    afterText->SetText(name);
+    rankText->SetText(name);
 }
 
 void Popup_RankUPUI::OnClick_OK() {

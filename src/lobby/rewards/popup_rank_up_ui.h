@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/screens/ui_base.h"
 
 namespace corvane {
@@ -17,6 +19,8 @@ private:
     Ref<Text> beforeText;
     Ref<Text> afterText;
     Ref<Text> rankText;
+    /// The name of the last low rank reached, shown again when a promotion names no rank.
+    std::string rank;
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets.h"
 #include "foundation/screens/ui_manager.h"
 #include "lobby/rank_name.h"
+#include "lobby/rewards/popup_rank_up_ui.h"
 #include "lobby/rewards/popup_reward_result_message_ui.h"
 #include "lobby/room/lobby_enter_room_ui.h"
 #include "support/bare_game.h"
@@ -77,6 +78,16 @@ TEST_F(Rewards, EachSourceHasItsOwnWordsAndBackground) {
 
     for (const auto& [rank, name] : {std::pair{0, "Recruit"}, {4, "Corporal"}, {5, "Sergeant I"}, {74, "General V"}})
         EXPECT_EQ(RankName(rank), name);
+}
+
+TEST_F(Rewards, APromotionThatNamesNoRankKeepsTheLastLowRankName) {
+    EnterLobby();
+    auto& popup = *UIManager::EnsureOpen<Popup_RankUPUI>();
+    popup.Init(2, 3);
+    popup.Init(9, 10);
+    popup.Init(3, 0);
+    EXPECT_EQ(TextOf("rankText"), RankName(3));
+    EXPECT_EQ(TextOf("afterText"), RankName(10));
 }
 
 } // namespace
