@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "foundation/helpers/extensions.h"
+#include "foundation/helpers/test_weapons.h"
 #include "foundation/options/game_optione.h"
 #include "foundation/records/user_info.h"
 #include "foundation/tables/csv_manager.h"
@@ -77,13 +78,23 @@ Character* Character::CreateCharacter(const QV_GAMEROOM_USERINFO& member, Object
 }
 
 void Character::InitializeWeapons(const QV_GAMEROOM_USERINFO& member) {
-    for (const QV_EQUIP_WEAPON_INFO& set : member.qv_equip_weapon_info) {
-        Inven->SetType({WeaponName(set.primary_unique_id), WeaponName(set.secondary_unique_id),
-                        WeaponName(set.melee_unique_id), WeaponName(set.throw1_unique_id),
-                        WeaponName(set.throw2_unique_id), WeaponName(set.throw3_unique_id)});
+    if (Test::W) {
+        // A developer's hook on the map decides the weapons, whatever the room says.
+        constexpr std::array kSlots{KeyEvent::Weapon1, KeyEvent::Weapon2, KeyEvent::Weapon3, KeyEvent::Weapon4};
+        for (std::size_t i = 0; i < kSlots.size() && i < Test::W->size(); ++i) {
+            if (!(*Test::W)[i].empty())
+                Inven->Set(kSlots[i], (*Test::W)[i]);
+        }
+    } else {
+        for (const QV_EQUIP_WEAPON_INFO& set : member.qv_equip_weapon_info) {
+            Inven->SetType({WeaponName(set.primary_unique_id), WeaponName(set.secondary_unique_id),
+                            WeaponName(set.melee_unique_id), WeaponName(set.throw1_unique_id),
+                            WeaponName(set.throw2_unique_id), WeaponName(set.throw3_unique_id)});
+        }
+        const bool isKnownSet = member.character_type < Inven->TypeList.size();
+        Inven->ReceiveType(isKnownSet ? static_cast<Inventory::TypeValue>(member.character_type)
+                                      : Inventory::TypeValue::A);
     }
-    const bool isKnownSet = member.character_type < Inven->TypeList.size();
-    Inven->ReceiveType(isKnownSet ? static_cast<Inventory::TypeValue>(member.character_type) : Inventory::TypeValue::A);
     Inven->Revive();
     if (IsMine)
         StartRoutine(ISend());

@@ -3,6 +3,7 @@
 #include "battle/pools/pooling_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
+#include "foundation/helpers/test_weapons.h"
 #include "foundation/options/game_optione.h"
 #include "journeys/weapons/weapon_journey.h"
 
@@ -75,6 +76,14 @@ TEST_F(Switching, ThePickUpItemTakesADeadEnemysPrimaryWeaponForOneLife) {
     Kill(foe, me().Id);
     Run(5.5f);
     EXPECT_EQ(held().OriginName, "M4A1");
+}
+
+TEST_F(Switching, AHookOnTheMapArmsEveryCharacterInsteadOfTheRoom) {
+    corvane::Test::W = std::vector<std::string>{"AK74", ""};
+    const std::unique_ptr<void, void (*)(void*)> unhook{&corvane::Test::W, [](void*) { corvane::Test::W.reset(); }};
+    EnterRange();
+    EXPECT_EQ(held().OriginName, "AK74");
+    EXPECT_EQ(HeldBy(foe).OriginName, "AK74");
 }
 
 TEST_F(Switching, AnotherSetIsDrawnWithFullRoundsAtTheNextLife) {
