@@ -92,6 +92,7 @@ void JoyStickUI::MoveStick(TouchPart part, bool AlwaysOn) {
         }
         if (!IsOwn(touch))
             continue;
+        // A finger that the platform cancels is let go too: kept, it would walk the character on for good.
         if (touch.phase == TouchPhase::Moved || (isFixed && hasBegun))
             Drag(touch.position);
         else if (touch.isOver())
@@ -99,6 +100,7 @@ void JoyStickUI::MoveStick(TouchPart part, bool AlwaysOn) {
     }
 }
 
+// The stroke starts with no offset, so that the idle (0, 0) of `dragPos` reads as no direction rather than one.
 void JoyStickUI::Take(const Touch& touch, Vec2 origin) {
     InputManager::SetFingerUse(TouchUseFlag::JOYSTICK, touch.fingerId);
     beginPos = dragPos = origin;

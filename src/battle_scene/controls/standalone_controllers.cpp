@@ -73,6 +73,7 @@ void PlayerController::Started() {
         playerCC = &player->AddComponent<CharacterController>();
         playerCC->SetRadius(kBodyRadius);
         playerCC->SetHeight(kBodyHeight);
+        playerCC->SetCenter(kUp);
     }
     anim = player->GetComponentInChildren<Animator>();
     if (const Camera* camera = Camera::main())
@@ -136,6 +137,8 @@ void CameraController::Started() {
         cameraCC = &cameraTransform->AddComponent<CharacterController>();
         cameraCC->SetRadius(kCameraRadius);
         cameraCC->SetHeight(kCameraHeight);
+        // Around the lens itself, not a body's height above it.
+        cameraCC->SetCenter(Vec3{0});
     }
     pivotOffset = {0, piovtY, 0};
     const Vec3 angles = cameraTransform->eulerAngles();

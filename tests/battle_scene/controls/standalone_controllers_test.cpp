@@ -52,6 +52,10 @@ TEST_F(StandaloneControllers, TheStickWalksTheFigureWhereItPointsAndTheCameraFol
     EXPECT_FLOAT_EQ(Get<Rect>("background").width(), 270);
     EXPECT_NEAR(Get<Rect>("pointer").width(), 121.5f, 0.01f);
     ASSERT_NE(figure.GetComponent<CharacterController>(), nullptr);
+    EXPECT_EQ(figure.GetComponent<CharacterController>()->center(), kUp) << "the body stands on its feet";
+    ASSERT_NE(eye.GetComponent<CharacterController>(), nullptr);
+    EXPECT_EQ(eye.GetComponent<CharacterController>()->center(), Vec3{0}) << "the camera's capsule is round the lens";
+    EXPECT_FLOAT_EQ(eye.GetComponent<CharacterController>()->height(), 0.5f);
     EXPECT_FLOAT_EQ(stick->r, 135);
 
     const Vec2 middle = CenterOf("stick");
