@@ -75,6 +75,7 @@ void PlayerSlotData::SetRank() {
     rankImage->SetSprite(UIBase::GetImage(userdata.rank, UIBase::kRankImage, UIBase::kSmallRank));
 }
 
+// A member without a colour gets white rather than whatever the widget showed for the one it was reused from.
 void PlayerSlotData::SetUserNick() {
     nickText->SetText(userdata.nickname);
     nickText->SetColor(
