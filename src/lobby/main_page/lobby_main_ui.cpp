@@ -79,6 +79,7 @@ void Lobby_MainUI::OnOpen(const UIArgs& args) {
         topBar->lobbyUI = this;
     if (UIBase* loadingScreen = UIManager::FindUI(eUItype::LoadingUI))
         loadingScreen->object().SetAsLastSibling();
+    // Back in the lobby the tutorial's battle is over, whether or not it left a room, and invitations count again.
     LoadSceneManager::instance().tutorialCheck = false;
 
     NickNameChenage();
