@@ -19,7 +19,12 @@ constexpr float kRangeHeight = 200;
 } // namespace
 
 WeaponJourney::WeaponJourney() {
-    AudioSource::onPlayed().Add([this](const AudioSource& source) { ++heard_[source.clip()->name()]; });
+    hearing_ = AudioSource::onPlayed().Add([this](const AudioSource& source) { ++heard_[source.clip()->name()]; });
+}
+
+// The event outlives every test, and the next one's sounds would count into this one's freed tally.
+WeaponJourney::~WeaponJourney() {
+    AudioSource::onPlayed().Remove(hearing_);
 }
 
 void WeaponJourney::Arm(server::Account& account, std::size_t loadoutSlot, std::string_view weapon) {

@@ -13,6 +13,7 @@ protected:
     using Command = IngameProtocol;
 
     WeaponJourney();
+    ~WeaponJourney() override;
 
     /// Fills a slot of the account's first loadout; an empty name empties it.
     static void Arm(server::Account& account, std::size_t loadoutSlot, std::string_view weapon);
@@ -47,6 +48,7 @@ protected:
 
 private:
     std::map<std::string, int> heard_;
+    HandlerId hearing_ = HandlerId::None;
 };
 
 } // namespace corvane
