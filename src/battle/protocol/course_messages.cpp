@@ -14,6 +14,7 @@
 #include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/ui_manager.h"
 #include "network/game_net.h"
+#include "network/network_box.h"
 #include "network/wire/commands.h"
 
 namespace corvane::inline Tavo {
@@ -73,6 +74,10 @@ void InGameReceive::GoToLobby(bool isOK) {
     if (!isOK)
         return;
     Network_Ingame::DisconnectDedicate();
+    // When the game server hung up as well, its box may have been covered by this one; the lobby could do nothing
+    // without it, so the way on is the title's.
+    if (GameNet* net = GameNet::Existing(); net && !net->TCP().IsConnected())
+        return BackToTitle(true);
     InGameSend::ExitGameToGameServer();
     MyRoom().Init();
     if (!Ingame::Instance || Ingame::Instance->CurrentGameMode != EGameModeType::MODETYPE_TRAINING)

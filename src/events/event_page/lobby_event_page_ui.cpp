@@ -16,7 +16,9 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace corvane {
 namespace {
@@ -162,7 +164,11 @@ void Lobby_EventPageUI::Get_Attendance_Info(OrderedMap<std::int32_t, QV_ATTENDAN
     attendance_info = std::move(info);
     attendanceReward_size = reward_size;
     ShowRemainingDays(attend_count);
-    nowRewardDay = static_cast<std::int32_t>(reward_size) - attend_count;
+    // Both come from the server: the difference is taken wide and kept within range, so that no pair of them overflows.
+    nowRewardDay =
+        static_cast<std::int32_t>(std::clamp(static_cast<std::int64_t>(reward_size) - attend_count,
+                                             static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min()),
+                                             static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max())));
     int k = 0;
     for (const auto& [day, row] : attendance_info) {
         if (row.item_id == 0)

@@ -110,6 +110,14 @@ TEST_F(Attendance, AListBuiltAgainReusesItsCellsAndStopsAtAnEmptyReward) {
 
     Tap("attendanceCouponButton");
     EXPECT_TRUE(ShowsMessage(1772, 1773));
+
+    // Counts at the edges of their fields are told as they are, without overflowing on the way.
+    Tap("TextUI/okButton");
+    Tap("exitBtn");
+    Run(0.3f);
+    standIn.tcp.Override(QV_ATTENDANCE_INFO_ACK, I32(0x7f000000), true, I32(0), U32(0xcf000000));
+    OpenEventPage();
+    EXPECT_EQ(TextOf("eventRemainingWork"), "1342177280 DAYS LEFT");
 }
 
 } // namespace

@@ -68,6 +68,22 @@ TEST_F(BadNetwork, ACutInABattleLeadsBackToTheTitle) {
     ExpectTheWayBackToTheTitle();
 }
 
+// The battle's own box may come after the network box and cover it; its button must still not lead to a lobby that has
+// no server.
+TEST_F(BadNetwork, ABattleLostAfterTheGameServerLeadsBackToTheTitle) {
+    StartOnlineBattle({}, {&tiger});
+    standIn.DropClient();
+    Run(1);
+    SendToGameServer(QV_CHECKBALANCE_REQ);
+    HurryUntil([] { return IsOpen("TextUI"); });
+    standIn.udp.Push(IngameProtocol::NG_NETDISCON_ACK, me().Id, true);
+    Step();
+    ASSERT_TRUE(ShowsMessage(18, 2111));
+    Tap("TextUI/okButton");
+    HurryUntil([] { return Scenes::current() == "Title" && IsShown("LoginUI/startButton"); });
+    EnterLobby();
+}
+
 TEST_F(BadNetwork, ABattleWithLossAndDelayReachesItsResult) {
     standIn.udp.Impair(0.1, 0.2);
     OpenRoom({.condition = 1}, {&tiger});
