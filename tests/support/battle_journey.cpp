@@ -1,7 +1,10 @@
 #include "support/battle_journey.h"
 
+#include "battle/camera/player_camera.h"
 #include "battle/input/input_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
 #include "foundation/records/user_info.h"
 #include "network/send.h"
 
@@ -85,6 +88,43 @@ void BattleJourney::AwaitConnection() {
 void BattleJourney::ReachLobby() {
     if (Scenes::current() != "Lobby")
         EnterLobby();
+}
+
+void BattleJourney::AimAt(Vec3 point) {
+    const PlayerCamera& camera = *me()._PlayerCamera;
+    // The eyes move as the body turns and bends, so each turn only comes closer.
+    for (int turn = 0; turn < 6; ++turn) {
+        const Vec3 wanted = ToEuler(LookRotation(point - camera.object().position()));
+        const Vec3 present = camera.object().eulerAngles();
+        const float degreesPerPixel = camera.ScreenSpeed / 40 * camera.Zoom->fieldOfView() / 60;
+        InputFeed::AddMouseMovement(Vec2{DeltaAngle(present.y, wanted.y), -DeltaAngle(present.x, wanted.x)} /
+                                    degreesPerPixel);
+        Step(3);
+    }
+}
+
+void BattleJourney::StartWithRival(DriveProcess& rival) {
+    rival.KeepSaleShut();
+    // The second client runs in real time, on a machine that may be busy.
+    const auto tapWhenShown = [&rival](const std::string& name) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            rival.Do({"run 0.2"});
+            if (rival.Ask("tap " + name)["ok"].AsBool())
+                return;
+        }
+        GiveUp("the second client never shows " + name);
+    };
+    rival.Do({"wait TeamsOfServiceUI 30", "tap consentButton", "run 2", "tap googleButton"});
+    tapWhenShown("startButton");
+    rival.Do({"wait Popup_Create_Nickname 30", "type inputfield Rival", "tap checkButton"});
+    tapWhenShown("Check_success");
+    rival.Do({"tap createButton", "wait Lobby_MainUI 30", "run 1", "tap roomListButton"});
+    tapWhenShown("roomScroll/TitleText");
+    rival.Do({"tap enterRoomButton", "wait Lobby_EnterRoomUI 30", "run 1.2", "tap readyButton", "run 0.5"});
+    Tap("startButton");
+    rival.Do({"wait InGameUI 30"});
+    RunUntil([] { return Ingame::Instance && !InputBlock::All; }, 30);
+    rival.Do({"run 1.2"});
 }
 
 } // namespace corvane

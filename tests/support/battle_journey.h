@@ -2,6 +2,7 @@
 
 #include "battle/character/character.h"
 #include "battle_scene/ingame.h"
+#include "support/drive_process.h"
 #include "support/lobby_journey.h"
 #include "support/puppet_battle.h"
 
@@ -29,6 +30,13 @@ protected:
 
     /// Lets the client handle what the puppets have just caused, on both links.
     void CatchUp();
+
+    /// Turns the view with the mouse.
+    void AimAt(Vec3 point);
+
+    /// A second client signs up as Rival, joins the room the client has opened and readies; the client starts the
+    /// battle, and this returns once both can move.
+    void StartWithRival(DriveProcess& rival);
 
     static Ingame& battle() { return *Ingame::Instance; }
     static Character& me() { return *Character::Player; }

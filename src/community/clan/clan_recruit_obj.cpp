@@ -82,8 +82,9 @@ void ClanRecruitOBJ::BindWidgets() {
 void ClanRecruitOBJ::HeadObj_Init(ClanObj_type type) {
     clanObj_type = type;
     const std::size_t shown = static_cast<std::size_t>(type);
-    for (std::size_t i = 0; i < HeadObj.size(); ++i)
-        HeadObj[i]->SetActive(HeadObj[i]->name() == (shown < std::size(kHeadNames) ? kHeadNames[shown] : ""));
+    const std::string_view wanted = shown < std::size(kHeadNames) ? kHeadNames[shown] : "";
+    for (const Ref<Object>& head : HeadObj)
+        head->SetActive(head->name() == wanted);
 }
 
 void ClanRecruitOBJ::RecruitInit(const ClanRecuitItem& item) {

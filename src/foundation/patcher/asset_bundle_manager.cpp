@@ -252,7 +252,7 @@ std::shared_ptr<SceneLoad> AssetBundleManager::LoadSceneFromAssetBundle(std::str
     if (!path)
         return nullptr;
     SceneTemp = SceneFile(scene);
-    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(Split(*path, '/').back());
+    std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(Split(*path, '/').back());
     load->AllowActivation();
     return load;
 }

@@ -48,27 +48,7 @@ TEST_F(Duel, FiveToNilPaysNinetyPointsAndAHundredAndFortySp) {
 TEST_F(Duel, ANewPlayerInASecondClientLosesAndBothReturnToTheRoom) {
     OpenRoom({.mode = EGameModeType::MODETYPE_SINGLE, .condition = 1});
     DriveProcess rival({"account=rival"}, [this] { Step(); });
-    rival.KeepSaleShut();
-    // The second client runs in real time, on a machine that may be busy.
-    const auto tapWhenShown = [&rival](const std::string& name) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            rival.Do({"run 0.2"});
-            if (rival.Ask("tap " + name)["ok"].AsBool())
-                return;
-        }
-        GiveUp("the second client never shows " + name);
-    };
-    rival.Do({"wait TeamsOfServiceUI 30", "tap consentButton", "run 2", "tap googleButton"});
-    tapWhenShown("startButton");
-    rival.Do({"wait Popup_Create_Nickname 30", "type inputfield Rival", "tap checkButton"});
-    tapWhenShown("Check_success");
-    rival.Do({"tap createButton", "wait Lobby_MainUI 30", "run 1", "tap roomListButton"});
-    tapWhenShown("roomScroll/TitleText");
-    rival.Do({"tap enterRoomButton", "wait Lobby_EnterRoomUI 30", "run 1.2", "tap readyButton", "run 0.5"});
-    Tap("startButton");
-    rival.Do({"wait InGameUI 30"});
-    RunUntil([] { return Ingame::Instance && !InputBlock::All; }, 30);
-    rival.Do({"run 1.2"});
+    StartWithRival(rival);
 
     // The rival stays where his own client has put him.
     Character& target = *battle().TeamInfo.at(eTEAMFLAG::INDIVIDUAL).back();

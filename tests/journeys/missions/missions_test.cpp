@@ -41,18 +41,6 @@ protected:
     }
     static std::string TextOf(int id) { return TLanguageManager::GetText(TextId{id}); }
 
-    void AimAt(Vec3 point) {
-        const PlayerCamera& camera = *me()._PlayerCamera;
-        for (int turn = 0; turn < 6; ++turn) {
-            const Vec3 wanted = ToEuler(LookRotation(point - camera.object().position()));
-            const Vec3 present = camera.object().eulerAngles();
-            const float degreesPerPixel = camera.ScreenSpeed / 40 * camera.Zoom->fieldOfView() / 60;
-            InputFeed::AddMouseMovement(Vec2{DeltaAngle(present.y, wanted.y), -DeltaAngle(present.x, wanted.x)} /
-                                        degreesPerPixel);
-            Step(3);
-        }
-    }
-
     /// Stands the player on a free side of the object, looking at it from within reach of its collider.
     void StepUpTo(const Object& target, float distance, float aimHeight, float reach = mission::kReach) {
         const Vec3 middle = target.position() + Vec3{0, aimHeight, 0};
@@ -525,27 +513,7 @@ using TwoClientMissions = Missions;
 TEST_F(TwoClientMissions, BothScreensShowThePlantAndOnlyRedHearsRedsPhrase) {
     OpenRoom({.mode = MODETYPE_TEAM, .map = MAP_INDEX::MAP_DESERTCAMP});
     DriveProcess rival({"account=rival"}, [this] { Step(); });
-    rival.KeepSaleShut();
-    // The second client runs in real time, on a machine that may be busy.
-    const auto tapWhenShown = [&rival](const std::string& name) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            rival.Do({"run 0.2"});
-            if (rival.Ask("tap " + name)["ok"].AsBool())
-                return;
-        }
-        GiveUp("the second client never shows " + name);
-    };
-    rival.Do({"wait TeamsOfServiceUI 30", "tap consentButton", "run 2", "tap googleButton"});
-    tapWhenShown("startButton");
-    rival.Do({"wait Popup_Create_Nickname 30", "type inputfield Rival", "tap checkButton"});
-    tapWhenShown("Check_success");
-    rival.Do({"tap createButton", "wait Lobby_MainUI 30", "run 1", "tap roomListButton"});
-    tapWhenShown("roomScroll/TitleText");
-    rival.Do({"tap enterRoomButton", "wait Lobby_EnterRoomUI 30", "run 1.2", "tap readyButton", "run 0.5"});
-    Tap("startButton");
-    rival.Do({"wait InGameUI 30"});
-    RunUntil([] { return Ingame::Instance && !InputBlock::All; }, 30);
-    rival.Do({"run 1.2"});
+    StartWithRival(rival);
 
     StepUpTo(*missions()._BlastingMission.BombArea2, 1.75f, 1.6f);
     Hold(Key::E, 4.3f);

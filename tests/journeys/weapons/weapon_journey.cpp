@@ -66,19 +66,6 @@ void WeaponJourney::Place(Puppet& puppet, Vec3 position) {
     CatchUp();
 }
 
-void WeaponJourney::AimAt(Vec3 point) {
-    const PlayerCamera& camera = *me()._PlayerCamera;
-    // The eyes move as the body turns and bends, so each turn only comes closer.
-    for (int turn = 0; turn < 6; ++turn) {
-        const Vec3 wanted = ToEuler(LookRotation(point - camera.object().position()));
-        const Vec3 present = camera.object().eulerAngles();
-        const float degreesPerPixel = camera.ScreenSpeed / 40 * camera.Zoom->fieldOfView() / 60;
-        InputFeed::AddMouseMovement(Vec2{DeltaAngle(present.y, wanted.y), -DeltaAngle(present.x, wanted.x)} /
-                                    degreesPerPixel);
-        Step(3);
-    }
-}
-
 void WeaponJourney::AimAt(Puppet& puppet, std::string_view bone) {
     const Object& part = *CharacterOf(puppet).object().FindDescendant(bone);
     AimAt(part.TransformPoint(part.GetComponent<Collider>()->center()));

@@ -26,8 +26,8 @@ protected:
     /// The puppet faces the player's end of the range.
     void Place(Puppet& puppet, Vec3 position);
 
-    /// Turns the view with the mouse.
-    void AimAt(Vec3 point);
+    using BattleJourney::AimAt;
+    /// Turns the view with the mouse to the bone of the puppet's character.
     void AimAt(Puppet& puppet, std::string_view bone);
     void Draw(Key key);
     void AwaitReady();

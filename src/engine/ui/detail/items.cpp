@@ -32,11 +32,11 @@ TexturePtr SharedTexture(QQuickWindow& window, const QString& key, Painter paint
     static QHash<QString, std::weak_ptr<QSGTexture>> textures;
     if (TexturePtr known = textures.value(key).lock())
         return known;
-    const TexturePtr made{window.createTextureFromImage(paint(), QQuickWindow::TextureCanUseAtlas),
-                          [key](QSGTexture* texture) {
-                              textures.remove(key);
-                              delete texture;
-                          }};
+    TexturePtr made{window.createTextureFromImage(paint(), QQuickWindow::TextureCanUseAtlas),
+                    [key](QSGTexture* texture) {
+                        textures.remove(key);
+                        delete texture;
+                    }};
     textures.insert(key, made);
     return made;
 }
