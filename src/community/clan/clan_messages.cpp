@@ -41,28 +41,14 @@ void GameServer_Clan_Create_Ack(Packet& packet) {
 }
 
 void GameServer_Clan_Info_Notice(Packet& packet) {
-    const auto info = packet.Read<ClanInfo>();
     ClanData& data = MyClan();
-    data.clan_name = info.name;
-    data.clan_master_name = info.master;
-    data.clan_member_count = info.memberCount;
-    data.clan_regdate = info.regDate;
-    data.clan_total_count = info.games;
-    data.clan_win_count = info.wins;
-    data.clan_lose_count = info.losses;
-    data.clan_clanpoint = info.point;
-    data.clan_rank = info.rank;
-    data.clan_rankrising = info.rankRising;
-    data.clan_limit_grade = info.limitGrade;
-    data.clan_joinkind = info.joinKind;
-    data.clan_topic = info.topic;
-    data.clan_mark = info.mark;
-    MyAccount().clan_name = info.name;
-    MyAccount().clan_id = info.name;
+    packet.Read(data);
+    MyAccount().clan_name = data.clan_name;
+    MyAccount().clan_id = data.clan_name;
     if (auto* screen = UIManager::IfOpen<LobbyClanUI>())
         screen->ClanInit();
     else if (auto* room = UIManager::IfOpen<Lobby_EnterRoomUI>())
-        room->UserData_ClanChange(MyAccount().nick, info.name);
+        room->UserData_ClanChange(MyAccount().nick, data.clan_name);
 }
 
 void GameServer_Clan_Join_Ack(Packet& packet) {

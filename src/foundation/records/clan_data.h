@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
+#include "network/wire/fields.h"
 
 #include <cstdint>
 #include <string>
@@ -44,6 +45,13 @@ struct ClanData {
     std::uint16_t clan_obj_list_count = 0;
     /// By nickname.
     OrderedMap<std::string, ClanMemberItem> clan_member;
+
+    /// The clan's notice (15003) carries the fields up to the mark; the member list fills the rest.
+    static auto Layout(auto& r) {
+        return Fields(r.clan_name, r.clan_master_name, r.clan_member_count, r.clan_regdate, r.clan_total_count,
+                      r.clan_win_count, r.clan_lose_count, r.clan_clanpoint, r.clan_rank, r.clan_rankrising,
+                      r.clan_limit_grade, r.clan_joinkind, r.clan_topic, r.clan_mark);
+    }
 };
 
 } // namespace corvane

@@ -97,29 +97,6 @@ struct ClanIntroduction {
     }
 };
 
-/// The player's clan as the server tells it.
-struct ClanInfo {
-    std::string name;
-    std::string master;
-    std::uint32_t memberCount = 0;
-    std::string regDate;
-    std::uint32_t games = 0;
-    std::uint32_t wins = 0;
-    std::uint32_t losses = 0;
-    std::uint32_t point = 0;
-    std::uint32_t rank = 0;
-    std::int32_t rankRising = 0;
-    std::uint16_t limitGrade = 0;
-    std::uint16_t joinKind = 0;
-    std::string topic;
-    std::string mark;
-
-    static auto Layout(auto& r) {
-        return Fields(r.name, r.master, r.memberCount, r.regDate, r.games, r.wins, r.losses, r.point, r.rank,
-                      r.rankRising, r.limitGrade, r.joinKind, r.topic, r.mark);
-    }
-};
-
 /// A clan's battle record over some time.
 struct ClanFightTally {
     std::uint32_t rank = 0;

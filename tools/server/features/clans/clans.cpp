@@ -235,18 +235,18 @@ void Describe(Player& player, Packet&) {
     const StoredClan* clan = ClanOf(player.server, player.account);
     if (!clan)
         return;
-    const ClanInfo info{.name = clan->name,
-                        .master = MasterName(player.server, *clan),
-                        .memberCount = static_cast<std::uint32_t>(clan->members.size()),
-                        .regDate = clan->founded,
-                        .games = clan->wins + clan->losses,
-                        .wins = clan->wins,
-                        .losses = clan->losses,
-                        .point = clan->point,
-                        .rank = RankOf(player.server, *clan),
-                        .limitGrade = clan->limitGrade,
-                        .joinKind = clan->joinKind,
-                        .topic = clan->topic};
+    const ClanData info{.clan_name = clan->name,
+                        .clan_master_name = MasterName(player.server, *clan),
+                        .clan_member_count = static_cast<std::uint32_t>(clan->members.size()),
+                        .clan_regdate = clan->founded,
+                        .clan_total_count = clan->wins + clan->losses,
+                        .clan_win_count = clan->wins,
+                        .clan_lose_count = clan->losses,
+                        .clan_clanpoint = clan->point,
+                        .clan_rank = RankOf(player.server, *clan),
+                        .clan_limit_grade = clan->limitGrade,
+                        .clan_joinkind = clan->joinKind,
+                        .clan_topic = clan->topic};
     player.Send(QV_CLAN_INFO_NOTICE, info);
 }
 

@@ -15,9 +15,6 @@ constexpr std::int32_t kClaimed = 0;
 constexpr std::int32_t kRefused = -1;
 constexpr std::int32_t kItemTypeWebItem = 2;
 constexpr std::int32_t kItemTypeWeapon = 1;
-constexpr std::uint8_t kRewardItem = 1;
-constexpr std::uint8_t kRewardWebItem = 2;
-constexpr std::uint8_t kCountedWebItem = 6;
 /// A reward kept for good tells this many days.
 constexpr std::uint32_t kForGood = 15000;
 

@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::int32_t kRewarded = 1;
 constexpr std::int32_t kRefused = -2;
-constexpr std::uint8_t kRewardItem = 1;
-constexpr std::uint8_t kRewardWebItem = 2;
-constexpr std::uint8_t kCountedWebItem = 6;
 
 /// The missions in the client's order, and how far each must go.
 enum class Task { Kills, Wins, Headshots, Battle, Win };

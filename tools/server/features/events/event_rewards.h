@@ -15,6 +15,11 @@ struct WeaponReward {
 };
 using EventReward = std::variant<std::monostate, WebItemReward, WeaponReward>;
 
+/// How the reward notices of the event page name what they grant.
+inline constexpr std::uint8_t kRewardItem = 1;
+inline constexpr std::uint8_t kRewardWebItem = 2;
+inline constexpr std::uint8_t kCountedWebItem = 6;
+
 /// Weapons are rented for this long; web items are kept for good.
 inline constexpr int kWeaponRewardDays = 7;
 

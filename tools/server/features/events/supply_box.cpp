@@ -6,6 +6,7 @@
 #include "server/accounts/stored.h"
 #include "server/core/tables.h"
 #include "server/feature.h"
+#include "server/features/events/event_rewards.h"
 #include "server/features/shop/goods.h"
 
 namespace corvane::server {
@@ -17,8 +18,6 @@ constexpr std::int32_t kFailed = -9;
 constexpr std::int32_t kDrawn = 0;
 /// Clients read a higher count as none.
 constexpr std::int32_t kMostGoods = 30000;
-constexpr std::uint8_t kRewardWebItem = 2;
-constexpr std::uint8_t kCountedWebItem = 6;
 /// The page's report of the shop's capsule tab, which the coin purchases of the shop follow.
 constexpr std::uint8_t kShopTab = 7;
 
