@@ -1,13 +1,21 @@
 #include "lobby/network_lobby.h"
 
+#include "engine/core/clock.h"
+#include "foundation/popups/text_ui.h"
+#include "foundation/scenes/load_scene_manager.h"
+#include "foundation/screens/ui_manager.h"
 #include "network/dispatcher.h"
 #include "network/game_net.h"
+#include "network/network_box.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace corvane {
 namespace {
+
+/// Longer than a change of server takes to hang up and connect again.
+constexpr float kHangUpGraceSeconds = 3;
 
 Dispatcher<Network_Lobby>& Table() {
     static Dispatcher<Network_Lobby> table;
@@ -26,7 +34,29 @@ std::vector<CommandId> Network_Lobby::Commands() {
     return Table().commands();
 }
 
+void Network_Lobby::Update() {
+    ReciveTCPMessage();
+    WatchConnection();
+}
+
+void Network_Lobby::WatchConnection() {
+    GameNet* net = GameNet::Existing();
+    if (!net || net->TCP().IsConnected() || LoadSceneManager::isLoading() || UIManager::IfOpen<TextUI>()) {
+        unconnectedSeconds_ = 0;
+        return;
+    }
+    unconnectedSeconds_ += Time::unscaledDelta();
+    if (unconnectedSeconds_ >= kHangUpGraceSeconds) {
+        unconnectedSeconds_ = 0;
+        OpenNetworkBox();
+    }
+}
+
 void Network_Lobby::ReciveTCPMessage() {
+    // A lobby that is being left for the title has no more use for its server's news; its screens would open over
+    // the title.
+    if (LoadSceneManager::isLoading() && LoadSceneManager::GetCurSceneType() == eSceneType::Title)
+        return;
     if (GameNet* net = GameNet::Existing())
         Table().Drain(*this, net->TCP());
 }

@@ -26,7 +26,13 @@ public:
 
 private:
     void Created() override { existing_ = this; }
-    void Update() override { ReciveTCPMessage(); }
+    void Update() override;
+    /// The lobby can do nothing without its server. A hang-up says so at the next send, but a lobby that was left
+    /// without a connection, or whose box was covered by another, would wait for ever: once no box is open and the
+    /// connection has been gone for a while, the network box comes (again).
+    void WatchConnection();
+
+    float unconnectedSeconds_ = 0;
 
     static inline Ref<Network_Lobby> existing_;
 };

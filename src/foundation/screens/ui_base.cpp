@@ -1,5 +1,7 @@
 #include "foundation/screens/ui_base.h"
 
+#include "foundation/screens/ui_manager.h"
+
 #include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window.h"
@@ -42,6 +44,12 @@ void UIBase::OnCreate() {
 void UIBase::OnOpen(const UIArgs&) {
     object().SetActive(true);
     object().SetAsLastSibling();
+    // A message box waits for its answer in front of whatever opens after it; the tutorial's guide, which opens
+    // anew at each stage, would otherwise hide a lost connection's box and leave the player with no way on.
+    if (type_ != eUItype::TextUI) {
+        if (UIBase* box = UIManager::FindUI(eUItype::TextUI); box && box->isOpen())
+            box->object().SetAsLastSibling();
+    }
 }
 
 void UIBase::OnClose() {
