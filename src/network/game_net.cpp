@@ -104,8 +104,9 @@ void GameNet::CheckLatency_Begin() {
 }
 
 void GameNet::CheckLatency_End() {
-    // The answer is seen up to a frame after it came, which is not the network's doing.
-    const double seconds = Time::now() - latencyRequestTime_ - Time::delta();
+    // The answer is seen up to a frame after it came, which is not the network's doing. The battle reads its answers
+    // in a physics step, where delta() is the step and not the frame.
+    const double seconds = Time::now() - latencyRequestTime_ - Time::unscaledDelta();
     if (const int milliseconds = static_cast<int>(seconds * kMillisecondsPerSecond); milliseconds > 0)
         latency_ = milliseconds;
 }

@@ -107,5 +107,27 @@ TEST_F(GameNetTest, LatencyLeavesOutTheLastFrameAndKeepsItsValueWhenNothingRemai
     EXPECT_EQ(net().Latency(), 125);
 }
 
+/// Takes the latency answer in a physics step, as the battle does.
+class LatencyAnswer final : public Component {
+public:
+    bool arrived = false;
+
+private:
+    void FixedUpdate() override {
+        if (std::exchange(arrived, false))
+            GameNet::Instance()->CheckLatency_End();
+    }
+};
+
+TEST_F(GameNetTest, LatencyTakenInAPhysicsStepLeavesOutTheFrameNotTheStep) {
+    LatencyAnswer& answer = Object::Create("Battle").AddComponent<LatencyAnswer>();
+    World::Step(0.125f);
+    net().CheckLatency_Begin();
+    World::Step(0.125f);
+    answer.arrived = true;
+    World::Step(0.125f);
+    EXPECT_EQ(net().Latency(), 125);
+}
+
 } // namespace
 } // namespace corvane

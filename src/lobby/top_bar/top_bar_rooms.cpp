@@ -64,6 +64,7 @@ void LobbyTopUI::OnClick_InviteMessageView() {
     UIManager::OpenUI<Popup_InviteMessageUI>()->MessageSetting(invitation_, timeRemaining);
     inviteRoutine.Stop();
     invitePopupUI->SetActive(false);
+    timeRemaining = timeMax;
 }
 
 // Hiding the bar ends the countdown, which would leave its notice standing.
