@@ -351,8 +351,8 @@ TEST_P(PopupLooks, NoPopupOfTheShopOrTheInventoryCutsATextOrCoversAControl) {
 
 TEST_P(PopupLooks, NoPopupOfMailRewardsEventsOrClansCutsATextOrCoversAControl) {
     server::SendMail(standIn.server(), robin(), server::mail_kind::kAttendance, 204136);
-    server::SendMail(standIn.server(), robin(), server::mail_kind::kDailyMission, 201029);
-    server::SendMail(standIn.server(), robin(), server::mail_kind::kDailyMission, 205001, 3);
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kDailyMission, 101113);
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kBattlePass, 201029, 3);
     robin().supplyKeys = 5;
     server::CouponsOf(robin()).supplyCoins = 1000;
     server::StoredClan& clan = server::FoundClan(standIn.server(), robin(), "Night Owls");
