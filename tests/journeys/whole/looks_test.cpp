@@ -254,7 +254,11 @@ TEST_P(Looks, NoScreenOfADeathOrABattlesEndCutsATextOrCoversAControl) {
     Inspect("respawn-sets");
     Press(Key::B);
     RunUntil([] { return me().Status.IsAlive(); });
-    Kill(foe, me().Id);
+    // Two kills by the team mate win the battle.
+    Kill(mate, foe.id());
+    CatchUp();
+    RunUntil([&] { return CharacterOf(foe).Status.IsAlive(); });
+    Kill(mate, foe.id());
     Wait("ResultUI");
     Inspect("ResultUI");
     // Enough for a promotion, which the room screen tells on the way back.
@@ -269,6 +273,32 @@ TEST_P(Looks, NoScreenOfADeathOrABattlesEndCutsATextOrCoversAControl) {
     UIManager::FindUI<Lobby_EnterRoomUI>()->ResultSetting_SupplyKey(2);
     Wait("Popup_SupplyKeyAcquisition");
     Inspect("Popup_SupplyKeyAcquisition");
+}
+
+TEST_P(Looks, NoScreenOfARoundsEndCutsATextOrCoversAControl) {
+    Puppet foe{standIn, "Wanderer"};
+    Puppet mate{standIn, "Nightingale"};
+    StartOnlineBattle({.mode = EGameModeType::MODETYPE_TEAM}, {&foe, &mate});
+    Kill(mate, foe.id());
+    RunUntil([] { return IsShown("redWon") || IsShown("blueWon"); });
+    Inspect("round-end");
+}
+
+TEST_P(Looks, NoResultWithoutTeamsCutsATextOrCoversAControl) {
+    Puppet foe{standIn, "Wanderer"};
+    Puppet other{standIn, "Nightingale"};
+    Puppet third{standIn, "Kestrel"};
+    // Every player for himself, until one has five kills.
+    StartOnlineBattle({.mode = EGameModeType::MODETYPE_SINGLE, .condition = 5}, {&foe, &other, &third});
+    Kill(foe, third.id());
+    Kill(other, me().Id);
+    for (int kill = 0; kill < 4; ++kill) {
+        CatchUp();
+        RunUntil([&] { return CharacterOf(other).Status.IsAlive(); });
+        Kill(foe, other.id());
+    }
+    Wait("ResultUI");
+    Inspect("ResultUI-single");
 }
 
 /// Popups that show what the player owns, is offered or has been sent, each with real data.
@@ -408,6 +438,51 @@ TEST_P(PopupLooks, NoPopupOfMailRewardsEventsOrClansCutsATextOrCoversAControl) {
     Step(10);
     Wait("Popup_SelectClanInfoUI");
     Inspect("Popup_SelectClanInfoUI");
+}
+
+TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
+    constexpr int kLifelineIII = 53;
+    constexpr int kTitle = 2053;
+    Puppet captain{standIn, "Kestrel"};
+    Puppet guest{standIn, "Nightingale"};
+    server::FoundClan(standIn.server(), captain.account(), "Alpha Wolves");
+    EnterLobby();
+
+    captain.Send(QV_CLAN_INVITE_REQ, standIn.clientPlayer().id);
+    Wait("Popup_Clan_Invite");
+    Inspect("Popup_Clan_Invite");
+    Press(Key::Escape);
+    WaitUntilClosed("Popup_Clan_Invite");
+    standIn.clientAccount().emblems.push_back({.define_id = kLifelineIII, .timeleft = 30});
+    standIn.clientPlayer().Notify(QV_EMBLEM_ACQUIRE_NOTICE, Unused<std::uint8_t>(), I32(kLifelineIII), I32(30));
+    Wait("Popup_Emblem_TItle_RewardUI");
+    Inspect("Popup_Emblem_TItle_RewardUI-emblem");
+    Tap("Popup_Emblem_TItle_RewardUI/okButton");
+    standIn.clientPlayer().Notify(QV_TITLE_ACQUIRE_NOTICE, Unused<std::uint8_t>(), I32(kTitle), I32(30));
+    Wait("Popup_Emblem_TItle_RewardUI");
+    Inspect("Popup_Emblem_TItle_RewardUI-title");
+    Tap("Popup_Emblem_TItle_RewardUI/okButton");
+
+    CreateRoom(captain, {.name = "Night shift on the cargo ship"});
+    captain.Send(QV_INVITATION_REQ, standIn.clientPlayer().id, std::string("Come and play, we need one more"));
+    RunUntil([] { return IsShown("invitePopupUI"); });
+    Inspect("invitation-notice");
+    Tap("invitePopupUI");
+    Wait("Popup_InviteMessageUI");
+    Inspect("Popup_InviteMessageUI");
+    Press(Key::Escape);
+    WaitUntilClosed("Popup_InviteMessageUI");
+
+    OpenRoom({.mode = EGameModeType::MODETYPE_TEAMSLAYER}, {&guest});
+    Step(10);
+    TapText("Nightingale");
+    LookAtPopup("profileButton", "Popup_UserProfileUI");
+    TapText("Nightingale");
+    LookAtPopup("kickButton", "Popup_SelectForcedExitUI");
+    Tap("commonActions/inviteButton");
+    Wait("Popup_InviteUI");
+    Step(6);
+    Inspect("Popup_InviteUI");
 }
 
 /// Each map's battle in English at 16:9, for what the map itself puts on the screen.
