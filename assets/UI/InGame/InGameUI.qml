@@ -199,7 +199,8 @@ Overlay {
         objectName: "scoreUI"
         Code.component: "ScoreUI"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 268
+        // Below the buttons down the left edge, which a 4:3 screen puts under the board's corner.
+        y: 324
         width: table.width
         height: table.height
 
