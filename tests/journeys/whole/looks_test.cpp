@@ -2,6 +2,8 @@
 #include "engine/ui/detail/stage.h"
 #include "engine/ui/widgets.h"
 #include "engine/ui/window.h"
+#include "events/attendance/attendance_item.h"
+#include "events/event_page/lobby_event_page_ui.h"
 #include "foundation/options/game_optione.h"
 #include "foundation/screens/ui_manager.h"
 #include "foundation/texts/language_manager.h"
@@ -9,7 +11,6 @@
 #include "lobby/room/lobby_enter_room_ui.h"
 #include "server/features/clans/clans.h"
 #include "server/features/events/mailbox.h"
-#include "server/features/shop/goods.h"
 #include "support/battle_journey.h"
 #include "support/bytes.h"
 
@@ -384,7 +385,6 @@ TEST_P(PopupLooks, NoPopupOfMailRewardsEventsOrClansCutsATextOrCoversAControl) {
     server::SendMail(standIn.server(), robin(), server::mail_kind::kDailyMission, 101113);
     server::SendMail(standIn.server(), robin(), server::mail_kind::kBattlePass, 201029, 3);
     robin().supplyKeys = 5;
-    server::CouponsOf(robin()).supplyCoins = 1000;
     server::StoredClan& clan = server::FoundClan(standIn.server(), robin(), "Night Owls");
     clan.point = 50;
     clan.wins = 5;
@@ -402,12 +402,22 @@ TEST_P(PopupLooks, NoPopupOfMailRewardsEventsOrClansCutsATextOrCoversAControl) {
 
     Tap("eventButton");
     Wait("Lobby_EventPageUI");
+    Run(0.3f);
+    Tap(*UIManager::FindUI<Lobby_EventPageUI>()->dayCells().at(0)->object().FindDescendant("receiveButton"));
+    Wait("Popup_RewardResultMessageUI");
+    Inspect("Popup_RewardResultMessageUI-attendance");
+    Tap("Popup_RewardResultMessageUI/okButton");
     Tap("supplyBoxTab");
     Run(0.5f);
     Tap("openButton");
     Wait("Popup_RewardResultMessageUI");
     Inspect("Popup_RewardResultMessageUI-supply-box");
     Tap("Popup_RewardResultMessageUI/okButton");
+    // Without coins to refill the board.
+    Tap("refreshButton");
+    Wait("Popup_SupplyBoxMessageUI");
+    Inspect("Popup_SupplyBoxMessageUI");
+    Tap("Popup_SupplyBoxMessageUI/okButton");
     BackToTheMainPage();
 
     LookAtPopup("discountButton", "Popup_Event");
