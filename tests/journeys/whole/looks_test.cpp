@@ -314,18 +314,19 @@ protected:
         Press(Key::Escape);
         WaitUntilClosed(popup);
     }
-    void LookAtCell(std::string_view code, std::string_view button, std::string_view popup) {
+    void TapCell(std::string_view code, std::string_view part) {
         for (const Item_Inentory* cell : Shown("ScrollRect").GetComponentsInChildren<Item_Inentory>()) {
-            if (cell->itemCode == code) {
-                Tap(*cell->object().FindDescendant(button));
-                Wait(popup);
-                Inspect(fmt::format("{}-{}", popup, code));
-                Press(Key::Escape);
-                WaitUntilClosed(popup);
-                return;
-            }
+            if (cell->itemCode == code)
+                return Tap(*cell->object().FindDescendant(part));
         }
-        ADD_FAILURE() << "no cell shows " << code;
+        GiveUp(fmt::format("no cell shows {}", code));
+    }
+    void LookAtCell(std::string_view code, std::string_view button, std::string_view popup) {
+        TapCell(code, button);
+        Wait(popup);
+        Inspect(fmt::format("{}-{}", popup, code));
+        Press(Key::Escape);
+        WaitUntilClosed(popup);
     }
     void OpenFromMenu(std::string_view button, std::string_view screen) {
         Tap("menuButton");
@@ -348,7 +349,9 @@ TEST_P(PopupLooks, NoPopupOfTheShopOrTheInventoryCutsATextOrCoversAControl) {
     robin().cash = 98'765;
     robin().AddItem("A1111", 15000).duration = 4000;
     robin().AddItem("A1112", 6);
-    robin().webItems = {{1040, 15000, 3}};
+    robin().AddItem("B2003", 15000);
+    robin().AddItem("B2020", 15000);
+    robin().webItems = {{1040, 15000, 3}, {1031, 15000, 1}};
     EnterLobby();
 
     OpenFromMenu("shopButton", "LobbyShopUI");
@@ -374,9 +377,15 @@ TEST_P(PopupLooks, NoPopupOfTheShopOrTheInventoryCutsATextOrCoversAControl) {
     LookAtCell("A1112", "recycleButton", "InventoryDestoryPopup");
     LookAtPopup("RepairButton", "InventoryRepairPopup");
     Tap("characterSide");
+    Tap("costumeButton");
+    Run(0.4f);
+    for (const std::string_view code : {"B2003", "B2020"})
+        TapCell(code, "ItemImage");
+    LookAtPopup("repurchaseButton", "Popup_RepurchaseButton");
     Tap("itemButton");
     Run(0.4f);
     LookAtCell("1040", "UseButton", "Popup_ItemUse");
+    LookAtCell("1031", "UseButton", "Popup_ColorCodeName");
     BackToTheMainPage();
 }
 
