@@ -23,6 +23,8 @@ Control {
     }
 
     Code.widget: "InputField"
+    // A box that is not being typed in shows the start of a text that is too long for it, not its end.
+    onEditingChanged: if (!editing) editor.cursorPosition = 0
     implicitWidth: 420
     implicitHeight: multiline ? 240 : Theme.touch
 
@@ -47,6 +49,7 @@ Control {
         echoMode: field.masked ? TextInput.Password : TextInput.Normal
         inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
         validator: field.digitsOnly ? digits : null
+        onTextChanged: if (!field.editing) cursorPosition = 0
 
         RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
     }

@@ -41,7 +41,8 @@ Overlay {
         anchors.fill: parent
         color: "#66200A0C"
 
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 816; textId: 7112; outlined: true }
+        // The set popup lies over the hint, which would show through its edge.
+        Label { visible: !weaponPanel.choosingSet; anchors.horizontalCenter: parent.horizontalCenter; y: 816; textId: 7112; outlined: true }
     }
 
     Crosshair { objectName: "aimUI" }
@@ -92,9 +93,10 @@ Overlay {
         Picture { objectName: "uiEmblem"; x: 6; y: 25; width: 52; height: 52 }
         Picture { objectName: "uiRank"; x: 72; y: 8; width: 40; height: 40 }
         Label { objectName: "uiNickName"; x: 122; width: 228; height: 56; size: 24; bold: true }
+        // Beside the plate, as the chat button stands right under it.
         Rectangle {
             visible: latency.text !== ""
-            y: parent.height + 4
+            x: parent.width + Theme.gapSmall
             width: 96
             height: 28
             color: Theme.glass
@@ -102,7 +104,7 @@ Overlay {
             Icon { x: 6; y: 5; icon: "signal"; size: 18; color: Theme.muted }
             Label { id: latency; objectName: "uiLatency"; x: 30; width: 62; height: parent.height; size: 17; bold: true }
         }
-        Label { objectName: "fps"; visible: false; x: 108; y: parent.height + 4; size: 18; outlined: true }
+        Label { objectName: "fps"; visible: false; x: parent.width + Theme.gapSmall; y: 32; size: 18; outlined: true }
     }
     CompactScore { objectName: "miniScoreUI"; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.gap }
     Row {
@@ -197,7 +199,8 @@ Overlay {
         objectName: "scoreUI"
         Code.component: "ScoreUI"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 268
+        // Below the buttons down the left edge, which a 4:3 screen puts under the board's corner.
+        y: 324
         width: table.width
         height: table.height
 
@@ -212,10 +215,12 @@ Overlay {
             CornerButton { objectName: "closeButton"; icon: "close" }
         }
     }
-    WeaponPanel { objectName: "weaponInfoUI"; onPhone: hud.onPhone }
-    CornerButton {
-        objectName: "chattingButton"; visible: false; x: Theme.padding; y: 128; icon: "chat"
-        KeyCap { visible: !hud.onPhone; text: "T"; x: parent.width + 12; anchors.verticalCenter: parent.verticalCenter }
+    WeaponPanel { id: weaponPanel; objectName: "weaponInfoUI"; onPhone: hud.onPhone }
+    CornerButton { id: chatting; objectName: "chattingButton"; visible: false; x: Theme.padding; y: 128; icon: "chat" }
+    // Beside the button rather than on it, and shown with it.
+    KeyCap {
+        visible: chatting.visible && !hud.onPhone; text: "T"
+        anchors { left: chatting.right; leftMargin: 12; verticalCenter: chatting.verticalCenter }
     }
     Item { objectName: "chattingWindowObj"; visible: false; anchors.fill: parent; BattleChat { x: 128; y: 268 } }
     // Over the score board, which the round's end opens as the mission's result comes in.

@@ -8,6 +8,7 @@ Item {
     id: panel
 
     property bool onPhone: true
+    readonly property bool choosingSet: sets.visible
 
     component Arm: WeaponTab {
         id: arm
@@ -112,5 +113,5 @@ Item {
             }
         }
     }
-    WeaponSets { objectName: "weaponSlotPop"; visible: false }
+    WeaponSets { id: sets; objectName: "weaponSlotPop"; visible: false }
 }

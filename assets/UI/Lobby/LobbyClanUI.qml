@@ -40,6 +40,8 @@ Page {
         spacing: Theme.gap
         Note { id: caption; Layout.preferredWidth: 200 }
         Label { id: value; bold: true; horizontalAlignment: Text.AlignRight; Layout.fillWidth: true }
+        // The record's values stay empty until the player asks for them.
+        Label { visible: value.text === ""; text: "-"; color: Theme.muted; horizontalAlignment: Text.AlignRight; Layout.fillWidth: true }
     }
     component Stepper: RowLayout {
         property alias textId: caption.textId

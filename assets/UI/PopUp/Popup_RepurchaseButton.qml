@@ -25,10 +25,12 @@ Dialog {
             objectName: "item_Repurchase"
             Code.component: "item_Repurchase"
             width: parent ? parent.width : 0
-            height: 44
+            // A costume's name and price come as two rows: a line under the price keeps each pair together.
+            height: highlighted ? 44 + Theme.gap : 44
 
-            Label { objectName: "Type"; width: 200; height: parent.height; color: Theme.muted }
-            Label { objectName: "Name"; anchors { fill: parent; leftMargin: 220 } color: row.highlighted ? Theme.accent : Theme.text }
+            Label { objectName: "Type"; width: 200; height: 44; color: Theme.muted }
+            Label { objectName: "Name"; x: 220; width: parent.width - 220; height: 44; color: row.highlighted ? Theme.accent : Theme.text }
+            Rectangle { visible: row.highlighted; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.gap / 2; width: parent.width; height: Theme.stroke; color: Theme.line }
         }
     }
 }

@@ -10,7 +10,8 @@ Overlay {
         centered: true
         font.letterSpacing: 6
 
-        Rectangle { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } width: 160; height: 6; color: parent.color }
+        // Clear of the glyphs that reach below the line, as Korean and Thai ones do at this size.
+        Rectangle { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: Theme.gapSmall } width: 160; height: 6; color: parent.color }
     }
     component Reward: Rectangle {
         property alias icon: icon.icon

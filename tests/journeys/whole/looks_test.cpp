@@ -2,9 +2,17 @@
 #include "engine/ui/detail/stage.h"
 #include "engine/ui/widgets.h"
 #include "engine/ui/window.h"
+#include "events/attendance/attendance_item.h"
+#include "events/event_page/lobby_event_page_ui.h"
 #include "foundation/options/game_optione.h"
+#include "foundation/screens/ui_manager.h"
 #include "foundation/texts/language_manager.h"
+#include "items/inventory/item_inentory.h"
+#include "lobby/room/lobby_enter_room_ui.h"
+#include "server/features/clans/clans.h"
+#include "server/features/events/mailbox.h"
 #include "support/battle_journey.h"
+#include "support/bytes.h"
 
 #include <fmt/format.h>
 
@@ -234,6 +242,268 @@ TEST_P(Looks, NoBattleScreenCutsATextOrCoversAControl) {
     Inspect("battle-settings");
 }
 
+TEST_P(Looks, NoScreenOfADeathOrABattlesEndCutsATextOrCoversAControl) {
+    robin().rank = 9;
+    robin().mainCharacter()->exp = 11'117;
+    Puppet foe{standIn, "Wanderer"};
+    Puppet mate{standIn, "Nightingale"};
+    StartOnlineBattle({.mode = EGameModeType::MODETYPE_TEAMSLAYER, .condition = 10}, {&foe, &mate});
+    Kill(foe, me().Id);
+    RunUntil([] { return IsShown("deathFilterUI"); });
+    Inspect("respawn");
+    Press(Key::B);
+    Inspect("respawn-sets");
+    Press(Key::B);
+    RunUntil([] { return me().Status.IsAlive(); });
+    // Two kills by the team mate win the battle.
+    Kill(mate, foe.id());
+    CatchUp();
+    RunUntil([&] { return CharacterOf(foe).Status.IsAlive(); });
+    Kill(mate, foe.id());
+    Wait("ResultUI");
+    Inspect("ResultUI");
+    // Enough for a promotion, which the room screen tells on the way back.
+    me().PlayData.RewardPoint = 600;
+    Tap("ResultUI/exitButton");
+    WaitForLobby();
+    Wait("Popup_RankUPUI");
+    Inspect("Popup_RankUPUI");
+    Tap("Popup_RankUPUI/okButton");
+    Wait("Lobby_EnterRoomUI");
+    Inspect("Lobby_EnterRoomUI");
+    UIManager::FindUI<Lobby_EnterRoomUI>()->ResultSetting_SupplyKey(2);
+    Wait("Popup_SupplyKeyAcquisition");
+    Inspect("Popup_SupplyKeyAcquisition");
+}
+
+TEST_P(Looks, NoScreenOfARoundsEndCutsATextOrCoversAControl) {
+    Puppet foe{standIn, "Wanderer"};
+    Puppet mate{standIn, "Nightingale"};
+    StartOnlineBattle({.mode = EGameModeType::MODETYPE_TEAM}, {&foe, &mate});
+    Kill(mate, foe.id());
+    RunUntil([] { return IsShown("redWon") || IsShown("blueWon"); });
+    Inspect("round-end");
+}
+
+TEST_P(Looks, NoResultWithoutTeamsCutsATextOrCoversAControl) {
+    Puppet foe{standIn, "Wanderer"};
+    Puppet other{standIn, "Nightingale"};
+    Puppet third{standIn, "Kestrel"};
+    // Every player for himself, until one has five kills.
+    StartOnlineBattle({.mode = EGameModeType::MODETYPE_SINGLE, .condition = 5}, {&foe, &other, &third});
+    Kill(foe, third.id());
+    Kill(other, me().Id);
+    for (int kill = 0; kill < 4; ++kill) {
+        CatchUp();
+        RunUntil([&] { return CharacterOf(other).Status.IsAlive(); });
+        Kill(foe, other.id());
+    }
+    Wait("ResultUI");
+    Inspect("ResultUI-single");
+}
+
+/// Popups that show what the player owns, is offered or has been sent, each with real data.
+class PopupLooks : public Looks {
+protected:
+    /// Taps what opens a popup, looks at it, and closes it by the back key.
+    void LookAtPopup(std::string_view way, std::string_view popup, std::string_view what = {}) {
+        Tap(way);
+        Wait(popup);
+        WaitUntilClosed("Popup_LoadingUI");
+        Inspect(what.empty() ? std::string{popup} : fmt::format("{}-{}", popup, what));
+        Press(Key::Escape);
+        WaitUntilClosed(popup);
+    }
+    void TapCell(std::string_view code, std::string_view part) {
+        for (const Item_Inentory* cell : Shown("ScrollRect").GetComponentsInChildren<Item_Inentory>()) {
+            if (cell->itemCode == code)
+                return Tap(*cell->object().FindDescendant(part));
+        }
+        GiveUp(fmt::format("no cell shows {}", code));
+    }
+    void LookAtCell(std::string_view code, std::string_view button, std::string_view popup) {
+        TapCell(code, button);
+        Wait(popup);
+        Inspect(fmt::format("{}-{}", popup, code));
+        Press(Key::Escape);
+        WaitUntilClosed(popup);
+    }
+    void OpenFromMenu(std::string_view button, std::string_view screen) {
+        Tap("menuButton");
+        Run(0.4f);
+        Tap(fmt::format("menuPanel/{}", button));
+        Wait(screen);
+        WaitUntilClosed("Popup_LoadingUI");
+        Run(0.4f);
+    }
+    void BackToTheMainPage() {
+        Press(Key::Escape);
+        Run(0.3f);
+        if (!IsOpen("Lobby_MainUI"))
+            GiveUp("the back key leads elsewhere than the main page");
+    }
+};
+
+TEST_P(PopupLooks, NoPopupOfTheShopOrTheInventoryCutsATextOrCoversAControl) {
+    robin().sp = 1'234'567;
+    robin().cash = 98'765;
+    robin().AddItem("A1111", 15000).duration = 4000;
+    robin().AddItem("A1112", 6);
+    robin().AddItem("B2003", 15000);
+    robin().AddItem("B2020", 15000);
+    robin().webItems = {{1040, 15000, 3}, {1031, 15000, 1}};
+    EnterLobby();
+
+    OpenFromMenu("shopButton", "LobbyShopUI");
+    LookAtPopup("oddsButton", "DrawProbabilityUI");
+    Tap("weaponTab");
+    Run(0.7f);
+    LookAtPopup("A1113/buyButton", "Popup_Info", "weapon");
+    Tap("characterTab");
+    Run(0.7f);
+    LookAtPopup("C0002/buyButton", "Popup_Info", "character");
+    for (const auto& [filter, code] : {std::pair{"filter1", "B2003"}, {"filter3", "B2011"}, {"filter6", "B2023"}}) {
+        Tap(filter);
+        Tap(fmt::format("{}/selectButton", code));
+    }
+    Tap("statsButton");
+    Inspect("LobbyShopUI-try-on");
+    LookAtPopup("buyAllButton", "Popup_PurchaseAll");
+    BackToTheMainPage();
+
+    OpenFromMenu("inventoryButton", "InventoryUI");
+    LookAtCell("A1111", "ViewButton", "Popup_Info");
+    LookAtCell("A1111", "sellButton", "InventorySellPopup");
+    LookAtCell("A1112", "recycleButton", "InventoryDestoryPopup");
+    LookAtPopup("RepairButton", "InventoryRepairPopup");
+    Tap("characterSide");
+    Tap("costumeButton");
+    Run(0.4f);
+    for (const std::string_view code : {"B2003", "B2020"})
+        TapCell(code, "ItemImage");
+    LookAtPopup("repurchaseButton", "Popup_RepurchaseButton");
+    Tap("itemButton");
+    Run(0.4f);
+    LookAtCell("1040", "UseButton", "Popup_ItemUse");
+    LookAtCell("1031", "UseButton", "Popup_ColorCodeName");
+    BackToTheMainPage();
+}
+
+TEST_P(PopupLooks, NoPopupOfMailRewardsEventsOrClansCutsATextOrCoversAControl) {
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kAttendance, 204136);
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kDailyMission, 101113);
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kBattlePass, 201029, 3);
+    robin().supplyKeys = 5;
+    server::StoredClan& clan = server::FoundClan(standIn.server(), robin(), "Night Owls");
+    clan.point = 50;
+    clan.wins = 5;
+    clan.losses = 2;
+    clan.topic = "Training on Friday evenings, matches on Sundays";
+    server::AddToClan(standIn.server(), clan, standIn.AccountOf("Nightingale"));
+    server::AddToClan(standIn.server(), clan, standIn.AccountOf("Wanderer"), GradeInClan::GRADE_STEP);
+    clan.applicants.push_back({.usn = standIn.AccountOf("Kestrel").usn, .date = 20261228});
+    server::FoundClan(standIn.server(), standIn.AccountOf("Wren"), "Bravo Company").point = 80;
+    EnterLobby();
+
+    OpenFromMenu("mailButton", "LobbyMailUI");
+    Inspect("LobbyMailUI-mails");
+    BackToTheMainPage();
+
+    Tap("eventButton");
+    Wait("Lobby_EventPageUI");
+    Run(0.3f);
+    Tap(*UIManager::FindUI<Lobby_EventPageUI>()->dayCells().at(0)->object().FindDescendant("receiveButton"));
+    Wait("Popup_RewardResultMessageUI");
+    Inspect("Popup_RewardResultMessageUI-attendance");
+    Tap("Popup_RewardResultMessageUI/okButton");
+    Tap("supplyBoxTab");
+    Run(0.5f);
+    Tap("openButton");
+    Wait("Popup_RewardResultMessageUI");
+    Inspect("Popup_RewardResultMessageUI-supply-box");
+    Tap("Popup_RewardResultMessageUI/okButton");
+    // Without coins to refill the board.
+    Tap("refreshButton");
+    Wait("Popup_SupplyBoxMessageUI");
+    Inspect("Popup_SupplyBoxMessageUI");
+    Tap("Popup_SupplyBoxMessageUI/okButton");
+    BackToTheMainPage();
+
+    LookAtPopup("discountButton", "Popup_Event");
+    Tap("eventAttendanceButton");
+    Wait("Popup_ExchangeEvent");
+    Run(0.5f);
+    Inspect("Popup_ExchangeEvent");
+    Tap("exchangeTab");
+    Inspect("Popup_ExchangeEvent-exchangeTab");
+    standIn.tcp.Push(QV_PLATFORM_EVENT_COIN_REWARD_ACK, I32(5), I32(120));
+    Wait("Popup_WarhorseCoinGet");
+    Inspect("Popup_WarhorseCoinGet");
+    Tap("Popup_WarhorseCoinGet/okButton");
+    Press(Key::Escape);
+    WaitUntilClosed("Popup_ExchangeEvent");
+
+    OpenFromMenu("clanButton", "LobbyClanUI");
+    Step(10);
+    Inspect("LobbyClanUI-info");
+    for (const std::string_view tab : {"clanTab2", "clanTab3", "clanTab4", "clanTab5"}) {
+        Tap(tab);
+        Step(10);
+        Inspect(fmt::format("LobbyClanUI-{}", tab));
+    }
+    Tap("clanTab3");
+    Step(10);
+    TapText("Bravo Company");
+    Step(10);
+    Wait("Popup_SelectClanInfoUI");
+    Inspect("Popup_SelectClanInfoUI");
+}
+
+TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
+    constexpr int kLifelineIII = 53;
+    constexpr int kTitle = 2053;
+    Puppet captain{standIn, "Kestrel"};
+    Puppet guest{standIn, "Nightingale"};
+    server::FoundClan(standIn.server(), captain.account(), "Alpha Wolves");
+    EnterLobby();
+
+    captain.Send(QV_CLAN_INVITE_REQ, standIn.clientPlayer().id);
+    Wait("Popup_Clan_Invite");
+    Inspect("Popup_Clan_Invite");
+    Press(Key::Escape);
+    WaitUntilClosed("Popup_Clan_Invite");
+    standIn.clientAccount().emblems.push_back({.define_id = kLifelineIII, .timeleft = 30});
+    standIn.clientPlayer().Notify(QV_EMBLEM_ACQUIRE_NOTICE, Unused<std::uint8_t>(), I32(kLifelineIII), I32(30));
+    Wait("Popup_Emblem_TItle_RewardUI");
+    Inspect("Popup_Emblem_TItle_RewardUI-emblem");
+    Tap("Popup_Emblem_TItle_RewardUI/okButton");
+    standIn.clientPlayer().Notify(QV_TITLE_ACQUIRE_NOTICE, Unused<std::uint8_t>(), I32(kTitle), I32(30));
+    Wait("Popup_Emblem_TItle_RewardUI");
+    Inspect("Popup_Emblem_TItle_RewardUI-title");
+    Tap("Popup_Emblem_TItle_RewardUI/okButton");
+
+    CreateRoom(captain, {.name = "Night shift on the cargo ship"});
+    captain.Send(QV_INVITATION_REQ, standIn.clientPlayer().id, std::string("Come and play, we need one more"));
+    RunUntil([] { return IsShown("invitePopupUI"); });
+    Inspect("invitation-notice");
+    Tap("invitePopupUI");
+    Wait("Popup_InviteMessageUI");
+    Inspect("Popup_InviteMessageUI");
+    Press(Key::Escape);
+    WaitUntilClosed("Popup_InviteMessageUI");
+
+    OpenRoom({.mode = EGameModeType::MODETYPE_TEAMSLAYER}, {&guest});
+    Step(10);
+    TapText("Nightingale");
+    LookAtPopup("profileButton", "Popup_UserProfileUI");
+    TapText("Nightingale");
+    LookAtPopup("kickButton", "Popup_SelectForcedExitUI");
+    Tap("commonActions/inviteButton");
+    Wait("Popup_InviteUI");
+    Step(6);
+    Inspect("Popup_InviteUI");
+}
+
 /// Each map's battle in English at 16:9, for what the map itself puts on the screen.
 class MapLooks : public BattleJourney, public testing::WithParamInterface<MAP_INDEX> {};
 
@@ -254,6 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
 const auto kFormName = [](const testing::TestParamInfo<Form>& form) { return NameOf(form.param); };
 INSTANTIATE_TEST_SUITE_P(Forms, FirstLooks, testing::ValuesIn(Forms()), kFormName);
 INSTANTIATE_TEST_SUITE_P(Forms, Looks, testing::ValuesIn(Forms()), kFormName);
+INSTANTIATE_TEST_SUITE_P(Forms, PopupLooks, testing::ValuesIn(Forms()), kFormName);
 
 } // namespace
 } // namespace corvane
