@@ -147,6 +147,11 @@ double StatusMegabytes(std::string_view field) {
     return 0;
 }
 
+/// Starts the kernel's count of the most memory resident anew, so that VmHWM tells a stretch's own peak.
+void ResetPeakResident() {
+    std::ofstream{"/proc/self/clear_refs"} << "5";
+}
+
 } // namespace
 
 std::string BattleBench::Run() const {
@@ -159,6 +164,9 @@ std::string BattleBench::Run() const {
                            times[times.size() / 2], times[times.size() * 99 / 100]);
     }
 
+    // What the lobby and the way in held is not the battle's.
+    const double wayInMegabytes = StatusMegabytes("VmHWM");
+    ResetPeakResident();
     const FirstTimes first = PlayTheFirstEvents(fight);
     std::vector<double> steady;
     for (const auto& [frame, milliseconds] : first.byFrame) {
@@ -169,15 +177,17 @@ std::string BattleBench::Run() const {
     const Cost withShadows = Measure(fight, kWithShadows, *this);
     const Cost high = Measure(fight, kHigh, *this);
     const std::vector<double> times = SimulationMilliseconds(fight);
+    const double battleMegabytes = StatusMegabytes("VmHWM");
 
     return fmt::format(
         R"({{"fps_low": {:.1f}, "fps_shadows": {:.1f}, "fps_high": {:.1f}, "sim_ms_p50": {:.3f}, )"
-        R"("sim_ms_p99": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}, )"
-        R"("rss_anon_mb": {:.0f}, "rss_file_mb": {:.0f}, "frame_ms_p50_low": {:.1f}, )"
+        R"("sim_ms_p99": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}, "rss_way_in_mb": {:.0f}, )"
+        R"("rss_battle_mb": {:.0f}, "rss_anon_mb": {:.0f}, "rss_file_mb": {:.0f}, "frame_ms_p50_low": {:.1f}, )"
         R"("first_frame_ms": {:.1f}, "first_puppet_shot_ms": {:.1f}, "first_client_shot_ms": {:.1f}, "first_death_ms": {:.1f}, )"
         R"("first_grenade_ms": {:.1f}, "first_blast_ms": {:.1f}}})",
         frames / low.seconds, frames / withShadows.seconds, frames / high.seconds, times[times.size() / 2],
-        times[times.size() * 99 / 100], static_cast<double>(withShadows.allocations) / frames, PeakMegabytes(),
+        times[times.size() * 99 / 100], static_cast<double>(withShadows.allocations) / frames,
+        std::max({PeakMegabytes(), wayInMegabytes, battleMegabytes}), wayInMegabytes, battleMegabytes,
         StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"), Median(steady), first.byFrame.begin()->second,
         first.WorstAround(Firefight::kFirstPuppetShot), first.WorstAround(Firefight::kFirstClientShot),
         first.WorstAround(Firefight::kFirstDeath), first.WorstAround(Firefight::kFirstGrenade),

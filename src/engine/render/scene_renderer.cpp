@@ -42,8 +42,11 @@ struct SceneRenderer::State {
         camera.SetAspect(static_cast<float>(canvas.size.x) / static_cast<float>(canvas.size.y));
         scenery.Refresh();
         ViewBuilder::Build(camera, scenery, canvas.view);
-        if (canvas.view.sun.shadows.kind != Shadows::None)
+        if (canvas.view.sun.shadows.kind != Shadows::None) {
             canvas.shadows.Update(canvas.view, painter.surfaces());
+        } else {
+            canvas.shadows.Release();
+        }
     }
 
     GLuint DrawPicture(CameraCanvas& canvas, gl::PostEffects& effects) {
@@ -66,7 +69,7 @@ struct SceneRenderer::State {
     }
 
     void Tidy() {
-        painter.surfaces().Sweep();
+        painter.surfaces().Sweep(window.view.sun.shadows.kind);
         widgets.remove_if([](const WidgetCanvas& canvas) { return !canvas.camera; });
         for (WidgetCanvas& canvas : widgets)
             canvas.isUsed = false;
@@ -102,8 +105,12 @@ void SceneRenderer::PrepareFrame(int width, int height) {
     State& self = state();
     self.Look(*camera, {width, height}, self.window);
     self.route = self.window.view.bloom || Samples() > 0 ? FrameRoute::ThroughPicture : FrameRoute::Direct;
-    if (self.route == FrameRoute::ThroughPicture)
+    if (self.route == FrameRoute::ThroughPicture) {
         self.DrawPicture(self.window, self.windowEffects);
+    } else {
+        // Several screens' worth with anti-aliasing, which a frame drawn straight to the window does without.
+        self.window.picture.Release();
+    }
 }
 
 unsigned SceneRenderer::DrawToTexture(Camera& camera, int width, int height) {

@@ -22,6 +22,11 @@ GLuint RenderTarget::Finish() {
     return color_.id();
 }
 
+void RenderTarget::Release() {
+    if (form_ != Form{})
+        *this = RenderTarget{};
+}
+
 void RenderTarget::Rebuild() {
     BindTexture(Unit::First, color_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, form_.size.x, form_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -17,6 +17,8 @@ public:
     GLuint Finish();
 
     GLuint texture() const { return color_.id(); }
+    /// Frees the picture's storage; the next `Begin` makes it anew.
+    void Release();
 
 private:
     struct Form {

@@ -76,6 +76,15 @@ void ShadowMap::Update(const CameraView& view, SurfacePainter& painter) {
         NotePatch(caster.bounds);
 }
 
+void ShadowMap::Release() {
+    if (setup_.resolution == 0)
+        return;
+    scenery_ = {};
+    everything_ = {};
+    setup_ = {};
+    patches_.clear();
+}
+
 void ShadowMap::Describe(const SunShadows& settings, ViewBlock& block) const {
     const float texel = 1.0f / static_cast<float>(setup_.resolution);
     const float filterWidth = settings.kind == Shadows::Soft ? kSoftFilterWidth : kHardFilterWidth;

@@ -14,6 +14,8 @@ public:
     ShadowMap();
 
     void Update(const CameraView& view, SurfacePainter& painter);
+    /// Frees both maps while the sun casts no shadows; the next `Update` makes them anew.
+    void Release();
     /// Fills in what shaders need to read the map.
     void Describe(const SunShadows& settings, ViewBlock& block) const;
 

@@ -8,8 +8,11 @@ namespace corvane::gl {
 /// Draws a view's items, changing only the state in which one differs from the last.
 class SurfacePainter {
 public:
-    /// Once a frame, before anything is drawn.
-    void Sweep() { cache_.Sweep(); }
+    /// Once a frame, before anything is drawn; the shadows are those of the window's view.
+    void Sweep(Shadows windowShadows) {
+        cache_.Sweep();
+        shaders_.Sweep(windowShadows);
+    }
     void UploadQuads(const CameraView& view) { quads_.Set(view.quadVertices); }
 
     void DrawColor(const CameraView& view, const ViewBlock& block, std::span<const DrawItem> items);

@@ -195,12 +195,46 @@ std::string Preamble(unsigned features) {
     return text.append(kViewBlock);
 }
 
+/// Long enough that a widget's model view, which may have another sun, keeps what it draws with.
+constexpr std::uint64_t kSweepsUnusedBeforeDropping = 30;
+
+/// Without the bits that change no line of the shaders; blending is set apart from the program.
+unsigned CodeFeatures(unsigned features) {
+    using enum SurfaceShaders::Feature;
+    return features & kFogged ? features : features & ~kAdditive;
+}
+
 } // namespace
 
 SurfaceShaders::Variant::Variant(unsigned features)
     : program(Preamble(features), kVertexSource, kFragmentSource), rows(program.Uniform("uRows")),
       color(program.Uniform("uColor")), emissiveAndShine(program.Uniform("uEmissiveAndShine")),
       uvOffset(program.Uniform("uUvOffset")) {}
+
+const SurfaceShaders::Variant& SurfaceShaders::Get(unsigned features) {
+    const unsigned code = CodeFeatures(features);
+    Variant& variant = variants_.try_emplace(code, code).first->second;
+    variant.lastUsed = sweeps_;
+    return variant;
+}
+
+void SurfaceShaders::Sweep(Shadows windowShadows) {
+    ++sweeps_;
+    std::erase_if(variants_, [&](const auto& item) {
+        return sweeps_ - item.second.lastUsed > kSweepsUnusedBeforeDropping && !Suits(item.first, windowShadows);
+    });
+}
+
+bool SurfaceShaders::Suits(unsigned features, Shadows shadows) {
+    if (features & kDepthOnly)
+        return shadows != Shadows::None;
+    if (!(features & kLit))
+        return true;
+    // A lit surface takes its shadow features from the view's sun alone.
+    const unsigned wanted =
+        (shadows != Shadows::None ? kShadowed : 0u) | (shadows == Shadows::Soft ? kSoftShadows : 0u);
+    return (features & (kShadowed | kSoftShadows)) == wanted;
+}
 
 void SurfaceShaders::SetView(const ViewBlock& block) {
     glBindBufferBase(GL_UNIFORM_BUFFER, Program::kViewBlockBinding, viewBuffer_.id());

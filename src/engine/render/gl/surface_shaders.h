@@ -52,15 +52,25 @@ public:
         GLint color;
         GLint emissiveAndShine;
         GLint uvOffset;
+        /// The sweep in which it last drew.
+        std::uint64_t lastUsed = 0;
     };
 
-    const Variant& Get(unsigned features) { return variants_.try_emplace(features, features).first->second; }
+    /// Features that differ in blending alone share one program.
+    const Variant& Get(unsigned features);
     /// Gives every variant the values for the pass that follows.
     void SetView(const ViewBlock& block);
+    /// Once a frame. Drops the variants that have not drawn for a while and that a view with the window's shadows
+    /// cannot draw, such as those of another shadow setting; each costs the driver about a megabyte.
+    void Sweep(Shadows windowShadows);
+
+    /// Whether a view whose sun casts such shadows draws with these features.
+    static bool Suits(unsigned features, Shadows shadows);
 
 private:
     std::unordered_map<unsigned, Variant> variants_;
     BufferHandle viewBuffer_;
+    std::uint64_t sweeps_ = 0;
 };
 
 } // namespace corvane::gl

@@ -116,6 +116,13 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAndCanBeSwitched) {
     EXPECT_THAT(At({-5, 0, 10}), Shows(128, 128, 128));
     sun.shadows.kind = Shadows::None;
     EXPECT_THAT(At({-5, 0, 10}), Shows(255, 255, 255));
+
+    // Long enough for the maps and the shadowed shaders to be let go; switching back makes them anew.
+    for (int frame = 0; frame < 40; ++frame)
+        display.Capture();
+    sun.shadows.kind = Shadows::Hard;
+    EXPECT_THAT(At({-5, 0, 10}), Shows(128, 128, 128));
+    EXPECT_THAT(At({5, 0, 10}), Shows(255, 255, 255));
 }
 
 TEST_F(Drawing, SkyFogAndPointLightsTintThePicture) {
@@ -139,9 +146,12 @@ TEST_F(Drawing, QualitySwitchesActWhileRunning) {
     MeshRenderer& square = Square({0, 0, 5});
     square.object().SetEulerAngles({0, 0, 20});
     EXPECT_EQ(CountPixels(1, 254), 0);
-    GraphicsQuality::current().antiAliasing = 4;
-    EXPECT_GT(CountPixels(1, 254), 50);
-    GraphicsQuality::current().antiAliasing = 0;
+    for (int round = 0; round < 2; ++round) {
+        GraphicsQuality::current().antiAliasing = 4;
+        EXPECT_GT(CountPixels(1, 254), 50) << "round " << round;
+        GraphicsQuality::current().antiAliasing = 0;
+        EXPECT_EQ(CountPixels(1, 254), 0) << "round " << round;
+    }
 
     Bloom& bloom = camera.object().AddComponent<Bloom>();
     bloom.settings.radius = 4;
