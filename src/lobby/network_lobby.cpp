@@ -53,8 +53,7 @@ void Network_Lobby::WatchConnection() {
 }
 
 void Network_Lobby::ReciveTCPMessage() {
-    // A lobby that is being left for the title has no more use for its server's news; its screens would open over
-    // the title.
+    // Once the player is on his way to the title, the lobby's news would only open screens over it.
     if (LoadSceneManager::isLoading() && LoadSceneManager::GetCurSceneType() == eSceneType::Title)
         return;
     if (GameNet* net = GameNet::Existing())

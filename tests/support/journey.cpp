@@ -54,6 +54,8 @@ void Journey::GiveUp(const std::string& why) {
 void Journey::Inspect(const Driver::Failure& failure) {
     if (failure)
         GiveUp(*failure);
+    if (allowsMissingTexts)
+        return;
     for (const Text* text : World::FindComponents<Text>()) {
         if (Contains(ToLower(text->text()), "errorcode"))
             GiveUp(fmt::format("{} shows \"{}\"", text->object().path(), text->text()));

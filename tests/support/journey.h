@@ -61,6 +61,8 @@ protected:
     [[noreturn]] static void GiveUp(const std::string& why);
 
     float frameLength = 1.f / 60;
+    /// Whether a shown text may stand for a missing one, as when a server sends text ids that do not exist.
+    static inline bool allowsMissingTexts = false;
     /// Called at the end of every frame; a benchmark draws and times there.
     std::function<void()> afterFrame;
     StandIn standIn;

@@ -65,6 +65,10 @@ Routine LoadSceneManager::Load() {
     // A battle waits for a full bar, so it is filled even for a load that ended before it.
     if (loadingScreen_)
         loadingScreen_->SetProgress(1);
+    // The scene that is left went on hearing from its server while the title loaded. The title starts bare: what
+    // that opened would cover it, save the message boxes that tell why the player is back.
+    if (currentScene == eSceneType::Title)
+        UIManager::DestroyAllBut({eUItype::LoadingUI, eUItype::TextUI});
     load_->AllowActivation();
     co_await Seconds(kSettleSeconds);
     co_await Until([this] { return load_->isDone(); });

@@ -146,6 +146,13 @@ void UIManager::DestroyAll() {
     ClearAll();
 }
 
+void UIManager::DestroyAllBut(std::initializer_list<eUItype> kept) {
+    for (UIBase* screen : GetUIGroupList(eUIGroup::All)) {
+        if (std::ranges::find(kept, screen->type()) == kept.end())
+            screen->object().Destroy();
+    }
+}
+
 void UIManager::ClearAll() {
     instance().uiList_.clear();
 }

@@ -68,6 +68,8 @@ public:
     static void DestroyUI(eUItype type);
     /// Also empties the history.
     static void DestroyAll();
+    /// Destroys every screen but those of the given kinds, and leaves the history alone.
+    static void DestroyAllBut(std::initializer_list<eUItype> kept);
     /// Forgets every screen without destroying it.
     static void ClearAll();
     /// Makes the login screen load its template again, after a patch.

@@ -9,7 +9,9 @@
 #include "engine/core/scenes.h"
 #include "engine/core/strings.h"
 #include "foundation/scenes/load_scene_manager.h"
+#include "foundation/screens/ui_manager.h"
 #include "lobby/network_lobby.h"
+#include "network/game_net.h"
 #include "network/send.h"
 #include "network/title/network_title.h"
 #include "network/wire/framing.h"
@@ -34,6 +36,8 @@ constexpr int kStreamBatch = 24;
 constexpr int kDatagramBatch = 6;
 /// No frame may take this long, however much it was sent.
 constexpr auto kLongestFrame = std::chrono::seconds(5);
+/// How long a player tries to get back to the title: a lost connection may take some seconds to show.
+constexpr int kPatienceFrames = 60 * 60;
 
 int FromEnvironment(const char* name, int usual) {
     const char* value = std::getenv(name);
@@ -156,15 +160,20 @@ class HostileServer : public BattleJourney {
 protected:
     HostileServer()
         : mangler_(FromEnvironment("CORVANE_HOSTILE_SEED", 1)),
-          messages_(FromEnvironment("CORVANE_HOSTILE_MESSAGES", kUsualMessages)) {}
+          messages_(FromEnvironment("CORVANE_HOSTILE_MESSAGES", kUsualMessages)) {
+        // Garbled text ids show as missing texts, which is the noise's doing.
+        allowsMissingTexts = true;
+    }
 
     ~HostileServer() override {
         const double seconds = std::chrono::duration<double>(Clock::now() - began_).count();
-        std::printf("hostile: %d messages (%d datagrams) in %.1f s, %d sent outside the state; slowest frame %.0f ms; "
-                    "memory %ld MB "
-                    "after warming up, %ld MB at the end, peak %ld MB\n",
-                    sent_, datagrams_, seconds, wanderings_, slowestFrame_.count() / 1000.0, warmKb_ / 1024,
-                    MemoryKb("VmRSS:") / 1024, MemoryKb("VmHWM:") / 1024);
+        std::printf(
+            "hostile: %d messages (%d datagrams) in %.1f s, %d sent outside the state, %d times back from the title; "
+            "slowest frame %.0f ms; "
+            "memory %ld MB "
+            "after warming up, %ld MB at the end, peak %ld MB\n",
+            sent_, datagrams_, seconds, wanderings_, returns_, slowestFrame_.count() / 1000.0, warmKb_ / 1024,
+            MemoryKb("VmRSS:") / 1024, MemoryKb("VmHWM:") / 1024);
     }
 
     /// The commands of every table: whatever state the client is in, the others' commands are unexpected there.
@@ -185,9 +194,15 @@ protected:
         while (sent_ < messages_) {
             if (!isInState() || !standIn.isClientConnected()) {
                 // The noise has led the client elsewhere, perhaps by way of another server; the rest goes to
-                // wherever it is, for as long as it listens.
-                if (!standIn.isClientConnected() && !AwaitsReconnection())
-                    break;
+                // wherever it is, for as long as it listens. Once it has hung up, the player answers the box,
+                // starts over from the title and goes back.
+                if (!standIn.isClientConnected() && !AwaitsReconnection()) {
+                    ++returns_;
+                    BackToTitle();
+                    enter();
+                    ASSERT_TRUE(isInState()) << "the player could not go back after " << sent_ << " messages";
+                    continue;
+                }
                 ++wanderings_;
             }
             mangler_.Learn(standIn.tcp.answers());
@@ -232,38 +247,45 @@ protected:
         TakeWarnings();
     }
 
-    /// As a player would: answers whatever box is open, and when the game has not noticed that its server is gone,
-    /// asks for something so that it does.
-    void Calm() {
-        for (int i = 0; i < 200 && !IsSettled(); ++i) {
-            if (IsShown("TextUI/okButton"))
-                Tap("TextUI/okButton");
-            else if (!standIn.isClientConnected() && Scenes::current() != "Title" && !IsLoading())
-                SendToGameServer(QV_CHECKBALANCE_REQ);
-            HurryUntil([] { return true; });
-            TakeWarnings();
-        }
-    }
-
-    /// By the network box, as after a lost connection.
+    /// By the network box, as after a lost connection, and as a player would: answers whatever box comes, signs in
+    /// again should the noise have signed him out, and when the game has not noticed that its server is gone, asks
+    /// for something so that it does.
     void BackToTitle() {
         if (Scenes::current() != "Title" && standIn.isClientConnected())
             standIn.DropClient();
-        Calm();
-        HurryUntil([] { return IsShown("LoginUI/startButton"); });
+        for (int frame = 0; frame < kPatienceFrames && !IsAtTheTitle(); ++frame) {
+            // A server under inspection leaves only the way out; the player would quit and, at the next start, see
+            // the title without it.
+            if (Scenes::current() == "Title" && !IsLoading() && UIManager::IsOpen(eUItype::InspectionUI))
+                UIManager::DestroyUI(eUItype::InspectionUI);
+            if (IsShown("TextUI/okButton"))
+                Tap("TextUI/okButton");
+            else if (IsShown("LoginUI/googleButton"))
+                Tap("LoginUI/googleButton");
+            else if (frame % 60 == 0 && !standIn.isClientConnected() && Scenes::current() != "Title" && !IsLoading())
+                SendToGameServer(QV_CHECKBALANCE_REQ);
+            TimedFrame();
+        }
+        HurryUntil(IsAtTheTitle);
     }
+
+    static bool IsAtTheTitle() { return IsShown("LoginUI/startButton") && !IsOpen("TextUI") && !IsLoading(); }
 
     static bool IsLoading() { return LoadSceneManager::isLoading() || IsOpen("LoadingUI"); }
 
-    bool IsSettled() {
-        return !IsOpen("TextUI") && !IsLoading() &&
-               (Scenes::current() == "Title" ? IsShown("LoginUI/startButton") : standIn.isClientConnected());
+    /// From wherever the noise left the game. What the client said to the noise may have upset the server, which
+    /// then hangs up on the next sign-in; the player tries again.
+    void ToLobby() {
+        for (int attempt = 0; attempt < 3 && !IsInTheLobby(); ++attempt) {
+            BackToTitle();
+            Tap("LoginUI/startButton");
+            for (int frame = 0; frame < kPatienceFrames && !IsInTheLobby() && !IsOpen("TextUI"); ++frame)
+                TimedFrame();
+        }
+        WaitForLobby();
     }
 
-    void ToLobby() {
-        if (Scenes::current() != "Lobby")
-            EnterLobby();
-    }
+    static bool IsInTheLobby() { return Scenes::current() == "Lobby" && !IsLoading(); }
 
     Puppet tiger{standIn, "Tiger"};
 
@@ -273,6 +295,7 @@ private:
     int sent_ = 0;
     int datagrams_ = 0;
     int wanderings_ = 0;
+    int returns_ = 0;
     long warmKb_ = 0;
     std::chrono::microseconds slowestFrame_{0};
     Clock::time_point began_ = Clock::now();
