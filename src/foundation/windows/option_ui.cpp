@@ -203,7 +203,8 @@ void OptionUI::OnClick_ClosePopUp() {
 }
 
 void OptionUI::OnClick_Exit() {
-    if (!Ingame::Instance || !Character::Player)
+    // Without its own character (a server may never send it) the battle can still be left.
+    if (!Ingame::Instance)
         return;
     Network_Ingame::DisconnectDedicate();
     InGameSend::ExitGameToGameServer();
