@@ -72,6 +72,13 @@ class RasterItem : public QQuickItem {
 
 public:
     RasterItem();
+    ~RasterItem() override;
+
+    /// Asks for the picture anew.
+    void Repaint();
+    /// Paints side by side, on worker threads, the new pictures that shown items will ask for in the coming
+    /// synchronisation, so that a screen that opens with many of them does not paint them one after another.
+    static void PaintAhead();
 
 signals:
     void colorChanged();
@@ -92,11 +99,16 @@ protected:
     QColor opaqueColor() const { return QColor{color_.rgb()}; }
 
 private:
+    /// Names the texture of a picture; `Paint` may run on a worker thread and must only read the item.
+    QString TextureKey(const Picture& picture) const;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
     QColor color_ = Qt::white;
     bool isDrawn_ = true;
+    /// Asked for while hidden, which paints nothing until the item is shown.
+    bool awaitsShowing_ = false;
 };
 
 /// A tinted, partly filled sprite.
