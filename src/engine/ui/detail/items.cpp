@@ -14,6 +14,7 @@
 #include <QSGTexture>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace corvane {
@@ -43,6 +44,12 @@ QHash<QString, QImage>& Prepainted() {
 /// Items whose picture may have changed since they were last synchronised.
 std::unordered_set<RasterItem*>& Unsynchronised() {
     static std::unordered_set<RasterItem*> items;
+    return items;
+}
+
+/// The items with `Code.coversWorld`.
+QSet<const CodeAttached*>& Covers() {
+    static QSet<const CodeAttached*> items;
     return items;
 }
 
@@ -142,6 +149,36 @@ void RegisterEngineTypes() {
 
 const CodeAttached* CodeAttached::Of(const QQuickItem& item) {
     return static_cast<const CodeAttached*>(qmlAttachedPropertiesObject<CodeAttached>(&item, false));
+}
+
+CodeAttached::~CodeAttached() {
+    Covers().remove(this);
+}
+
+bool CodeAttached::coversWorld() const {
+    return Covers().contains(this);
+}
+
+void CodeAttached::SetCoversWorld(bool covers) {
+    if (covers)
+        Covers().insert(this);
+    else
+        Covers().remove(this);
+}
+
+bool CodeAttached::IsWorldCovered(const QQuickItem& root) {
+    const QRectF window = root.mapRectToScene(QRectF{{}, root.size()});
+    return std::ranges::any_of(Covers(), [&window](const CodeAttached* code) {
+        const auto* item = qobject_cast<const QQuickItem*>(code->parent());
+        if (!item || !item->isVisible())
+            return false;
+        // Also what lies in the backstage, which is transparent, or fades in or out.
+        for (const QQuickItem* step = item; step; step = step->parentItem()) {
+            if (step->opacity() < 1)
+                return false;
+        }
+        return item->mapRectToScene(QRectF{{}, item->size()}).contains(window);
+    });
 }
 
 UiGlobal::UiGlobal() : isAnimated_{!Stage::instance().isWindowless()} {

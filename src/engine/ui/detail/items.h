@@ -22,13 +22,22 @@ class CodeAttached final : public QObject {
     Q_PROPERTY(QVariant extras MEMBER extras)
     Q_PROPERTY(QString tag MEMBER tag)
     Q_PROPERTY(bool blocksPointer MEMBER blocksPointer)
+    Q_PROPERTY(bool coversWorld READ coversWorld WRITE SetCoversWorld)
     QML_ATTACHED(CodeAttached)
 
 public:
     using QObject::QObject;
+    ~CodeAttached() override;
 
     static CodeAttached* qmlAttachedProperties(QObject* item) { return new CodeAttached{item}; }
     static const CodeAttached* Of(const QQuickItem& item);
+    /// Whether a shown, wholly opaque item that says so lies over every pixel of the window, so that nothing of the 3D
+    /// view under the widgets could be seen.
+    static bool IsWorldCovered(const QQuickItem& root);
+
+    /// The item is opaque wherever it lies.
+    bool coversWorld() const;
+    void SetCoversWorld(bool covers);
 
     QString widget;
     QString component;
