@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <unordered_set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace corvane {
 namespace {
 
@@ -27,6 +31,7 @@ constexpr int kTwelveOClock = 90;
 constexpr int kLargestTexture = 4096;
 constexpr qreal kEdgeWidth = 2;
 constexpr int kSheenPercent = 112;
+constexpr int kPainterThreads = 4;
 
 using TexturePtr = std::shared_ptr<QSGTexture>;
 
@@ -55,7 +60,13 @@ QSet<const CodeAttached*>& Covers() {
 
 QThreadPool& Painters() {
     // Never destroyed, as the scene graph may still ask for pictures while the program ends.
-    static auto* const pool = new QThreadPool;
+    static auto* const pool = [] {
+        auto* painters = new QThreadPool;
+        // Each thread keeps the memory that it has freed for itself: a few of them already paint a screen's pictures in
+        // a fraction of the time.
+        painters->setMaxThreadCount(std::min(kPainterThreads, QThread::idealThreadCount()));
+        return painters;
+    }();
     return *pool;
 }
 
@@ -250,6 +261,10 @@ void RasterItem::PaintAhead() {
             [&jobs, &images, index] { images[index] = jobs[index].item->Paint(jobs[index].picture.pixels); });
     images.front() = jobs.front().item->Paint(jobs.front().picture.pixels);
     Painters().waitForDone();
+#ifdef __GLIBC__
+    // What the painters freed would otherwise stay with their threads, as much as a screen of pictures each.
+    malloc_trim(0);
+#endif
     for (std::size_t index = 0; index < jobs.size(); ++index)
         Prepainted().insert(jobs[index].key, std::move(images[index]));
 }
