@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Engine
 
 // The root of a full screen under the top bar: a backdrop, an optional title row, and a body for its children.
 Overlay {
@@ -17,7 +18,8 @@ Overlay {
     readonly property Item slot: body
 
     data: [
-        Backdrop { id: backdrop },
+        // Over a page's ground the 3D view is not drawn at all.
+        Backdrop { id: backdrop; Code.coversWorld: true },
         Stage {
             Item {
                 x: (parent.width - width) / 2

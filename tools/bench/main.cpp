@@ -44,12 +44,14 @@ int main(int argc, char** argv) {
     command->add_option("--players", battle.players, "Players in the room, from 2 to 16")->check(CLI::Range(2, 16));
     command->add_flag("--simulation-only", battle.simulationOnly, "Times only the simulation");
     CLI::App* scaling = app.add_subcommand("scaling", "The simulation's cost from 2 to 16 players; it needs a display");
+    bench::ScreensBench tour;
     CLI::App* screens = app.add_subcommand("screens", "The start to the title, and each screen's first opening");
+    screens->add_flag("--each", tour.listsEach, "Gives every screen's opening, by the clock and on the game thread");
     CLI11_PARSE(app, argc, argv);
 
     Settings::OverrideOrExit(settings);
     if (scaling->parsed())
         std::cout << bench::BattleBench::RunScaling(std::filesystem::read_symlink("/proc/self/exe")) << '\n';
     else
-        std::cout << (screens->parsed() ? bench::ScreensBench{}.Run() : battle.Run()) << '\n';
+        std::cout << (screens->parsed() ? tour.Run() : battle.Run()) << '\n';
 }

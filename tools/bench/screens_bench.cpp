@@ -37,6 +37,14 @@ double BootSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+/// The processor time of the calling thread, which the game's is; it counts what the frame did and not how long other
+/// programs held the processor.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// When this process started, on the same clock; to a tick of the kernel (usually 10 ms).
 double ProcessStartSeconds() {
     std::ifstream file{"/proc/self/stat"};
@@ -82,6 +90,7 @@ public:
                 continue;
             touring_ = NameOf(type);
             frameStart_ = Clock::now();
+            frameThreadStart_ = ThreadMilliseconds();
             UIManager::OpenUI(type);
             Step();
             touring_ = {};
@@ -101,14 +110,20 @@ public:
     double titleMilliseconds = 0;
     /// The slowest frame in which a scene was loading or first shown.
     double sceneMilliseconds = 0;
-    /// The slowest first.
-    std::vector<std::pair<double, std::string>> Openings() const {
-        std::vector<std::pair<double, std::string>> openings;
-        for (const auto& [name, milliseconds] : opening_) {
+    struct Opening {
+        std::string screen;
+        double milliseconds = 0;
+        double threadMilliseconds = 0;
+    };
+
+    /// The slowest first, by the clock or by the game thread's processor time.
+    std::vector<Opening> Openings(double Opening::*figure = &Opening::milliseconds) const {
+        std::vector<Opening> openings;
+        for (const auto& [name, opening] : opening_) {
             if (!bySceneLoad_.contains(name))
-                openings.emplace_back(milliseconds, name);
+                openings.push_back(opening);
         }
-        std::ranges::sort(openings, std::greater{});
+        std::ranges::stable_sort(openings, std::greater{}, figure);
         return openings;
     }
 
@@ -118,6 +133,7 @@ private:
     void EndFrame() {
         Window::Draw();
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count();
+        const double threadMilliseconds = ThreadMilliseconds() - frameThreadStart_;
         const bool isLoading = LoadSceneManager::isLoading() || Scenes::current() != scene_;
         scene_ = Scenes::current();
         if (isLoading)
@@ -126,7 +142,8 @@ private:
             frames_.push_back(milliseconds);
         for (const std::string& screen : Driver::OpenScreens()) {
             // While touring, a message that something else left behind is not the toured screen's cost.
-            if ((!touring_.empty() && screen != touring_) || !opening_.try_emplace(screen, milliseconds).second)
+            if ((!touring_.empty() && screen != touring_) ||
+                !opening_.try_emplace(screen, Opening{screen, milliseconds, threadMilliseconds}).second)
                 continue;
             if (isLoading)
                 bySceneLoad_.insert(screen);
@@ -134,15 +151,26 @@ private:
                 titleMilliseconds = (BootSeconds() - ProcessStartSeconds()) * std::milli::den;
         }
         frameStart_ = Clock::now();
+        frameThreadStart_ = ThreadMilliseconds();
     }
 
     std::vector<double> frames_;
-    std::map<std::string, double> opening_;
+    std::map<std::string, Opening> opening_;
     std::set<std::string> bySceneLoad_;
     std::string scene_;
     std::string_view touring_;
     Clock::time_point frameStart_ = Clock::now();
+    double frameThreadStart_ = ThreadMilliseconds();
 };
+
+/// `[{"name": 1.0}, ...]` of the first few.
+std::string Listed(const std::vector<Tour::Opening>& openings, double Tour::Opening::*figure, std::size_t count) {
+    std::string listed;
+    for (std::size_t index = 0; index < std::min(count, openings.size()); ++index)
+        listed +=
+            fmt::format(R"({}{{"{}": {:.1f}}})", index ? ", " : "", openings[index].screen, openings[index].*figure);
+    return "[" + listed + "]";
+}
 
 } // namespace
 
@@ -151,14 +179,22 @@ std::string ScreensBench::Run() const {
     Tour tour;
     tour.Play();
     const auto openings = tour.Openings();
-    std::string slowest;
-    for (std::size_t index = 0; index < std::min(kSlowestListed, openings.size()); ++index)
-        slowest +=
-            fmt::format(R"({}{{"{}": {:.1f}}})", index ? ", " : "", openings[index].second, openings[index].first);
+    const auto byThread = tour.Openings(&Tour::Opening::threadMilliseconds);
+    std::string each;
+    if (listsEach) {
+        for (const Tour::Opening& opening : openings)
+            each += fmt::format(R"({}"{}": [{:.1f}, {:.1f}])", each.empty() ? "" : ", ", opening.screen,
+                                opening.milliseconds, opening.threadMilliseconds);
+        each = fmt::format(R"(, "each": {{{}}})", each);
+    }
     return fmt::format(R"({{"title_ms": {:.0f}, "open_ms_max": {:.1f}, "slowest_screen": "{}", "screens": {}, )"
-                       R"("slowest": [{}], "frame_ms_p50": {:.1f}, "scene_frame_ms_max": {:.1f}}})",
-                       tour.titleMilliseconds, openings.front().first, openings.front().second, openings.size(),
-                       slowest, tour.MedianFrameMilliseconds(), tour.sceneMilliseconds);
+                       R"("slowest": {}, "open_thread_ms_max": {:.1f}, "slowest_on_thread": {}, )"
+                       R"("frame_ms_p50": {:.1f}, "scene_frame_ms_max": {:.1f}{}}})",
+                       tour.titleMilliseconds, openings.front().milliseconds, openings.front().screen, openings.size(),
+                       Listed(openings, &Tour::Opening::milliseconds, kSlowestListed),
+                       byThread.front().threadMilliseconds,
+                       Listed(byThread, &Tour::Opening::threadMilliseconds, kSlowestListed),
+                       tour.MedianFrameMilliseconds(), tour.sceneMilliseconds, each);
 }
 
 } // namespace corvane::bench

@@ -5,6 +5,9 @@
 namespace corvane::bench {
 
 struct ScreensBench {
+    /// Adds every screen's figures to the line.
+    bool listsEach = false;
+
     /// Opens a window, walks to the lobby, opens every screen once and gives the figures as one line of JSON.
     std::string Run() const;
 };

@@ -94,11 +94,11 @@ SceneRenderer::State& SceneRenderer::state() {
     return *state_;
 }
 
-void SceneRenderer::PrepareFrame(int width, int height) {
+void SceneRenderer::PrepareFrame(int width, int height, bool isMainViewSeen) {
     if (state_)
         state_->Tidy();
     Camera* camera = Camera::main();
-    if (!camera)
+    if (!camera || !isMainViewSeen)
         return;
 
     const gl::BorrowedContext context;

@@ -13,8 +13,9 @@ public:
     SceneRenderer();
     ~SceneRenderer();
 
-    /// Begins a frame of that size in pixels, with the main camera's passes that need targets of their own.
-    void PrepareFrame(int width, int height);
+    /// Begins a frame of that size in pixels, with the main camera's passes that need targets of their own. Where
+    /// nothing of the main camera's view would be seen, the frame leaves it out and only cameras for textures draw.
+    void PrepareFrame(int width, int height, bool isMainViewSeen = true);
     /// Gives a texture with premultiplied alpha and its bottom row first, which holds until the next frame.
     unsigned DrawToTexture(Camera& camera, int width, int height);
     /// Fills the bound framebuffer, which needs a depth buffer, and clears its depth afterwards. Without a main camera

@@ -49,7 +49,9 @@ void EmbleUI::OnOpen(const UIArgs& args) {
         tab(type).list->object().SetActive(true);
         ShowChoice(type);
     }
-    HasCheckTitleOrEmblem();
+    // The tab that is not shown builds its cells when it is first chosen, which halves the cost of opening.
+    for (Tab& each : tabs_)
+        each.isArranged = false;
     TouchTopMenu(0);
     UIManager::CloseWaiting();
 }
@@ -74,8 +76,18 @@ void EmbleUI::RedrawBadges() {
 }
 
 void EmbleUI::HasCheckTitleOrEmblem() {
-    for (const EmblemType type : kTypes)
-        tab(type).list->Arrange(type);
+    for (const EmblemType type : kTypes) {
+        tab(type).isArranged = false;
+        ArrangeIfShown(type);
+    }
+}
+
+void EmbleUI::ArrangeIfShown(EmblemType type) {
+    Tab& shown = tab(type);
+    if (shown.isArranged || !shown.list->object().active())
+        return;
+    shown.list->Arrange(type);
+    shown.isArranged = true;
 }
 
 void EmbleUI::TouchTopMenu(int a) {
@@ -86,6 +98,7 @@ void EmbleUI::TabmenuClick(int num) {
     const auto chosen = static_cast<EmblemType>(num);
     for (const EmblemType type : kTypes)
         tab(type).list->object().SetActive(type == chosen);
+    ArrangeIfShown(chosen);
     TopText->SetTextId((chosen == EmblemType::Title ? kTitles : kEmblems).value);
     if (chosen == EmblemType::Emblem)
         LastTouch = Badges::Shown(chosen);

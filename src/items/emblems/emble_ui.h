@@ -31,10 +31,13 @@ private:
     struct Tab {
         Ref<Emblem_RecycleScrollView> list;
         Ref<Image> chosen;
+        /// Whether the list follows what the account owns; a hidden one catches up when it is shown.
+        bool isArranged = false;
     };
 
     Tab& tab(EmblemType type) { return tabs_[static_cast<std::size_t>(type)]; }
     void TabmenuClick(int num);
+    void ArrangeIfShown(EmblemType type);
     void Touch(EmblemType type, int num, bool isHas);
     void ShowChoice(EmblemType type);
     void OpenNameBox(const Item_Emblem& cell);

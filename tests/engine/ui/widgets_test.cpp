@@ -99,6 +99,32 @@ TEST_F(Widgets, ImagesAreTintedFilledAndFaded) {
     EXPECT_EQ(shot.At(130, 30) | shot.At(170, 70) | shot.At(250, 50), 0u);
 }
 
+TEST_F(Widgets, PicturesShowTheirOwnTintWhetherPaintedTogetherOrFirstShownLater) {
+    ShowQml(R"(Rectangle { anchors.fill: parent; color: "black"; Row {
+        Icon { objectName: "red"; icon: "circle"; size: 100; color: "#FF0000" }
+        Icon { objectName: "green"; icon: "circle"; size: 100; color: "#00FF00" }
+        Icon { objectName: "blue"; icon: "circle"; size: 100; color: "#0000FF" }
+        Item { objectName: "box"; visible: false; width: 100; height: 100
+            Icon { objectName: "late"; icon: "circle"; size: 100; color: "#FFFFFF" } } } })");
+    const Screenshot first = TakeScreenshot();
+    EXPECT_EQ(first.At(50, 50), 0xFF0000u);
+    EXPECT_EQ(first.At(150, 50), 0x00FF00u);
+    EXPECT_EQ(first.At(250, 50), 0x0000FFu);
+    EXPECT_EQ(first.At(350, 50), 0u);
+
+    // Changed while its holder is hidden, and then shown; and two changed in one frame.
+    Get<Image>("late").SetColor(Color::FromRgb(0xFFFF00));
+    TakeScreenshot();
+    Named("box").SetActive(true);
+    Get<Image>("red").SetColor(Color::FromRgb(0x00FFFF));
+    Get<Image>("blue").SetColor(Color::FromRgb(0xFF00FF));
+    const Screenshot shown = TakeScreenshot();
+    EXPECT_EQ(shown.At(50, 50), 0x00FFFFu);
+    EXPECT_EQ(shown.At(150, 50), 0x00FF00u);
+    EXPECT_EQ(shown.At(250, 50), 0xFF00FFu);
+    EXPECT_EQ(shown.At(350, 50), 0xFFFF00u);
+}
+
 TEST_F(Widgets, OnlyPlainPicturesAreTakenFromBytes) {
     Window::Resize(64, 36);
     const SpritePtr sprite = Sprite::FromBytes(TakeScreenshot().png);

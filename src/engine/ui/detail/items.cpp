@@ -12,6 +12,14 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <unordered_set>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace corvane {
 namespace {
@@ -23,21 +31,57 @@ constexpr int kTwelveOClock = 90;
 constexpr int kLargestTexture = 4096;
 constexpr qreal kEdgeWidth = 2;
 constexpr int kSheenPercent = 112;
+constexpr int kPainterThreads = 4;
 
 using TexturePtr = std::shared_ptr<QSGTexture>;
+
+QHash<QString, std::weak_ptr<QSGTexture>>& Textures() {
+    static QHash<QString, std::weak_ptr<QSGTexture>> textures;
+    return textures;
+}
+
+/// What `RasterItem::PaintAhead` painted for this synchronisation, by texture key.
+QHash<QString, QImage>& Prepainted() {
+    static QHash<QString, QImage> images;
+    return images;
+}
+
+/// Items whose picture may have changed since they were last synchronised.
+std::unordered_set<RasterItem*>& Unsynchronised() {
+    static std::unordered_set<RasterItem*> items;
+    return items;
+}
+
+/// The items with `Code.coversWorld`.
+QSet<const CodeAttached*>& Covers() {
+    static QSet<const CodeAttached*> items;
+    return items;
+}
+
+QThreadPool& Painters() {
+    // Never destroyed, as the scene graph may still ask for pictures while the program ends.
+    static auto* const pool = [] {
+        auto* painters = new QThreadPool;
+        // Each thread keeps the memory that it has freed for itself: a few of them already paint a screen's pictures in
+        // a fraction of the time.
+        painters->setMaxThreadCount(std::min(kPainterThreads, QThread::idealThreadCount()));
+        return painters;
+    }();
+    return *pool;
+}
 
 /// Textures live as long as a node shows them.
 template <class Painter>
 TexturePtr SharedTexture(QQuickWindow& window, const QString& key, Painter paint) {
-    static QHash<QString, std::weak_ptr<QSGTexture>> textures;
-    if (TexturePtr known = textures.value(key).lock())
+    if (TexturePtr known = Textures().value(key).lock())
         return known;
-    TexturePtr made{window.createTextureFromImage(paint(), QQuickWindow::TextureCanUseAtlas),
-                    [key](QSGTexture* texture) {
-                        textures.remove(key);
+    const auto prepainted = Prepainted().constFind(key);
+    const QImage image = prepainted == Prepainted().cend() ? paint() : *prepainted;
+    TexturePtr made{window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas), [key](QSGTexture* texture) {
+                        Textures().remove(key);
                         delete texture;
                     }};
-    textures.insert(key, made);
+    Textures().insert(key, made);
     return made;
 }
 
@@ -118,6 +162,36 @@ const CodeAttached* CodeAttached::Of(const QQuickItem& item) {
     return static_cast<const CodeAttached*>(qmlAttachedPropertiesObject<CodeAttached>(&item, false));
 }
 
+CodeAttached::~CodeAttached() {
+    Covers().remove(this);
+}
+
+bool CodeAttached::coversWorld() const {
+    return Covers().contains(this);
+}
+
+void CodeAttached::SetCoversWorld(bool covers) {
+    if (covers)
+        Covers().insert(this);
+    else
+        Covers().remove(this);
+}
+
+bool CodeAttached::IsWorldCovered(const QQuickItem& root) {
+    const QRectF window = root.mapRectToScene(QRectF{{}, root.size()});
+    return std::ranges::any_of(Covers(), [&window](const CodeAttached* code) {
+        const auto* item = qobject_cast<const QQuickItem*>(code->parent());
+        if (!item || !item->isVisible())
+            return false;
+        // Also what lies in the backstage, which is transparent, or fades in or out.
+        for (const QQuickItem* step = item; step; step = step->parentItem()) {
+            if (step->opacity() < 1)
+                return false;
+        }
+        return item->mapRectToScene(QRectF{{}, item->size()}).contains(window);
+    });
+}
+
 UiGlobal::UiGlobal() : isAnimated_{!Stage::instance().isWindowless()} {
     handler_ = Translator::refreshed().Add([this] {
         ++language_;
@@ -141,17 +215,81 @@ int UiGlobal::extraFontSize() const {
 
 RasterItem::RasterItem() {
     setFlag(ItemHasContents);
+    Unsynchronised().insert(this);
     for (const auto signal : {&RasterItem::colorChanged, &RasterItem::drawnChanged})
-        connect(this, signal, this, &QQuickItem::update);
+        connect(this, signal, this, &RasterItem::Repaint);
+}
+
+RasterItem::~RasterItem() {
+    Unsynchronised().erase(this);
+}
+
+void RasterItem::Repaint() {
+    Unsynchronised().insert(this);
+    update();
+}
+
+void RasterItem::PaintAhead() {
+    // A picture that Qt did not ask for after all is painted again if it ever does.
+    Prepainted().clear();
+    struct Job {
+        const RasterItem* item;
+        RasterItem::Picture picture;
+        QString key;
+    };
+    std::vector<Job> jobs;
+    QSet<QString> keys;
+    for (RasterItem* item : std::exchange(Unsynchronised(), {})) {
+        // Qt also synchronises hidden items, which paint nothing until they are shown.
+        if (!item->window() || !item->isVisible() || !item->isDrawn_)
+            continue;
+        Picture picture = item->Describe(Stage::instance().PixelsPerUnit(*item));
+        if (picture.target.isEmpty() || picture.key.isEmpty())
+            continue;
+        QString key = item->TextureKey(picture);
+        if (!Textures().value(key).expired() || keys.contains(key))
+            continue;
+        keys.insert(key);
+        jobs.push_back({item, std::move(picture), std::move(key)});
+    }
+    // One picture is painted where it is asked for, as it gains nothing from a worker.
+    if (jobs.size() < 2)
+        return;
+    std::vector<QImage> images(jobs.size());
+    for (std::size_t index = 1; index < jobs.size(); ++index)
+        Painters().start(
+            [&jobs, &images, index] { images[index] = jobs[index].item->Paint(jobs[index].picture.pixels); });
+    images.front() = jobs.front().item->Paint(jobs.front().picture.pixels);
+    Painters().waitForDone();
+#ifdef __GLIBC__
+    // What the painters freed would otherwise stay with their threads, as much as a screen of pictures each.
+    malloc_trim(0);
+#endif
+    for (std::size_t index = 0; index < jobs.size(); ++index)
+        Prepainted().insert(jobs[index].key, std::move(images[index]));
+}
+
+QString RasterItem::TextureKey(const Picture& picture) const {
+    return QString::asprintf("%dx%d %x ", picture.pixels.width(), picture.pixels.height(), color_.rgb()) + picture.key;
 }
 
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size())
-        update();
+        Repaint();
+}
+
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && std::exchange(awaitsShowing_, false))
+        Repaint();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (!isVisible()) {
+        awaitsShowing_ = true;
+        return old;
+    }
     const Picture picture = Describe(Stage::instance().PixelsPerUnit(*this));
     const bool isShown = isDrawn_ && !picture.target.isEmpty();
     std::unique_ptr<PictureNode> node{static_cast<PictureNode*>(old)};
@@ -163,9 +301,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (picture.key.isEmpty()) {
         node->ShowColor(*window(), opaqueColor(), picture.target);
     } else {
-        const QString key =
-            QString::asprintf("%dx%d %x ", picture.pixels.width(), picture.pixels.height(), color_.rgb());
-        TexturePtr texture = SharedTexture(*window(), key + picture.key, [&] { return Paint(picture.pixels); });
+        TexturePtr texture = SharedTexture(*window(), TextureKey(picture), [&] { return Paint(picture.pixels); });
         node->ShowImage(*window(), std::move(texture), picture.target, picture.shownShare);
     }
     return node.release();
@@ -173,7 +309,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 SpriteItem::SpriteItem() {
     for (const auto signal : {&SpriteItem::spriteChanged, &SpriteItem::shapeChanged, &SpriteItem::fillAmountChanged})
-        connect(this, signal, this, &QQuickItem::update);
+        connect(this, signal, this, &SpriteItem::Repaint);
 }
 
 void SpriteItem::SetSprite(SpritePtr sprite) {
@@ -247,7 +383,7 @@ QImage SpriteItem::Paint(QSize pixels) const {
 }
 
 PlateItem::PlateItem() {
-    connect(this, &PlateItem::shapeChanged, this, &QQuickItem::update);
+    connect(this, &PlateItem::shapeChanged, this, &PlateItem::Repaint);
 }
 
 RasterItem::Picture PlateItem::Describe(qreal pixelsPerUnit) const {

@@ -22,13 +22,22 @@ class CodeAttached final : public QObject {
     Q_PROPERTY(QVariant extras MEMBER extras)
     Q_PROPERTY(QString tag MEMBER tag)
     Q_PROPERTY(bool blocksPointer MEMBER blocksPointer)
+    Q_PROPERTY(bool coversWorld READ coversWorld WRITE SetCoversWorld)
     QML_ATTACHED(CodeAttached)
 
 public:
     using QObject::QObject;
+    ~CodeAttached() override;
 
     static CodeAttached* qmlAttachedProperties(QObject* item) { return new CodeAttached{item}; }
     static const CodeAttached* Of(const QQuickItem& item);
+    /// Whether a shown, wholly opaque item that says so lies over every pixel of the window, so that nothing of the 3D
+    /// view under the widgets could be seen.
+    static bool IsWorldCovered(const QQuickItem& root);
+
+    /// The item is opaque wherever it lies.
+    bool coversWorld() const;
+    void SetCoversWorld(bool covers);
 
     QString widget;
     QString component;
@@ -72,6 +81,13 @@ class RasterItem : public QQuickItem {
 
 public:
     RasterItem();
+    ~RasterItem() override;
+
+    /// Asks for the picture anew.
+    void Repaint();
+    /// Paints side by side, on worker threads, the new pictures that shown items will ask for in the coming
+    /// synchronisation, so that a screen that opens with many of them does not paint them one after another.
+    static void PaintAhead();
 
 signals:
     void colorChanged();
@@ -92,11 +108,16 @@ protected:
     QColor opaqueColor() const { return QColor{color_.rgb()}; }
 
 private:
+    /// Names the texture of a picture; `Paint` may run on a worker thread and must only read the item.
+    QString TextureKey(const Picture& picture) const;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
     QColor color_ = Qt::white;
     bool isDrawn_ = true;
+    /// Asked for while hidden, which paints nothing until the item is shown.
+    bool awaitsShowing_ = false;
 };
 
 /// A tinted, partly filled sprite.

@@ -54,8 +54,8 @@ void ChooseFallbackFonts() {
 }
 
 void RepaintTree(QQuickItem& item) {
-    if (qobject_cast<RasterItem*>(&item))
-        item.update();
+    if (auto* picture = qobject_cast<RasterItem*>(&item))
+        picture->Repaint();
     for (QQuickItem* child : item.childItems())
         RepaintTree(*child);
 }
@@ -101,6 +101,8 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
 
     window_ = std::make_unique<GameWindow>();
     window_->setColor(kClearColor);
+    QObject::connect(window_.get(), &QQuickWindow::beforeSynchronizing, window_.get(), &RasterItem::PaintAhead,
+                     Qt::DirectConnection);
     root_ = new QQuickItem{window_->contentItem()};
     root_->setTransformOrigin(QQuickItem::TopLeft);
     backstage_ = new QQuickItem{window_->contentItem()};

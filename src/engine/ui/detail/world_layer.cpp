@@ -41,7 +41,8 @@ void WorldLayer::DrawOffscreen() {
         renderer_ = std::make_unique<SceneRenderer>();
     const glm::ivec2 pixels = Stage::instance().pixelSize();
     window_.beginExternalCommands();
-    renderer_->PrepareFrame(pixels.x, pixels.y);
+    // A page with an opaque ground hides the world, which would otherwise cost as much as the rest of the frame.
+    renderer_->PrepareFrame(pixels.x, pixels.y, !CodeAttached::IsWorldCovered(Stage::instance().root()));
     for (TextureItem* item : TextureItem::all())
         DrawModelView(*item);
     window_.endExternalCommands();

@@ -65,5 +65,31 @@ TEST_F(RealWindow, TheWorldLiesUnderTheWidgetsAndAModelViewShowsItsCameraUpright
     EXPECT_EQ(TakeScreenshot().At(200, 113), 0x0000FFu);
 }
 
+TEST_F(RealWindow, AnOpaqueGroundOverTheWholeWindowHidesOnlyTheWorldAndOnlyWhileItIsWhole) {
+    ShowQml(R"(Overlay {
+        Rectangle { objectName: "ground"; width: parent.width; height: parent.height; color: "#000080"; Code.coversWorld: true }
+        ModelView { objectName: "model"; width: 400; height: 400 } })");
+    Object& camera = *Instantiate("Test/Showroom")->Find("Model camera");
+    Get<ModelView>("model").SetCamera(camera.GetComponent<Camera>());
+    Window::RunFrame();
+    Screenshot shot = TakeScreenshot();
+    EXPECT_EQ(shot.At(1000, 600), 0x000080u);
+    EXPECT_EQ(shot.At(200, 113) & 0xF0F0F0, 0x00F000u) << "a model view on the ground still shows its camera";
+
+    Get<Rect>("ground").SetProperty("opacity", 0.5);
+    Window::RunFrame();
+    shot = TakeScreenshot();
+    EXPECT_EQ(shot.At(1000, 600) & 0xF0F0F0, 0x700040u) << "the world shows through a fading ground";
+
+    Get<Rect>("ground").SetProperty("opacity", 1);
+    Get<Rect>("ground").SetWidth(1000);
+    Window::RunFrame();
+    EXPECT_EQ(TakeScreenshot().At(1500, 600), 0xFF0000u) << "and beside one that leaves a part of the window open";
+
+    Named("ground").SetActive(false);
+    Window::RunFrame();
+    EXPECT_EQ(TakeScreenshot().At(1000, 600), 0xFF0000u);
+}
+
 } // namespace
 } // namespace corvane
