@@ -109,7 +109,9 @@ void Character::InitialzieEquipItem(const QV_GAMEROOM_USERINFO& member) {
 
 void Character::ReceiveSetSitWalk(bool sit, bool walk) {
     Move->IsWalk = walk;
-    _PlayerSit->IsSit = sit;
+    // A body that no server has named yet has no stance to take.
+    if (_PlayerSit)
+        _PlayerSit->IsSit = sit;
     if (IsMine)
         PlayerHud::ShowStance(sit, walk);
 }

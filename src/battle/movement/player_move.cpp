@@ -131,7 +131,8 @@ void PlayerMove::Enabled() {
 }
 
 void PlayerMove::Update() {
-    if (!m_owner || !Util::IsIngame())
+    // A body from the pool that no server has named yet has neither stance nor animations to move.
+    if (!m_owner || !m_owner->_PlayerSit || !Util::IsIngame())
         return;
     ProbeGround();
     const float verticalSpeed = ApplyGravity();

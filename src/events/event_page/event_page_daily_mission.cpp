@@ -74,7 +74,9 @@ void Lobby_EventPageUI::DailyMissionInfo(bool rewarded, bool complete, std::int3
         if (share >= 0) {
             percentSlider->SetValue(share);
             percentSlider2->SetFillAmount(share);
-            const int percent = complete ? 100 : today.measure == Measure::OutOf ? progress * 100 / today.goal : 0;
+            const long long percent = complete                          ? 100
+                                      : today.measure == Measure::OutOf ? progress * 100LL / today.goal
+                                                                        : 0;
             percentText->SetText(fmt::format("{}%", percent));
         }
     }

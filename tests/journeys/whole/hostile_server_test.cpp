@@ -38,6 +38,7 @@ constexpr int kDatagramBatch = 6;
 constexpr auto kLongestFrame = std::chrono::seconds(5);
 /// How long a player tries to get back to the title: a lost connection may take some seconds to show.
 constexpr int kPatienceFrames = 60 * 60;
+constexpr int kCalmFrames = 30;
 
 int FromEnvironment(const char* name, int usual) {
     const char* value = std::getenv(name);
@@ -253,7 +254,10 @@ protected:
     void BackToTitle() {
         if (Scenes::current() != "Title" && standIn.isClientConnected())
             standIn.DropClient();
-        for (int frame = 0; frame < kPatienceFrames && !IsAtTheTitle(); ++frame) {
+        // Until the title has stood for a moment: a box may still come, as for the game server's hang-up after the
+        // battle server's.
+        for (int frame = 0, calm = 0; frame < kPatienceFrames && calm < kCalmFrames; ++frame) {
+            calm = IsAtTheTitle() ? calm + 1 : 0;
             // A server under inspection leaves only the way out; the player would quit and, at the next start, see
             // the title without it.
             if (Scenes::current() == "Title" && !IsLoading() && UIManager::IsOpen(eUItype::InspectionUI))
