@@ -34,7 +34,7 @@ std::string SetLimitGrade(int grade) {
 
 std::string SetGradeInClan(int grade) {
     constexpr int kHighest = static_cast<int>(GradeInClan::GRADE_ADMIN);
-    return grade < 0 || grade > kHighest ? "" : TextOf(static_cast<std::size_t>(grade) + kFirstClanGrade);
+    return grade < 0 || grade > kHighest ? "" : TextOf(static_cast<std::size_t>(grade + kFirstClanGrade));
 }
 
 std::string SetClanJoinKind(int joinKind) {
