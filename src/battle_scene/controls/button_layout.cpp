@@ -41,7 +41,7 @@ ButtonLayout ButtonLayout::InForce(const Buttons& designed) {
         if (const std::optional<ButtonLayout> stored = Load(slot))
             return *stored;
     }
-    const ButtonLayout first = Of(designed);
+    ButtonLayout first = Of(designed);
     first.Store(Slot::Default);
     return first;
 }

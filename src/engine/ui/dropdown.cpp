@@ -31,6 +31,7 @@ std::string Dropdown::optionText(int index) const {
 
 std::vector<std::string> Dropdown::options() const {
     std::vector<std::string> texts;
+    texts.reserve(options_.size());
     for (int i = 0; i < optionCount(); ++i)
         texts.push_back(optionText(i));
     return texts;

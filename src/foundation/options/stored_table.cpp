@@ -24,7 +24,7 @@ void StoredTable::MadeCSVinMobile() const {
 
 std::string StoredTable::GetStringItemByPath(int row, std::string_view column) const {
     const CsvTable* shipped = CSVManager::GetCSV(table_);
-    const std::string fallback = CSVManager::GetStringItem(table_, row, column);
+    std::string fallback = CSVManager::GetStringItem(table_, row, column);
     const std::optional<CsvTable> stored = Read();
     if (!stored)
         return fallback;

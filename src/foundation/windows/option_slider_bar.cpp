@@ -48,7 +48,7 @@ float OptionSliderBar::processValue(float value) {
     // A stored value may be unreadable, or far beyond what an integer holds.
     const float share = std::isnan(value) ? 0 : Clamp01(value);
     const int percent = static_cast<int>(share * kPercent + kStepTolerance);
-    return static_cast<float>(percent / kPercentPerStep * kPercentPerStep) / kPercent;
+    return static_cast<float>(percent - percent % kPercentPerStep) / kPercent;
 }
 
 } // namespace corvane

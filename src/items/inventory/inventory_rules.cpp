@@ -35,6 +35,7 @@ std::vector<QV_ITEM> SortedBy(const LobbyUserData& account, KeyOf keyOf) {
     }
     std::ranges::stable_sort(keyed, {}, &Keyed::first);
     std::vector<QV_ITEM> sorted;
+    sorted.reserve(keyed.size());
     for (const Keyed& entry : keyed)
         sorted.push_back(*entry.second);
     return sorted;

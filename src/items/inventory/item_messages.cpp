@@ -109,7 +109,7 @@ void GameServer_RepairItem_ACK(Packet& packet) {
 }
 
 void GameServer_SellItem_ACK(Packet& packet) {
-    const int result = packet.Read<std::int8_t>();
+    const auto result = packet.Read<std::int8_t>();
     // Any other result is no answer yet, and the sale stays pending.
     if (result != kSuccess && !IsAmong(result, kSaleFailures))
         return;

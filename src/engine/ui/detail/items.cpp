@@ -448,4 +448,5 @@ QSGNode* TextureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 } // namespace corvane
 
-#include <moc_items.cpp>
+// What moc makes of items.h belongs in this file alone.
+#include <moc_items.cpp> // NOLINT(bugprone-suspicious-include)
