@@ -306,6 +306,9 @@ bool RestlessPlayer::GoHome() {
             NameTheCharacter();
         } else if (front == "TextUI" && IsQuitQuestion()) {
             Tap("TextUI/cancelButton");
+        } else if (front == "TextUI" && !Ingame::Instance && Scenes::current() != "Title") {
+            // A question, such as the layout editor's whether to save, is answered no; a notice is taken.
+            Tap(IsShown("TextUI/cancelButton") ? "TextUI/cancelButton" : "TextUI/okButton");
         } else if (front == "ButtonSettingUI") {
             // The layout editor is left by its own button, which asks whether to keep the layout.
             Tap("ButtonSettingUI/closeButton");
