@@ -309,6 +309,15 @@ TEST_F(Hud, EscapeAndConfirmLeaveTheBattleOnceAndTakeTheHudAlong) {
     EXPECT_TRUE(IsOpen("Lobby_MainUI") && !IsOpen("InGameUI") && !Input::isCursorLocked());
 }
 
+TEST_F(Hud, ABattleWhoseServerNeverNamedTheOwnCharacterCanStillBeLeft) {
+    EnterRange();
+    Character::Player = nullptr;
+    Press(Key::Escape);
+    Press(Key::Enter);
+    WaitForLobby();
+    EXPECT_TRUE(IsOpen("Lobby_MainUI") && !IsOpen("InGameUI"));
+}
+
 TEST_F(Hud, ATeamsResultNamesTheWinnerAndHonoursTheBestOfEachSide) {
     StartOnlineBattle({.mode = MODETYPE_TEAMSLAYER, .condition = 5}, {&foe, &mate});
     Kill(mate, foe.id());
