@@ -3,6 +3,8 @@
 #include "battle/input/input_manager.h"
 #include "engine/core/scenes.h"
 #include "foundation/scenes/load_scene_manager.h"
+#include "foundation/screens/ui_manager.h"
+#include "network/game_net.h"
 #include "network/send.h"
 #include "support/battle_journey.h"
 
@@ -48,6 +50,23 @@ TEST_F(BadNetwork, ACutAtEachStepOfTheLoginLeadsBackToTheTitle) {
         standIn.DropClient();
         ExpectTheWayBackToTheTitle();
     }
+    EnterLobby();
+}
+
+TEST_F(BadNetwork, ALobbyLeftWithoutAConnectionSaysSoUnaskedAndLeavesItsScreensBehind) {
+    EnterLobby();
+    // As some orders of a server make the client do, with no connection made again.
+    GameNet::Instance()->TCP().Disconnect();
+    HurryUntil([] { return IsOpen("TextUI"); }, 10);
+    EXPECT_TRUE(ShowsMessage(18, 2045));
+    UIManager::OpenUI(eUItype::Popup_ForcedExitMessageUI);
+    EXPECT_EQ(Driver::OpenScreens().back(), "TextUI") << "the box stays in front of what opens after it";
+
+    Tap("TextUI/okButton");
+    ASSERT_TRUE(LoadSceneManager::isLoading());
+    UIManager::OpenUI(eUItype::LobbyMailUI);
+    HurryUntil([] { return Scenes::current() == "Title" && IsShown("LoginUI/startButton"); });
+    EXPECT_FALSE(IsOpen("LobbyMailUI")) << "what the lobby opened while the title loaded";
     EnterLobby();
 }
 
