@@ -1,10 +1,9 @@
 #include "foundation/screens/ui_base.h"
 
-#include "foundation/screens/ui_manager.h"
-
 #include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "engine/ui/window.h"
+#include "foundation/screens/ui_manager.h"
 #include "network/wire/commands.h"
 
 #include <fmt/format.h>
