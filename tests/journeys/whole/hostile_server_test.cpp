@@ -19,6 +19,11 @@
 #include "support/warnings.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -43,6 +48,16 @@ constexpr int kCalmFrames = 30;
 int FromEnvironment(const char* name, int usual) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : usual;
+}
+
+/// What the allocator has handed out and not had back, in megabytes.
+long HeapInUseMb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() >> 20);
+#else
+    const struct mallinfo2 figures = mallinfo2();
+    return static_cast<long>((figures.uordblks + figures.hblkhd) >> 20);
+#endif
 }
 
 /// Kilobytes, from /proc: "VmRSS" now, "VmHWM" at the peak.
@@ -170,11 +185,10 @@ protected:
         const double seconds = std::chrono::duration<double>(Clock::now() - began_).count();
         std::printf(
             "hostile: %d messages (%d datagrams) in %.1f s, %d sent outside the state, %d times back from the title; "
-            "slowest frame %.0f ms; "
-            "memory %ld MB "
-            "after warming up, %ld MB at the end, peak %ld MB\n",
+            "slowest frame %.0f ms; resident %ld MB after warming up, %ld MB at the end, peak %ld MB; heap in "
+            "use %ld MB after warming up, %ld MB at the end\n",
             sent_, datagrams_, seconds, wanderings_, returns_, slowestFrame_.count() / 1000.0, warmKb_ / 1024,
-            MemoryKb("VmRSS:") / 1024, MemoryKb("VmHWM:") / 1024);
+            MemoryKb("VmRSS:") / 1024, MemoryKb("VmHWM:") / 1024, warmHeapMb_, HeapInUseMb());
     }
 
     /// The commands of every table: whatever state the client is in, the others' commands are unexpected there.
@@ -223,8 +237,10 @@ protected:
                 standIn.udp.PushRaw(BrellTCPProtocol().Frame(command, mangler_.Body(command, 1392)));
             }
             TimedFrame();
-            if (warmKb_ == 0 && sent_ >= messages_ / 10)
+            if (warmKb_ == 0 && sent_ >= messages_ / 10) {
                 warmKb_ = MemoryKb("VmRSS:");
+                warmHeapMb_ = HeapInUseMb();
+            }
         }
         for (int i = 0; i < 60; ++i)
             TimedFrame();
@@ -301,6 +317,7 @@ private:
     int wanderings_ = 0;
     int returns_ = 0;
     long warmKb_ = 0;
+    long warmHeapMb_ = 0;
     std::chrono::microseconds slowestFrame_{0};
     Clock::time_point began_ = Clock::now();
 };
