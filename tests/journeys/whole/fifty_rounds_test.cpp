@@ -1,5 +1,6 @@
 #include "foundation/screens/ui_manager.h"
 #include "support/battle_journey.h"
+#include "support/heap.h"
 
 #include <malloc.h>
 
@@ -9,8 +10,6 @@
 #if defined(__SANITIZE_ADDRESS__)
 /// The sanitizer keeps freed blocks aside for a while, so the resident size grows until that quarantine is full.
 constexpr bool kResidentSizeTells = false;
-// The sanitizer's allocator keeps its own figures; its header does not come with every compiler package.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 constexpr bool kResidentSizeTells = true;
 #endif
@@ -21,16 +20,6 @@ namespace {
 /// The rounds after which memory is taken as settled: caches, pools and first-time loads have filled by then.
 constexpr int kSettlingRounds = 5;
 constexpr double kAllowedGrowth = 0.05;
-
-/// What the allocator has handed out and not had back, in bytes.
-std::size_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 figures = mallinfo2();
-    return figures.uordblks + figures.hblkhd;
-#endif
-}
 
 std::size_t ResidentBytes() {
     std::ifstream statm{"/proc/self/statm"};

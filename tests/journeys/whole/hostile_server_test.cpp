@@ -16,14 +16,10 @@
 #include "network/title/network_title.h"
 #include "network/wire/framing.h"
 #include "support/battle_journey.h"
+#include "support/heap.h"
 #include "support/warnings.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -48,16 +44,6 @@ constexpr int kCalmFrames = 30;
 int FromEnvironment(const char* name, int usual) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : usual;
-}
-
-/// What the allocator has handed out and not had back, in megabytes.
-long HeapInUseMb() {
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes() >> 20);
-#else
-    const struct mallinfo2 figures = mallinfo2();
-    return static_cast<long>((figures.uordblks + figures.hblkhd) >> 20);
-#endif
 }
 
 /// Kilobytes, from /proc: "VmRSS" now, "VmHWM" at the peak.
@@ -188,7 +174,7 @@ protected:
             "slowest frame %.0f ms; resident %ld MB after warming up, %ld MB at the end, peak %ld MB; heap in "
             "use %ld MB after warming up, %ld MB at the end\n",
             sent_, datagrams_, seconds, wanderings_, returns_, slowestFrame_.count() / 1000.0, warmKb_ / 1024,
-            MemoryKb("VmRSS:") / 1024, MemoryKb("VmHWM:") / 1024, warmHeapMb_, HeapInUseMb());
+            MemoryKb("VmRSS:") / 1024, MemoryKb("VmHWM:") / 1024, warmHeapMb_, static_cast<long>(HeapInUse() >> 20));
     }
 
     /// The commands of every table: whatever state the client is in, the others' commands are unexpected there.
@@ -239,7 +225,7 @@ protected:
             TimedFrame();
             if (warmKb_ == 0 && sent_ >= messages_ / 10) {
                 warmKb_ = MemoryKb("VmRSS:");
-                warmHeapMb_ = HeapInUseMb();
+                warmHeapMb_ = static_cast<long>(HeapInUse() >> 20);
             }
         }
         for (int i = 0; i < 60; ++i)
