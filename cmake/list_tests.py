@@ -26,11 +26,13 @@ def entry(program, name, source):
     labels = PurePath(source.rpartition("tests/")[2]).parts[:-1]
     needs_display = "window" in labels
     command = (UNDER_DISPLAY if needs_display else []) + [program, f"--gtest_filter={name}"]
-    # Two servers that start together can pick the same display number.
-    lock = " RESOURCE_LOCK display" if needs_display else ""
+    # Two servers that start together can pick the same display number. Under the sanitizers, the leak checker
+    # now and then crashes while it stops the threads of the display's drawing driver, after the test has passed;
+    # tests with a display are checked for everything but leaks, which the others cover.
+    display = " RESOURCE_LOCK display ENVIRONMENT ASAN_OPTIONS=detect_leaks=0" if needs_display else ""
     return (f"add_test([[{name}]] {' '.join(f'[[{word}]]' for word in command)})\n"
             f"set_tests_properties([[{name}]] PROPERTIES LABELS [[{';'.join(labels)}]]"
-            f" TIMEOUT {TIME_LIMIT_SECONDS}{lock})\n")
+            f" TIMEOUT {TIME_LIMIT_SECONDS}{display})\n")
 
 
 if __name__ == "__main__":

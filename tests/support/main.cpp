@@ -11,10 +11,6 @@
 
 #include <filesystem>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace corvane {
 namespace {
 
@@ -49,11 +45,5 @@ int main(int argc, char** argv) {
     Settings::OverrideOrExit(std::array{"data_dir=" + ScratchFolder() + "/data"});
     ReadOptions({argv + 1, argv + argc});
     Random::Seed(1);
-    const int result = RUN_ALL_TESTS();
-#ifdef __SANITIZE_ADDRESS__
-    // Leaks are looked for now, while the drivers' threads are idle. At exit they end while the leak checker stops
-    // the world, which now and then crashes the checker itself.
-    __lsan_do_leak_check();
-#endif
-    return result;
+    return RUN_ALL_TESTS();
 }
