@@ -140,8 +140,7 @@ void UIManager::DestroyUI(eUItype type) {
 }
 
 void UIManager::DestroyAll() {
-    for (UIBase* screen : GetUIGroupList(eUIGroup::All))
-        screen->object().Destroy();
+    DestroyAllBut({});
     instance().nowUI.clear();
     ClearAll();
 }
