@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 /// Frames after a screen is closed, so that its closing is not counted to the next.
 constexpr int kFramesAfterClosing = 2;
+/// A second at 60 frames a second: the least that a player looks at the lobby before choosing where to go.
+constexpr int kFramesInTheLobby = 60;
 /// How many of the slowest openings are listed.
 constexpr std::size_t kSlowestListed = 5;
 
@@ -84,6 +86,7 @@ public:
 
     void Play() {
         EnterLobby();
+        Step(kFramesInTheLobby);
         for (int value = 1; value < static_cast<int>(eUItype::RUI_End); ++value) {
             const auto type = static_cast<eUItype>(value);
             if (!IsTouredScreen(type) || opening_.contains(std::string{NameOf(type)}))

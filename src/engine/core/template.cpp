@@ -135,6 +135,13 @@ void Template::UnloadAll() {
     loadedTemplates.clear();
 }
 
+void Template::UnprepareAll() {
+    for (const auto& [path, loaded] : loadedTemplates) {
+        if (loaded)
+            loaded->Unprepare();
+    }
+}
+
 std::string_view Template::name() const {
     return std::string_view{path_}.substr(path_.rfind('/') + 1);
 }

@@ -28,6 +28,13 @@ public:
     virtual void Build(Object& root) const = 0;
     /// The paths of other templates worth loading ahead of this one's first use.
     virtual std::vector<std::string> dependencies() const { return {}; }
+    /// Begins making the parts of the next instance in the spare time of the coming frames, so that `Build` finds
+    /// them made. Templates whose parts are quick to make ignore it.
+    virtual void Prepare() const {}
+    /// Whether a prepared instance's parts are made and wait for `Build`.
+    virtual bool isPrepared() const { return false; }
+    /// Lets go of what `Prepare` made, of every template.
+    static void UnprepareAll();
 
     const std::string& path() const { return path_; }
     /// The last segment of the path.
@@ -35,6 +42,8 @@ public:
 
 private:
     friend class Scenes;
+
+    virtual void Unprepare() const {}
 
     Object& BuildHeld(std::string name, Object* parent) const;
     void InstantiateChildrenAtTop() const;

@@ -28,6 +28,10 @@ std::string_view FolderOf(eUItype type) {
     return UIManager::IsRUI(type) ? "RUI" : "";
 }
 
+std::string TemplatePath(eUItype type) {
+    return fmt::format("UI/{}/{}", FolderOf(type), NameOf(type));
+}
+
 bool StandsOnMainCanvas(eUItype type) {
     return UIManager::IsLobbyUI(type) || UIManager::IsInGameUI(type) || type == eUItype::TitleUI;
 }
@@ -95,6 +99,13 @@ UIBase* UIManager::GetUI(eUItype type) {
     return screen;
 }
 
+void UIManager::PrepareUI(eUItype type) {
+    if (FolderOf(type).empty() || FindUI(type))
+        return;
+    if (const Template* source = Template::Load(TemplatePath(type), Need::Optional))
+        source->Prepare();
+}
+
 UIBase* UIManager::FindUI(eUItype type) {
     if (!instance_)
         return nullptr;
@@ -143,6 +154,7 @@ void UIManager::DestroyAll() {
     DestroyAllBut({});
     instance().nowUI.clear();
     ClearAll();
+    Template::UnprepareAll();
 }
 
 void UIManager::DestroyAllBut(std::initializer_list<eUItype> kept) {
@@ -226,7 +238,7 @@ UIBase* UIManager::CreateUI(eUItype type) {
     if (FolderOf(type).empty())
         return nullptr;
     UIManager& manager = instance();
-    const std::string path = fmt::format("UI/{}/{}", FolderOf(type), NameOf(type));
+    const std::string path = TemplatePath(type);
     Object* root = Instantiate(path, StandsOnMainCanvas(type) ? manager.MainCanvas : manager.DynamicCanvas);
     if (!root)
         return nullptr;

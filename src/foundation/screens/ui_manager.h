@@ -36,6 +36,9 @@ public:
     static T* GetUI() {
         return dynamic_cast<T*>(GetUI(TypeOf<T>()));
     }
+    /// Lets a screen that does not exist yet make its widgets in the coming frames' spare time, so that its first
+    /// opening is quicker. Nothing else of it happens before it opens.
+    static void PrepareUI(eUItype type);
     /// The screen if it has been created, open or not.
     static UIBase* FindUI(eUItype type);
     template <class T>
@@ -66,7 +69,7 @@ public:
 
     // A destroyed screen is absent at once but freed at the end of the frame, so its own handler may call these.
     static void DestroyUI(eUItype type);
-    /// Also empties the history.
+    /// Also empties the history, and lets go of the screens that were being prepared.
     static void DestroyAll();
     /// Destroys every screen but those of the given kinds, and leaves the history alone.
     static void DestroyAllBut(std::initializer_list<eUItype> kept);

@@ -11,6 +11,8 @@
 #include "lobby/main_page/lobby_main_ui.h"
 #include "network/send.h"
 
+#include <array>
+
 namespace corvane {
 namespace {
 
@@ -20,6 +22,12 @@ constexpr float kChatBoxOnTheLeft = -546;
 // The kinds of the shop's money offers.
 constexpr int kSpOffers = 1;
 constexpr int kPackageOffers = 3;
+
+/// The pages that the bar leads to, the room's own among them, made ahead so that a first tap on one is quick.
+constexpr std::array kMenuPages{
+    eUItype::Lobby_EnterRoomUI, eUItype::Lobby_WaitingRoomUI, eUItype::LobbyShopUI,       eUItype::InventoryUI,
+    eUItype::Lobby_OptionUI,    eUItype::LobbyClanUI,         eUItype::Lobby_BattlePass,  eUItype::EmbleUI,
+    eUItype::LobbyFriendsUI,    eUItype::LobbyMailUI,         eUItype::Lobby_EventPageUI, eUItype::RankingUI};
 
 } // namespace
 
@@ -97,6 +105,8 @@ void LobbyTopUI::OnOpen(const UIArgs& args) {
     ShowQuickMatchLock();
     // Only there does the social page open.
     rect().SetProperty("hasSocialPage", Application::platform() == Platform::Android);
+    for (const eUItype page : kMenuPages)
+        UIManager::PrepareUI(page);
 }
 
 Lobby_MainUI& LobbyTopUI::mainPage() {

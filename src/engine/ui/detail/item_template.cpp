@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 
 namespace corvane {
 namespace {
@@ -22,22 +23,44 @@ public:
     explicit ItemTemplate(QQmlComponent& component, std::string cellName = {})
         : component_{&component}, cellName_{std::move(cellName)} {}
 
+    ~ItemTemplate() override;
+
     static std::unique_ptr<Template> Read(const Resources::File& file);
     void Build(Object& root) const override;
+    void Prepare() const override;
+    bool isPrepared() const override { return prepared_ && prepared_->isReady(); }
 
 private:
+    void Unprepare() const override;
+
+    /// Makes an instance's items a few at a time, in the wings.
+    class Incubator final : public QQmlIncubator {
+    public:
+        Incubator() : QQmlIncubator{Asynchronous} {}
+
+    private:
+        void setInitialState(QObject* made) override;
+    };
+
+    /// What `Prepare` made, finished now if it was not yet; null without it.
+    QQuickItem* TakePrepared() const;
+
     QPointer<QQmlComponent> component_;
     std::string cellName_;
+    mutable std::unique_ptr<Incubator> prepared_;
 };
+
+void PlaceIn(QQuickItem& item, QQuickItem& holder) {
+    item.setParent(&holder);
+    item.setParentItem(&holder);
+}
 
 QQuickItem* CreateItem(QQmlComponent& component, QQuickItem& holder) {
     QQmlContext* context = component.creationContext();
     QObject* made = component.beginCreate(context ? context : Stage::instance().engine().rootContext());
     auto* item = qobject_cast<QQuickItem*>(made);
-    if (item) {
-        item->setParent(&holder);
-        item->setParentItem(&holder);
-    }
+    if (item)
+        PlaceIn(*item, holder);
     if (made)
         component.completeCreate();
     if (!item) {
@@ -158,11 +181,57 @@ std::unique_ptr<Template> ItemTemplate::Read(const Resources::File& file) {
     return nullptr;
 }
 
+ItemTemplate::~ItemTemplate() {
+    Unprepare();
+}
+
+void ItemTemplate::Unprepare() const {
+    // A finished instance outlives its incubator; one still being made is dropped with it.
+    if (const std::unique_ptr<Incubator> incubator = std::exchange(prepared_, nullptr);
+        incubator && incubator->isReady())
+        delete incubator->object();
+}
+
 void ItemTemplate::Build(Object& root) const {
     if (!cellName_.empty())
         root.SetName(cellName_ + "(Clone)");
-    if (QQuickItem* item = component_ ? CreateItem(*component_, Stage::instance().backstage()) : nullptr)
+    QQuickItem* item = TakePrepared();
+    if (!item && component_)
+        item = CreateItem(*component_, Stage::instance().backstage());
+    if (item)
         TreeBuilder::Build(root, *item, *component_, cellName_.empty() ? std::string{name()} : cellName_);
+}
+
+void ItemTemplate::Prepare() const {
+    // Cells are made by the screens that hold them; without a window nothing waits for a frame.
+    if (prepared_ || !component_ || !cellName_.empty() || Stage::instance().isWindowless())
+        return;
+    prepared_ = std::make_unique<Incubator>();
+    QQmlContext* context = component_->creationContext();
+    component_->create(*prepared_, context ? context : Stage::instance().engine().rootContext());
+}
+
+QQuickItem* ItemTemplate::TakePrepared() const {
+    if (!prepared_)
+        return nullptr;
+    const std::unique_ptr<Incubator> incubator = std::exchange(prepared_, nullptr);
+    if (incubator->isLoading())
+        incubator->forceCompletion();
+    if (!incubator->isReady())
+        return nullptr;
+    auto* item = qobject_cast<QQuickItem*>(incubator->object());
+    if (!item) {
+        // Made again where it is needed, which says what is wrong with it.
+        delete incubator->object();
+        return nullptr;
+    }
+    PlaceIn(*item, Stage::instance().backstage());
+    return item;
+}
+
+void ItemTemplate::Incubator::setInitialState(QObject* made) {
+    if (auto* item = qobject_cast<QQuickItem*>(made))
+        PlaceIn(*item, Stage::instance().wings());
 }
 
 [[maybe_unused]] const bool isRegistered = Template::RegisterLoader(".qml", ItemTemplate::Read);

@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <latch>
 #include <unordered_set>
 
 #ifdef __GLIBC__
@@ -31,7 +32,6 @@ constexpr int kTwelveOClock = 90;
 constexpr int kLargestTexture = 4096;
 constexpr qreal kEdgeWidth = 2;
 constexpr int kSheenPercent = 112;
-constexpr int kPainterThreads = 4;
 
 using TexturePtr = std::shared_ptr<QSGTexture>;
 
@@ -56,18 +56,6 @@ std::unordered_set<RasterItem*>& Unsynchronised() {
 QSet<const CodeAttached*>& Covers() {
     static QSet<const CodeAttached*> items;
     return items;
-}
-
-QThreadPool& Painters() {
-    // Never destroyed, as the scene graph may still ask for pictures while the program ends.
-    static auto* const pool = [] {
-        auto* painters = new QThreadPool;
-        // Each thread keeps the memory that it has freed for itself: a few of them already paint a screen's pictures in
-        // a fraction of the time.
-        painters->setMaxThreadCount(std::min(kPainterThreads, QThread::idealThreadCount()));
-        return painters;
-    }();
-    return *pool;
 }
 
 /// Textures live as long as a node shows them.
@@ -256,11 +244,25 @@ void RasterItem::PaintAhead() {
     if (jobs.size() < 2)
         return;
     std::vector<QImage> images(jobs.size());
-    for (std::size_t index = 1; index < jobs.size(); ++index)
-        Painters().start(
-            [&jobs, &images, index] { images[index] = jobs[index].item->Paint(jobs[index].picture.pixels); });
-    images.front() = jobs.front().item->Paint(jobs.front().picture.pixels);
-    Painters().waitForDone();
+    const auto paint = [&jobs, &images](std::size_t index) {
+        images[index] = jobs[index].item->Paint(jobs[index].picture.pixels);
+    };
+    // Qt's shared threads: Qt's own scaling and converting of a picture stay on the thread that paints it there,
+    // where on any other thread they would split into tasks for the shared threads and wait for them.
+    QThreadPool* const painters = QThreadPool::globalInstance();
+    std::latch painted{static_cast<std::ptrdiff_t>(jobs.size() - 1)};
+    for (std::size_t index = 1; index < jobs.size(); ++index) {
+        const auto job = [&paint, &painted, index] {
+            paint(index);
+            painted.count_down();
+        };
+        if (painters)
+            painters->start(job);
+        else
+            job();
+    }
+    paint(0);
+    painted.wait();
 #ifdef __GLIBC__
     // What the painters freed would otherwise stay with their threads, as much as a screen of pictures each.
     malloc_trim(0);

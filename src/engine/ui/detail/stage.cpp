@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QOpenGLContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 
 namespace corvane {
 namespace {
@@ -22,6 +23,8 @@ constexpr int kDepthBits = 24;
 constexpr int kStencilBits = 8;
 constexpr QSize kSmallestWindow{640, 360};
 constexpr QRgb kClearColor = 0x0E141B;
+/// What a frame may spend on making items ahead: a quarter of a frame at 60 a second.
+constexpr int kIncubationMilliseconds = 4;
 
 Stage* current = nullptr;
 QtMessageHandler otherMessages = nullptr;
@@ -96,6 +99,8 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
     ChooseFallbackFonts();
     RegisterEngineTypes();
     engine_ = std::make_unique<QQmlEngine>();
+    incubation_ = std::make_unique<QQmlIncubationController>();
+    engine_->setIncubationController(incubation_.get());
     for (const std::string& folder : Resources::roots())
         engine_->addImportPath(ToQt(folder));
 
@@ -108,6 +113,8 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
     backstage_ = new QQuickItem{window_->contentItem()};
     // Not hidden, because the items in it would then lose their own flags.
     backstage_->setOpacity(0);
+    wings_ = new QQuickItem{window_->contentItem()};
+    wings_->setVisible(false);
     for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(window_.get(), signal, root_, [this] { FitToWindow(); });
     Resize(pixelWidth, pixelHeight);
@@ -160,6 +167,7 @@ void Stage::FitToWindow() {
     root_->setScale(scale);
     root_->setSize(reference);
     backstage_->setSize(reference);
+    wings_->setSize(reference);
     View::Unsettle();
     RepaintTree(*root_);
 }
@@ -186,8 +194,11 @@ void Stage::Settle() {
 }
 
 void Stage::Draw() {
-    if (!isWindowless())
-        window_->Draw();
+    if (isWindowless())
+        return;
+    if (incubation_->incubatingObjectCount() > 0)
+        incubation_->incubateFor(kIncubationMilliseconds);
+    window_->Draw();
 }
 
 bool Stage::SaveScreenshot(const std::string& pngFile) {

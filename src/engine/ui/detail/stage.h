@@ -8,6 +8,7 @@
 
 class QPointF;
 class QQmlEngine;
+class QQmlIncubationController;
 class QQuickItem;
 
 namespace corvane {
@@ -29,6 +30,8 @@ public:
     QQuickItem& root() const { return *root_; }
     /// Where an item that is on no canvas waits unseen.
     QQuickItem& backstage() const { return *backstage_; }
+    /// Where items made ahead of their first use wait, hidden.
+    QQuickItem& wings() const { return *wings_; }
     bool isWindowless() const;
 
     Vec2 size() const;
@@ -52,10 +55,13 @@ public:
 private:
     void FitToWindow();
 
+    /// Makes, in each frame's spare time, the items that templates prepare.
+    std::unique_ptr<QQmlIncubationController> incubation_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<GameWindow> window_;
     QQuickItem* root_ = nullptr;
     QQuickItem* backstage_ = nullptr;
+    QQuickItem* wings_ = nullptr;
     std::uint64_t settledRevision_ = 0;
 };
 

@@ -91,5 +91,59 @@ TEST_F(RealWindow, AnOpaqueGroundOverTheWholeWindowHidesOnlyTheWorldAndOnlyWhile
     EXPECT_EQ(TakeScreenshot().At(1000, 600), 0xFF0000u);
 }
 
+/// What a player would find of the shown widgets, by path.
+std::vector<std::tuple<std::string, std::string, std::string, float, float, float, float>> Shown() {
+    std::vector<std::tuple<std::string, std::string, std::string, float, float, float, float>> shown;
+    for (const WidgetInfo& widget : Window::ShownWidgets())
+        shown.emplace_back(widget.path, widget.kind, widget.text, widget.area.min.x, widget.area.min.y,
+                           widget.area.max.x, widget.area.max.y);
+    std::ranges::sort(shown);
+    return shown;
+}
+
+TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot) {
+    Object& onTheSpot = ShowQml(R"(Overlay {
+        Swatch { objectName: "plate"; x: 100; y: 100; width: 300; height: 200; color: "#2040C0" }
+        Label { objectName: "caption"; x: 100; y: 320; width: 300; height: 40; text: "Ready" }
+        Swatch { objectName: "hidden"; visible: false; width: 50; height: 50 } })");
+    const Template& screen = *Template::Load(onTheSpot.templatePath());
+    Window::RunFrame();
+    const Screenshot spotShot = TakeScreenshot();
+    const auto spotWidgets = Shown();
+    onTheSpot.Destroy();
+    Window::RunFrame();
+
+    screen.Prepare();
+    screen.Prepare();
+    EXPECT_FALSE(screen.isPrepared()) << "made in the frames' spare time";
+    Window::RunFrame();
+    ASSERT_TRUE(screen.isPrepared());
+    EXPECT_EQ(TakeScreenshot().At(250, 200), TakeScreenshot().At(1800, 1000)) << "unseen while it waits";
+
+    Object& ahead = screen.Instantiate(&canvas);
+    EXPECT_FALSE(screen.isPrepared());
+    EXPECT_FALSE(ahead.FindDescendant("hidden")->active()) << "an item hidden in the template stays hidden";
+    Window::RunFrame();
+    EXPECT_EQ(Shown(), spotWidgets);
+    EXPECT_EQ(TakeScreenshot().pixels, spotShot.pixels);
+    ahead.Destroy();
+
+    // Asked for before it is made, it is finished at once; let go of, it is made on the spot again.
+    screen.Prepare();
+    Object& hurried = screen.Instantiate(&canvas);
+    EXPECT_FALSE(screen.isPrepared());
+    Window::RunFrame();
+    EXPECT_EQ(TakeScreenshot().pixels, spotShot.pixels);
+    hurried.Destroy();
+    screen.Prepare();
+    Window::RunFrame();
+    ASSERT_TRUE(screen.isPrepared());
+    Template::UnprepareAll();
+    EXPECT_FALSE(screen.isPrepared());
+    screen.Instantiate(&canvas);
+    Window::RunFrame();
+    EXPECT_EQ(TakeScreenshot().pixels, spotShot.pixels);
+}
+
 } // namespace
 } // namespace corvane
