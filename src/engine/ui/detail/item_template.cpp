@@ -182,11 +182,15 @@ std::unique_ptr<Template> ItemTemplate::Read(const Resources::File& file) {
 }
 
 ItemTemplate::~ItemTemplate() {
+    // Dropped half made, it would be deleted later, with what its lists were still making, perhaps after the engine.
+    if (prepared_ && prepared_->isLoading() && component_)
+        prepared_->forceCompletion();
     Unprepare();
 }
 
 void ItemTemplate::Unprepare() const {
-    // A finished instance outlives its incubator; one still being made is dropped with it.
+    // One still being made is dropped with its incubator, and deleted with the next frame's events; a finished one
+    // outlives it.
     if (const std::unique_ptr<Incubator> incubator = std::exchange(prepared_, nullptr);
         incubator && incubator->isReady())
         delete incubator->object();
@@ -212,8 +216,10 @@ void ItemTemplate::Prepare() const {
 }
 
 QQuickItem* ItemTemplate::TakePrepared() const {
-    if (!prepared_)
+    if (!prepared_ || !component_) {
+        Unprepare();
         return nullptr;
+    }
     const std::unique_ptr<Incubator> incubator = std::exchange(prepared_, nullptr);
     if (incubator->isLoading())
         incubator->forceCompletion();

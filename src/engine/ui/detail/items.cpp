@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <latch>
 #include <unordered_set>
 
@@ -32,6 +33,9 @@ constexpr int kTwelveOClock = 90;
 constexpr int kLargestTexture = 4096;
 constexpr qreal kEdgeWidth = 2;
 constexpr int kSheenPercent = 112;
+/// This thread and as many shared ones: each keeps what it has freed, and a few already paint a screen's pictures in a
+/// fraction of the time.
+constexpr std::size_t kPainters = 8;
 
 using TexturePtr = std::shared_ptr<QSGTexture>;
 
@@ -244,24 +248,23 @@ void RasterItem::PaintAhead() {
     if (jobs.size() < 2)
         return;
     std::vector<QImage> images(jobs.size());
-    const auto paint = [&jobs, &images](std::size_t index) {
-        images[index] = jobs[index].item->Paint(jobs[index].picture.pixels);
+    std::atomic<std::size_t> next{0};
+    const auto paintSome = [&jobs, &images, &next] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++)
+            images[index] = jobs[index].item->Paint(jobs[index].picture.pixels);
     };
-    // Qt's shared threads: Qt's own scaling and converting of a picture stay on the thread that paints it there,
-    // where on any other thread they would split into tasks for the shared threads and wait for them.
-    QThreadPool* const painters = QThreadPool::globalInstance();
-    std::latch painted{static_cast<std::ptrdiff_t>(jobs.size() - 1)};
-    for (std::size_t index = 1; index < jobs.size(); ++index) {
-        const auto job = [&paint, &painted, index] {
-            paint(index);
+    // On Qt's shared threads Qt's own scaling and converting of a picture stay on the thread that paints it, where on
+    // any other thread they would split into tasks for the shared threads and wait for them.
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const std::size_t helpers = pool ? std::min<std::size_t>(kPainters, jobs.size()) - 1 : 0;
+    std::latch painted{static_cast<std::ptrdiff_t>(helpers)};
+    for (std::size_t helper = 0; helper < helpers; ++helper) {
+        pool->start([&paintSome, &painted] {
+            paintSome();
             painted.count_down();
-        };
-        if (painters)
-            painters->start(job);
-        else
-            job();
+        });
     }
-    paint(0);
+    paintSome();
     painted.wait();
 #ifdef __GLIBC__
     // What the painters freed would otherwise stay with their threads, as much as a screen of pictures each.

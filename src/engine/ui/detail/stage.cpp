@@ -99,8 +99,11 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
     ChooseFallbackFonts();
     RegisterEngineTypes();
     engine_ = std::make_unique<QQmlEngine>();
+    // Without a controller Qt makes at once what QML asks to have made in the background; without a display no frame
+    // would make it.
     incubation_ = std::make_unique<QQmlIncubationController>();
-    engine_->setIncubationController(incubation_.get());
+    if (!isWindowless())
+        engine_->setIncubationController(incubation_.get());
     for (const std::string& folder : Resources::roots())
         engine_->addImportPath(ToQt(folder));
 

@@ -116,8 +116,7 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     screen.Prepare();
     screen.Prepare();
     EXPECT_FALSE(screen.isPrepared()) << "made in the frames' spare time";
-    Window::RunFrame();
-    ASSERT_TRUE(screen.isPrepared());
+    ASSERT_TRUE(RunUntil([&] { return screen.isPrepared(); }));
     EXPECT_EQ(TakeScreenshot().At(250, 200), TakeScreenshot().At(1800, 1000)) << "unseen while it waits";
 
     Object& ahead = screen.Instantiate(&canvas);
@@ -136,8 +135,10 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     EXPECT_EQ(TakeScreenshot().pixels, spotShot.pixels);
     hurried.Destroy();
     screen.Prepare();
-    Window::RunFrame();
-    ASSERT_TRUE(screen.isPrepared());
+    Template::UnprepareAll();
+    EXPECT_FALSE(screen.isPrepared()) << "let go of half made";
+    screen.Prepare();
+    ASSERT_TRUE(RunUntil([&] { return screen.isPrepared(); }));
     Template::UnprepareAll();
     EXPECT_FALSE(screen.isPrepared());
     screen.Instantiate(&canvas);
