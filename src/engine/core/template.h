@@ -28,10 +28,10 @@ public:
     virtual void Build(Object& root) const = 0;
     /// The paths of other templates worth loading ahead of this one's first use.
     virtual std::vector<std::string> dependencies() const { return {}; }
-    /// Begins making the parts of the next instance in the spare time of the coming frames, so that `Build` finds
-    /// them made. Templates whose parts are quick to make ignore it.
-    virtual void Prepare() const {}
-    /// Whether a prepared instance's parts are made and wait for `Build`.
+    /// Begins making the parts of the next `count` instances in the spare time of the coming frames, so that `Build`
+    /// finds them made; those already made or being made count. Templates whose parts are quick to make ignore it.
+    virtual void Prepare([[maybe_unused]] int count = 1) const {}
+    /// Whether the next instance's parts are made and wait for `Build`.
     virtual bool isPrepared() const { return false; }
     /// Lets go of what `Prepare` made, of every template.
     static void UnprepareAll();

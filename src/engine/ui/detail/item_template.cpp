@@ -11,49 +11,90 @@
 #include <QQmlComponent>
 #include <QQmlIncubator>
 
+#include <deque>
+#include <functional>
+#include <map>
+
 namespace corvane {
 namespace {
 
 using SharedData = std::shared_ptr<const Data>;
 
-/// A ".qml" file, or the component in a Prototype.
-class ItemTemplate final : public Template {
-public:
-    /// A cell has no path from which to take its name.
-    explicit ItemTemplate(QQmlComponent& component, std::string cellName = {})
-        : component_{&component}, cellName_{std::move(cellName)} {}
-
-    ~ItemTemplate() override;
-
-    static std::unique_ptr<Template> Read(const Resources::File& file);
-    void Build(Object& root) const override;
-    void Prepare() const override;
-    bool isPrepared() const override { return prepared_ && prepared_->isReady(); }
-
-private:
-    void Unprepare() const override;
-
-    /// Makes an instance's items a few at a time, in the wings.
-    class Incubator final : public QQmlIncubator {
-    public:
-        Incubator() : QQmlIncubator{Asynchronous} {}
-
-    private:
-        void setInitialState(QObject* made) override;
-    };
-
-    /// What `Prepare` made, finished now if it was not yet; null without it.
-    QQuickItem* TakePrepared() const;
-
-    QPointer<QQmlComponent> component_;
-    std::string cellName_;
-    mutable std::unique_ptr<Incubator> prepared_;
-};
+/// About a screenful of a list.
+constexpr int kCellsAhead = 8;
 
 void PlaceIn(QQuickItem& item, QQuickItem& holder) {
     item.setParent(&holder);
     item.setParentItem(&holder);
 }
+
+/// Makes one instance's items a few at a time, in the wings.
+class Incubator final : public QQmlIncubator {
+public:
+    explicit Incubator(std::function<void(QQuickItem&)> whenMade)
+        : QQmlIncubator{Asynchronous}, whenMade_{std::move(whenMade)} {}
+
+    /// Finishes now what is not made yet; null for what failed, or for an object that is no item.
+    QQuickItem* Finish();
+    /// Finishes it without what it does once it is made.
+    void FinishQuietly();
+    /// What it made goes with it; what it was making is deleted with the next frame's events.
+    void Drop();
+
+private:
+    void setInitialState(QObject* made) override;
+    void statusChanged(Status status) override;
+
+    std::function<void(QQuickItem&)> whenMade_;
+};
+
+using Incubators = std::deque<std::unique_ptr<Incubator>>;
+
+/// The cells made ahead for the lists of instances made ahead, by the component of each list's prototype.
+class CellsAhead {
+public:
+    Incubators& For(QQmlComponent& list);
+    /// What was made for that list, which is then forgotten.
+    Incubators Take(QQmlComponent& list);
+    void FinishAll();
+    void DropAll();
+
+private:
+    struct Cells {
+        /// The address alone could be that of a later component.
+        QPointer<QQmlComponent> list;
+        Incubators cells;
+    };
+    std::map<const QQmlComponent*, Cells> byList_;
+};
+
+/// A ".qml" file, or the component in a Prototype.
+class ItemTemplate final : public Template {
+public:
+    /// A cell has no path from which to take its name. `made` are cells made ahead for it.
+    explicit ItemTemplate(QQmlComponent& component, std::string cellName = {}, Incubators made = {})
+        : component_{&component}, cellName_{std::move(cellName)}, prepared_{std::move(made)} {}
+
+    ~ItemTemplate() override;
+
+    static std::unique_ptr<Template> Read(const Resources::File& file);
+    void Build(Object& root) const override;
+    void Prepare(int count) const override;
+    bool isPrepared() const override { return !prepared_.empty() && prepared_.front()->isReady(); }
+
+private:
+    void Unprepare() const override;
+    /// A screenful of cells for each list of an instance made ahead, and of each cell template that it names.
+    void PrepareCells(QQuickItem& instance) const;
+    /// The next instance made ahead, finished now if it was not yet; null without one.
+    QQuickItem* TakePrepared() const;
+
+    QPointer<QQmlComponent> component_;
+    std::string cellName_;
+    /// Instances made ahead, the oldest first.
+    mutable Incubators prepared_;
+    mutable CellsAhead cellsAhead_;
+};
 
 QQuickItem* CreateItem(QQmlComponent& component, QQuickItem& holder) {
     QQmlContext* context = component.creationContext();
@@ -113,10 +154,14 @@ void AddComponents(Object& object, const QQuickItem& item) {
 /// Makes the objects of one instance from its named items.
 class TreeBuilder {
 public:
-    static void Build(Object& root, QQuickItem& item, QQmlComponent& component, const std::string& name) {
+    /// The lists' templates take over the cells in `cellsAhead` that were made for them; `made` are those of this one.
+    static void Build(Object& root, QQuickItem& item, QQmlComponent& component, const std::string& name,
+                      CellsAhead* cellsAhead = nullptr, Incubators made = {}) {
         TreeBuilder builder;
+        builder.cellsAhead_ = cellsAhead;
         builder.Adopt(root, item, [&] { builder.AddPrototypes(root); });
-        root.GetComponent<Rect>()->view().source = std::make_shared<const ItemTemplate>(component, name);
+        root.GetComponent<Rect>()->view().source =
+            std::make_shared<const ItemTemplate>(component, name, std::move(made));
     }
 
 private:
@@ -162,7 +207,8 @@ private:
             if (!item)
                 continue;
             Object& cell = Object::Create(item->objectName().toStdString(), &root);
-            Build(cell, *item, *component, cell.name());
+            Build(cell, *item, *component, cell.name(), nullptr,
+                  cellsAhead_ ? cellsAhead_->Take(*component) : Incubators{});
             cell.SetActive(false);
             item->setParent(holder);
             item->setParentItem(holder);
@@ -170,6 +216,7 @@ private:
     }
 
     std::vector<QQuickItem*> prototypes_;
+    CellsAhead* cellsAhead_ = nullptr;
 };
 
 std::unique_ptr<Template> ItemTemplate::Read(const Resources::File& file) {
@@ -182,18 +229,21 @@ std::unique_ptr<Template> ItemTemplate::Read(const Resources::File& file) {
 }
 
 ItemTemplate::~ItemTemplate() {
-    // Dropped half made, it would be deleted later, with what its lists were still making, perhaps after the engine.
-    if (prepared_ && prepared_->isLoading() && component_)
-        prepared_->forceCompletion();
+    // Dropped half made, they would be deleted later, with what their lists were still making, perhaps after the
+    // engine. Finished now, the instances ask for no cells, as the templates are going.
+    if (component_) {
+        for (const std::unique_ptr<Incubator>& incubator : prepared_)
+            incubator->FinishQuietly();
+    }
+    cellsAhead_.FinishAll();
     Unprepare();
 }
 
 void ItemTemplate::Unprepare() const {
-    // One still being made is dropped with its incubator, and deleted with the next frame's events; a finished one
-    // outlives it.
-    if (const std::unique_ptr<Incubator> incubator = std::exchange(prepared_, nullptr);
-        incubator && incubator->isReady())
-        delete incubator->object();
+    // The cells first, as they live in the instances' contexts.
+    cellsAhead_.DropAll();
+    for (const std::unique_ptr<Incubator>& incubator : std::exchange(prepared_, {}))
+        incubator->Drop();
 }
 
 void ItemTemplate::Build(Object& root) const {
@@ -203,41 +253,126 @@ void ItemTemplate::Build(Object& root) const {
     if (!item && component_)
         item = CreateItem(*component_, Stage::instance().backstage());
     if (item)
-        TreeBuilder::Build(root, *item, *component_, cellName_.empty() ? std::string{name()} : cellName_);
+        TreeBuilder::Build(root, *item, *component_, cellName_.empty() ? std::string{name()} : cellName_, &cellsAhead_);
 }
 
-void ItemTemplate::Prepare() const {
-    // Cells are made by the screens that hold them; without a window nothing waits for a frame.
-    if (prepared_ || !component_ || !cellName_.empty() || Stage::instance().isWindowless())
+void ItemTemplate::Prepare(int count) const {
+    // Without a window nothing waits for a frame.
+    if (!component_ || Stage::instance().isWindowless())
         return;
-    prepared_ = std::make_unique<Incubator>();
     QQmlContext* context = component_->creationContext();
-    component_->create(*prepared_, context ? context : Stage::instance().engine().rootContext());
+    while (std::ssize(prepared_) < count) {
+        prepared_.push_back(std::make_unique<Incubator>([this](QQuickItem& instance) { PrepareCells(instance); }));
+        component_->create(*prepared_.back(), context ? context : Stage::instance().engine().rootContext());
+    }
+}
+
+void ItemTemplate::PrepareCells(QQuickItem& instance) const {
+    std::vector<QQuickItem*> waiting{&instance};
+    while (!waiting.empty()) {
+        QQuickItem* item = waiting.back();
+        waiting.pop_back();
+        if (auto* list = item->property("prototype").value<QQmlComponent*>()) {
+            Incubators& cells = cellsAhead_.For(*list);
+            QQmlContext* context = list->creationContext();
+            for (int cell = 0; cell < kCellsAhead; ++cell) {
+                cells.push_back(std::make_unique<Incubator>(nullptr));
+                list->create(*cells.back(), context ? context : Stage::instance().engine().rootContext());
+            }
+            continue;
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        waiting.insert(waiting.end(), children.begin(), children.end());
+    }
+    if (const CodeAttached* code = CodeAttached::Of(instance)) {
+        for (const QString& path : code->cellsAhead) {
+            if (const Template* cell = Template::Load(path.toStdString()))
+                cell->Prepare(kCellsAhead);
+        }
+    }
 }
 
 QQuickItem* ItemTemplate::TakePrepared() const {
-    if (!prepared_ || !component_) {
-        Unprepare();
+    if (prepared_.empty())
         return nullptr;
-    }
-    const std::unique_ptr<Incubator> incubator = std::exchange(prepared_, nullptr);
-    if (incubator->isLoading())
-        incubator->forceCompletion();
-    if (!incubator->isReady())
-        return nullptr;
-    auto* item = qobject_cast<QQuickItem*>(incubator->object());
+    const std::unique_ptr<Incubator> incubator = std::move(prepared_.front());
+    prepared_.pop_front();
+    QQuickItem* item = component_ ? incubator->Finish() : nullptr;
     if (!item) {
         // Made again where it is needed, which says what is wrong with it.
-        delete incubator->object();
+        incubator->Drop();
+        cellsAhead_.DropAll();
         return nullptr;
     }
     PlaceIn(*item, Stage::instance().backstage());
+    // Its lists' templates take over their cells made ahead when its tree is built.
+    cellsAhead_.FinishAll();
     return item;
 }
 
-void ItemTemplate::Incubator::setInitialState(QObject* made) {
+Incubators& CellsAhead::For(QQmlComponent& list) {
+    Cells& known = byList_[&list];
+    if (known.list != &list) {
+        for (const std::unique_ptr<Incubator>& cell : std::exchange(known.cells, {}))
+            cell->Drop();
+        known.list = &list;
+    }
+    return known.cells;
+}
+
+Incubators CellsAhead::Take(QQmlComponent& list) {
+    auto known = byList_.extract(&list);
+    if (known.empty())
+        return {};
+    if (known.mapped().list != &list) {
+        for (const std::unique_ptr<Incubator>& cell : known.mapped().cells)
+            cell->Drop();
+        return {};
+    }
+    return std::move(known.mapped().cells);
+}
+
+void CellsAhead::FinishAll() {
+    for (auto& [address, known] : byList_) {
+        for (const std::unique_ptr<Incubator>& cell : known.cells)
+            cell->Finish();
+    }
+}
+
+void CellsAhead::DropAll() {
+    for (auto& [address, known] : std::exchange(byList_, {})) {
+        for (const std::unique_ptr<Incubator>& cell : known.cells)
+            cell->Drop();
+    }
+}
+
+QQuickItem* Incubator::Finish() {
+    if (isLoading())
+        forceCompletion();
+    return isReady() ? qobject_cast<QQuickItem*>(object()) : nullptr;
+}
+
+void Incubator::FinishQuietly() {
+    whenMade_ = nullptr;
+    Finish();
+}
+
+void Incubator::Drop() {
+    if (isReady())
+        delete object();
+    clear();
+}
+
+void Incubator::setInitialState(QObject* made) {
     if (auto* item = qobject_cast<QQuickItem*>(made))
         PlaceIn(*item, Stage::instance().wings());
+}
+
+void Incubator::statusChanged(Status status) {
+    if (status != Ready || !whenMade_)
+        return;
+    if (auto* item = qobject_cast<QQuickItem*>(object()))
+        whenMade_(*item);
 }
 
 [[maybe_unused]] const bool isRegistered = Template::RegisterLoader(".qml", ItemTemplate::Read);

@@ -23,6 +23,7 @@ class CodeAttached final : public QObject {
     Q_PROPERTY(QString tag MEMBER tag)
     Q_PROPERTY(bool blocksPointer MEMBER blocksPointer)
     Q_PROPERTY(bool coversWorld READ coversWorld WRITE SetCoversWorld)
+    Q_PROPERTY(QStringList cellsAhead MEMBER cellsAhead)
     QML_ATTACHED(CodeAttached)
 
 public:
@@ -47,6 +48,9 @@ public:
     QVariant extras;
     QString tag;
     bool blocksPointer = false;
+    /// On a screen's root: the templates of the cells that its opening fills its lists with, which are made ahead with
+    /// it. Its lists' prototypes are made ahead without saying so.
+    QStringList cellsAhead;
 };
 
 /// The singleton `Ui`: translation, and whether anybody watches the animations.

@@ -3,9 +3,12 @@
 #include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "support/scratch_folder.h"
 #include "support/screenshot.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace corvane {
 namespace {
@@ -101,12 +104,28 @@ std::vector<std::tuple<std::string, std::string, std::string, float, float, floa
     return shown;
 }
 
+/// Three cells of the screen's own list and three of the cell template that it names.
+void FillRows(Object& screen) {
+    Object& rows = *screen.FindDescendant("rows");
+    for (int row = 0; row < 3; ++row) {
+        CloneCell(*screen.FindDescendant("row"), rows);
+        Instantiate("cells/Chip", &rows);
+    }
+}
+
 TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot) {
+    std::filesystem::create_directories(ScratchFolder() + "/cells");
+    std::ofstream{ScratchFolder() + "/cells/Chip.qml"}
+        << "import QtQuick\nimport Kit\nSwatch { width: 120; height: 30; color: \"#20C040\" }\n";
     Object& onTheSpot = ShowQml(R"(Overlay {
+        Code.cellsAhead: ["cells/Chip"]
         Swatch { objectName: "plate"; x: 100; y: 100; width: 300; height: 200; color: "#2040C0" }
         Label { objectName: "caption"; x: 100; y: 320; width: 300; height: 40; text: "Ready" }
-        Swatch { objectName: "hidden"; visible: false; width: 50; height: 50 } })");
+        Swatch { objectName: "hidden"; visible: false; width: 50; height: 50 }
+        Column { objectName: "rows"; x: 500; y: 100; spacing: 10 }
+        Prototype { Label { objectName: "row"; width: 200; height: 40; text: "Row" } } })");
     const Template& screen = *Template::Load(onTheSpot.templatePath());
+    FillRows(onTheSpot);
     Window::RunFrame();
     const Screenshot spotShot = TakeScreenshot();
     const auto spotWidgets = Shown();
@@ -116,21 +135,27 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     screen.Prepare();
     screen.Prepare();
     EXPECT_FALSE(screen.isPrepared()) << "made in the frames' spare time";
-    ASSERT_TRUE(RunUntil([&] { return screen.isPrepared(); }));
+    const Template& chip = *Template::Load("cells/Chip");
+    ASSERT_TRUE(RunUntil([&] { return screen.isPrepared() && chip.isPrepared(); }));
     EXPECT_EQ(TakeScreenshot().At(250, 200), TakeScreenshot().At(1800, 1000)) << "unseen while it waits";
 
     Object& ahead = screen.Instantiate(&canvas);
     EXPECT_FALSE(screen.isPrepared());
     EXPECT_FALSE(ahead.FindDescendant("hidden")->active()) << "an item hidden in the template stays hidden";
+    FillRows(ahead);
+    EXPECT_TRUE(chip.isPrepared()) << "a screenful of cells was made";
     Window::RunFrame();
     EXPECT_EQ(Shown(), spotWidgets);
     EXPECT_EQ(TakeScreenshot().pixels, spotShot.pixels);
     ahead.Destroy();
+    Template::UnprepareAll();
+    EXPECT_FALSE(chip.isPrepared());
 
     // Asked for before it is made, it is finished at once; let go of, it is made on the spot again.
     screen.Prepare();
     Object& hurried = screen.Instantiate(&canvas);
     EXPECT_FALSE(screen.isPrepared());
+    FillRows(hurried);
     Window::RunFrame();
     EXPECT_EQ(TakeScreenshot().pixels, spotShot.pixels);
     hurried.Destroy();
@@ -141,7 +166,7 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     ASSERT_TRUE(RunUntil([&] { return screen.isPrepared(); }));
     Template::UnprepareAll();
     EXPECT_FALSE(screen.isPrepared());
-    screen.Instantiate(&canvas);
+    FillRows(screen.Instantiate(&canvas));
     Window::RunFrame();
     EXPECT_EQ(TakeScreenshot().pixels, spotShot.pixels);
 }
