@@ -11,7 +11,6 @@
 #include <QQmlComponent>
 #include <QQmlIncubator>
 
-#include <deque>
 #include <functional>
 #include <map>
 
@@ -28,29 +27,10 @@ void PlaceIn(QQuickItem& item, QQuickItem& holder) {
     item.setParentItem(&holder);
 }
 
-/// Makes one instance's items a few at a time, in the wings.
-class Incubator final : public QQmlIncubator {
-public:
-    explicit Incubator(std::function<void(QQuickItem&)> whenMade)
-        : QQmlIncubator{Asynchronous}, whenMade_{std::move(whenMade)} {}
+class Incubator;
+using Incubators = std::vector<std::unique_ptr<Incubator>>;
 
-    /// Finishes now what is not made yet; null for what failed, or for an object that is no item.
-    QQuickItem* Finish();
-    /// Finishes it without what it does once it is made.
-    void FinishQuietly();
-    /// What it made goes with it; what it was making is deleted with the next frame's events.
-    void Drop();
-
-private:
-    void setInitialState(QObject* made) override;
-    void statusChanged(Status status) override;
-
-    std::function<void(QQuickItem&)> whenMade_;
-};
-
-using Incubators = std::deque<std::unique_ptr<Incubator>>;
-
-/// The cells made ahead for the lists of instances made ahead, by the component of each list's prototype.
+/// The cells made ahead for the lists of an instance made ahead, by the component of each list's prototype.
 class CellsAhead {
 public:
     Incubators& For(QQmlComponent& list);
@@ -66,6 +46,30 @@ private:
         Incubators cells;
     };
     std::map<const QQmlComponent*, Cells> byList_;
+};
+
+/// Makes one instance's items a few at a time, in the wings.
+class Incubator final : public QQmlIncubator {
+public:
+    using WhenMade = std::function<void(QQuickItem& instance, CellsAhead& cells)>;
+
+    explicit Incubator(WhenMade whenMade) : QQmlIncubator{Asynchronous}, whenMade_{std::move(whenMade)} {}
+
+    /// Finishes now what is not made yet; null for what failed, or for an object that is no item.
+    QQuickItem* Finish();
+    /// Finishes it without what it does once it is made.
+    QQuickItem* FinishQuietly();
+    /// What it made goes with it, its cells first; what it was making is deleted with the next frame's events.
+    void Drop();
+
+    /// What its instance's lists will take over.
+    CellsAhead cells;
+
+private:
+    void setInitialState(QObject* made) override;
+    void statusChanged(Status status) override;
+
+    WhenMade whenMade_;
 };
 
 /// A ".qml" file, or the component in a Prototype.
@@ -85,15 +89,15 @@ public:
 private:
     void Unprepare() const override;
     /// A screenful of cells for each list of an instance made ahead, and of each cell template that it names.
-    void PrepareCells(QQuickItem& instance) const;
-    /// The next instance made ahead, finished now if it was not yet; null without one.
-    QQuickItem* TakePrepared() const;
+    static void PrepareCells(QQuickItem& instance, CellsAhead& cells);
+    /// The next instance made ahead, finished now if it was not yet, with the cells made for its lists; null without
+    /// one.
+    QQuickItem* TakePrepared(CellsAhead& cells) const;
 
     QPointer<QQmlComponent> component_;
     std::string cellName_;
     /// Instances made ahead, the oldest first.
     mutable Incubators prepared_;
-    mutable CellsAhead cellsAhead_;
 };
 
 QQuickItem* CreateItem(QQmlComponent& component, QQuickItem& holder) {
@@ -229,19 +233,18 @@ std::unique_ptr<Template> ItemTemplate::Read(const Resources::File& file) {
 }
 
 ItemTemplate::~ItemTemplate() {
-    // Dropped half made, they would be deleted later, with what their lists were still making, perhaps after the
-    // engine. Finished now, the instances ask for no cells, as the templates are going.
+    // Dropped half made at the end, what they were still making was counted by the engine as it went. Finished now,
+    // the instances ask for no cells, as the templates are going.
     if (component_) {
-        for (const std::unique_ptr<Incubator>& incubator : prepared_)
+        for (const std::unique_ptr<Incubator>& incubator : prepared_) {
             incubator->FinishQuietly();
+            incubator->cells.FinishAll();
+        }
     }
-    cellsAhead_.FinishAll();
     Unprepare();
 }
 
 void ItemTemplate::Unprepare() const {
-    // The cells first, as they live in the instances' contexts.
-    cellsAhead_.DropAll();
     for (const std::unique_ptr<Incubator>& incubator : std::exchange(prepared_, {}))
         incubator->Drop();
 }
@@ -249,11 +252,14 @@ void ItemTemplate::Unprepare() const {
 void ItemTemplate::Build(Object& root) const {
     if (!cellName_.empty())
         root.SetName(cellName_ + "(Clone)");
-    QQuickItem* item = TakePrepared();
+    CellsAhead cells;
+    QQuickItem* item = TakePrepared(cells);
     if (!item && component_)
         item = CreateItem(*component_, Stage::instance().backstage());
     if (item)
-        TreeBuilder::Build(root, *item, *component_, cellName_.empty() ? std::string{name()} : cellName_, &cellsAhead_);
+        TreeBuilder::Build(root, *item, *component_, cellName_.empty() ? std::string{name()} : cellName_, &cells);
+    // Made for a list that the tree did not take as one.
+    cells.DropAll();
 }
 
 void ItemTemplate::Prepare(int count) const {
@@ -262,22 +268,22 @@ void ItemTemplate::Prepare(int count) const {
         return;
     QQmlContext* context = component_->creationContext();
     while (std::ssize(prepared_) < count) {
-        prepared_.push_back(std::make_unique<Incubator>([this](QQuickItem& instance) { PrepareCells(instance); }));
+        prepared_.push_back(std::make_unique<Incubator>(&ItemTemplate::PrepareCells));
         component_->create(*prepared_.back(), context ? context : Stage::instance().engine().rootContext());
     }
 }
 
-void ItemTemplate::PrepareCells(QQuickItem& instance) const {
+void ItemTemplate::PrepareCells(QQuickItem& instance, CellsAhead& cells) {
     std::vector<QQuickItem*> waiting{&instance};
     while (!waiting.empty()) {
         QQuickItem* item = waiting.back();
         waiting.pop_back();
         if (auto* list = item->property("prototype").value<QQmlComponent*>()) {
-            Incubators& cells = cellsAhead_.For(*list);
+            Incubators& listCells = cells.For(*list);
             QQmlContext* context = list->creationContext();
             for (int cell = 0; cell < kCellsAhead; ++cell) {
-                cells.push_back(std::make_unique<Incubator>(nullptr));
-                list->create(*cells.back(), context ? context : Stage::instance().engine().rootContext());
+                listCells.push_back(std::make_unique<Incubator>(nullptr));
+                list->create(*listCells.back(), context ? context : Stage::instance().engine().rootContext());
             }
             continue;
         }
@@ -292,21 +298,24 @@ void ItemTemplate::PrepareCells(QQuickItem& instance) const {
     }
 }
 
-QQuickItem* ItemTemplate::TakePrepared() const {
+QQuickItem* ItemTemplate::TakePrepared(CellsAhead& cells) const {
     if (prepared_.empty())
         return nullptr;
     const std::unique_ptr<Incubator> incubator = std::move(prepared_.front());
-    prepared_.pop_front();
-    QQuickItem* item = component_ ? incubator->Finish() : nullptr;
+    prepared_.erase(prepared_.begin());
+    // One that is not made yet is finished without cells, which would all have to be finished now too.
+    QQuickItem* item = !component_              ? nullptr
+                       : incubator->isLoading() ? incubator->FinishQuietly()
+                                                : incubator->Finish();
     if (!item) {
         // Made again where it is needed, which says what is wrong with it.
         incubator->Drop();
-        cellsAhead_.DropAll();
         return nullptr;
     }
     PlaceIn(*item, Stage::instance().backstage());
-    // Its lists' templates take over their cells made ahead when its tree is built.
-    cellsAhead_.FinishAll();
+    // Its lists' templates take over their cells when its tree is built.
+    cells = std::move(incubator->cells);
+    cells.FinishAll();
     return item;
 }
 
@@ -352,12 +361,13 @@ QQuickItem* Incubator::Finish() {
     return isReady() ? qobject_cast<QQuickItem*>(object()) : nullptr;
 }
 
-void Incubator::FinishQuietly() {
+QQuickItem* Incubator::FinishQuietly() {
     whenMade_ = nullptr;
-    Finish();
+    return Finish();
 }
 
 void Incubator::Drop() {
+    cells.DropAll();
     if (isReady())
         delete object();
     clear();
@@ -372,7 +382,7 @@ void Incubator::statusChanged(Status status) {
     if (status != Ready || !whenMade_)
         return;
     if (auto* item = qobject_cast<QQuickItem*>(object()))
-        whenMade_(*item);
+        whenMade_(*item, cells);
 }
 
 [[maybe_unused]] const bool isRegistered = Template::RegisterLoader(".qml", ItemTemplate::Read);
