@@ -11,7 +11,6 @@
 #include <QQmlComponent>
 #include <QQmlIncubator>
 
-#include <functional>
 #include <map>
 
 namespace corvane {
@@ -40,24 +39,22 @@ public:
     void DropAll();
 
 private:
-    struct Cells {
-        /// The address alone could be that of a later component.
-        QPointer<QQmlComponent> list;
-        Incubators cells;
-    };
-    std::map<const QQmlComponent*, Cells> byList_;
+    /// An instance's components live as long as it does, and its cells go with it.
+    std::map<const QQmlComponent*, Incubators> byList_;
 };
+
+/// A screenful of cells for each list of an instance made ahead, and of each cell template that it names.
+void PrepareCells(QQuickItem& instance, CellsAhead& cells);
 
 /// Makes one instance's items a few at a time, in the wings.
 class Incubator final : public QQmlIncubator {
 public:
-    using WhenMade = std::function<void(QQuickItem& instance, CellsAhead& cells)>;
-
-    explicit Incubator(WhenMade whenMade) : QQmlIncubator{Asynchronous}, whenMade_{std::move(whenMade)} {}
+    /// An instance that `makesCells` has `PrepareCells` make its cells once it is made.
+    explicit Incubator(bool makesCells) : QQmlIncubator{Asynchronous}, makesCells_{makesCells} {}
 
     /// Finishes now what is not made yet; null for what failed, or for an object that is no item.
     QQuickItem* Finish();
-    /// Finishes it without what it does once it is made.
+    /// Finishes it without making its cells.
     QQuickItem* FinishQuietly();
     /// What it made goes with it, its cells first; what it was making is deleted with the next frame's events.
     void Drop();
@@ -69,7 +66,7 @@ private:
     void setInitialState(QObject* made) override;
     void statusChanged(Status status) override;
 
-    WhenMade whenMade_;
+    bool makesCells_;
 };
 
 /// A ".qml" file, or the component in a Prototype.
@@ -88,8 +85,6 @@ public:
 
 private:
     void Unprepare() const override;
-    /// A screenful of cells for each list of an instance made ahead, and of each cell template that it names.
-    static void PrepareCells(QQuickItem& instance, CellsAhead& cells);
     /// The next instance made ahead, finished now if it was not yet, with the cells made for its lists; null without
     /// one.
     QQuickItem* TakePrepared(CellsAhead& cells) const;
@@ -268,12 +263,12 @@ void ItemTemplate::Prepare(int count) const {
         return;
     QQmlContext* context = component_->creationContext();
     while (std::ssize(prepared_) < count) {
-        prepared_.push_back(std::make_unique<Incubator>(&ItemTemplate::PrepareCells));
+        prepared_.push_back(std::make_unique<Incubator>(true));
         component_->create(*prepared_.back(), context ? context : Stage::instance().engine().rootContext());
     }
 }
 
-void ItemTemplate::PrepareCells(QQuickItem& instance, CellsAhead& cells) {
+void PrepareCells(QQuickItem& instance, CellsAhead& cells) {
     std::vector<QQuickItem*> waiting{&instance};
     while (!waiting.empty()) {
         QQuickItem* item = waiting.back();
@@ -282,7 +277,7 @@ void ItemTemplate::PrepareCells(QQuickItem& instance, CellsAhead& cells) {
             Incubators& listCells = cells.For(*list);
             QQmlContext* context = list->creationContext();
             for (int cell = 0; cell < kCellsAhead; ++cell) {
-                listCells.push_back(std::make_unique<Incubator>(nullptr));
+                listCells.push_back(std::make_unique<Incubator>(false));
                 list->create(*listCells.back(), context ? context : Stage::instance().engine().rootContext());
             }
             continue;
@@ -320,37 +315,24 @@ QQuickItem* ItemTemplate::TakePrepared(CellsAhead& cells) const {
 }
 
 Incubators& CellsAhead::For(QQmlComponent& list) {
-    Cells& known = byList_[&list];
-    if (known.list != &list) {
-        for (const std::unique_ptr<Incubator>& cell : std::exchange(known.cells, {}))
-            cell->Drop();
-        known.list = &list;
-    }
-    return known.cells;
+    return byList_[&list];
 }
 
 Incubators CellsAhead::Take(QQmlComponent& list) {
     auto known = byList_.extract(&list);
-    if (known.empty())
-        return {};
-    if (known.mapped().list != &list) {
-        for (const std::unique_ptr<Incubator>& cell : known.mapped().cells)
-            cell->Drop();
-        return {};
-    }
-    return std::move(known.mapped().cells);
+    return known.empty() ? Incubators{} : std::move(known.mapped());
 }
 
 void CellsAhead::FinishAll() {
-    for (auto& [address, known] : byList_) {
-        for (const std::unique_ptr<Incubator>& cell : known.cells)
+    for (auto& [list, cells] : byList_) {
+        for (const std::unique_ptr<Incubator>& cell : cells)
             cell->Finish();
     }
 }
 
 void CellsAhead::DropAll() {
-    for (auto& [address, known] : std::exchange(byList_, {})) {
-        for (const std::unique_ptr<Incubator>& cell : known.cells)
+    for (auto& [list, cells] : std::exchange(byList_, {})) {
+        for (const std::unique_ptr<Incubator>& cell : cells)
             cell->Drop();
     }
 }
@@ -362,7 +344,7 @@ QQuickItem* Incubator::Finish() {
 }
 
 QQuickItem* Incubator::FinishQuietly() {
-    whenMade_ = nullptr;
+    makesCells_ = false;
     return Finish();
 }
 
@@ -379,10 +361,10 @@ void Incubator::setInitialState(QObject* made) {
 }
 
 void Incubator::statusChanged(Status status) {
-    if (status != Ready || !whenMade_)
+    if (status != Ready || !makesCells_)
         return;
     if (auto* item = qobject_cast<QQuickItem*>(object()))
-        whenMade_(*item, cells);
+        PrepareCells(*item, cells);
 }
 
 [[maybe_unused]] const bool isRegistered = Template::RegisterLoader(".qml", ItemTemplate::Read);
