@@ -228,8 +228,9 @@ std::unique_ptr<Template> ItemTemplate::Read(const Resources::File& file) {
 }
 
 ItemTemplate::~ItemTemplate() {
-    // Dropped half made at the end, what they were still making was counted by the engine as it went. Finished now,
-    // the instances ask for no cells, as the templates are going.
+    // Dropped half made, an instance would be deleted with the next frame's events, which do not come at the end, and
+    // Qt would still count it as being made when the engine goes. Finished now, it asks for no cells, as the templates
+    // are going.
     if (component_) {
         for (const std::unique_ptr<Incubator>& incubator : prepared_) {
             incubator->FinishQuietly();
@@ -299,9 +300,7 @@ QQuickItem* ItemTemplate::TakePrepared(CellsAhead& cells) const {
     const std::unique_ptr<Incubator> incubator = std::move(prepared_.front());
     prepared_.erase(prepared_.begin());
     // One that is not made yet is finished without cells, which would all have to be finished now too.
-    QQuickItem* item = !component_              ? nullptr
-                       : incubator->isLoading() ? incubator->FinishQuietly()
-                                                : incubator->Finish();
+    QQuickItem* item = component_ ? incubator->FinishQuietly() : nullptr;
     if (!item) {
         // Made again where it is needed, which says what is wrong with it.
         incubator->Drop();

@@ -155,7 +155,8 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     const Template& chip = *Template::Load("cells/Chip");
     ASSERT_TRUE(RunUntil([&] { return screen.isPrepared() && chip.isPrepared(); }));
     EXPECT_EQ(TakeScreenshot().At(250, 200), TakeScreenshot().At(1800, 1000)) << "unseen while it waits";
-    for (int frame = 0; frame < 10; ++frame)
+    // Time enough for the rows too, even under the sanitizers.
+    for (int frame = 0; frame < 60; ++frame)
         Window::RunFrame();
 
     const auto beforeOpening =
@@ -186,7 +187,9 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     Object& hurried = screen.Instantiate(&canvas);
     EXPECT_FALSE(screen.isPrepared());
     FillRows(hurried);
-    Window::RunFrame();
+    for (int frame = 0; frame < 10; ++frame)
+        Window::RunFrame();
+    EXPECT_FALSE(chip.isPrepared()) << "a screen finished on the spot makes no cells ahead";
     EXPECT_TRUE(LooksAlike(TakeScreenshot(), spotShot));
     hurried.Destroy();
     screen.Prepare();
