@@ -8,6 +8,8 @@ Item {
 
     property bool hasTeams: false
     property bool twoColumns: false
+    // Each column as long as its shown rows, and no empty stripes below them.
+    property bool fitsRows: false
     readonly property int columnWidth: twoColumns ? 660 : 820
     readonly property int headHeight: 60
     readonly property int rowHeight: 58
@@ -20,6 +22,15 @@ Item {
     function rowY(row) {
         return headHeight + 4 + row % 8 * rowHeight;
     }
+    function shownRows(firstRow) {
+        let shown = 0;
+        for (let row = firstRow; row < firstRow + 8 && row < rows.count; ++row) {
+            const item = rows.itemAt(row);
+            if (item && item.visible)
+                ++shown;
+        }
+        return shown;
+    }
 
     component Sheet: Rectangle {
         id: sheet
@@ -29,11 +40,11 @@ Item {
         property color tint: Theme.raised
 
         width: of.columnWidth
-        height: of.height
+        height: of.fitsRows ? of.rowY(of.shownRows(x > 0 ? 8 : 0)) + 2 : of.height
         color: Theme.faded(Theme.backdrop, 0.86)
 
         Repeater {
-            model: 8
+            model: sheet.of.fitsRows ? 0 : 8
             Rectangle { y: sheet.of.rowY(index); width: sheet.width; height: sheet.of.rowHeight - 2; color: Theme.faded(Theme.raised, 0.3) }
         }
         Rectangle { width: parent.width; height: sheet.of.headHeight; color: sheet.tint }
@@ -62,19 +73,20 @@ Item {
         objectName: "teamBG"
         visible: false
 
-        Sheet { of: table; titleId: 6874; tint: "#2560B8" }
-        Sheet { of: table; titleId: 6873; tint: "#B0343A"; x: table.rowX(8) }
+        Sheet { objectName: "blueSheet"; of: table; titleId: 6874; tint: "#2560B8" }
+        Sheet { objectName: "redSheet"; of: table; titleId: 6873; tint: "#B0343A"; x: table.rowX(8) }
     }
     Item {
         objectName: "indiBG"
 
-        Sheet { of: table; titleId: 6872 }
+        Sheet { objectName: "loneSheet"; of: table; titleId: 6872 }
         Sheet { of: table; titleId: 6872; x: table.rowX(8); visible: table.twoColumns }
     }
     Item {
         objectName: "scoreItems"
 
         Repeater {
+            id: rows
             model: 16
 
             Item {

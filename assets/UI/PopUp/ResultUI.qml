@@ -3,15 +3,40 @@ import Engine
 import Kit
 import "../InGame"
 
+// The end of a battle: who won across the top, then the player's own line and rewards, then everybody who played.
 Overlay {
-    component Title: Heading {
-        anchors.fill: parent
-        size: 140
-        centered: true
-        font.letterSpacing: 6
+    id: result
 
-        // Clear of the glyphs that reach below the line, as Korean and Thai ones do at this size.
-        Rectangle { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: Theme.gapSmall } width: 160; height: 6; color: parent.color }
+    component Title: Item {
+        property alias textId: words.textId
+        property color tint: Theme.muted
+        property bool glorious: false
+
+        anchors.fill: parent
+
+        // A band across the whole screen in the colour of the outcome, brightest under the words.
+        Rectangle {
+            x: -result.width
+            width: 3 * result.width
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.3; color: Theme.faded(tint, 0) }
+                GradientStop { position: 0.5; color: Theme.faded(tint, 0.34) }
+                GradientStop { position: 0.7; color: Theme.faded(tint, 0) }
+            }
+        }
+        Rectangle { x: -result.width; y: 0; width: 3 * result.width; height: 3; color: Theme.faded(tint, 0.7) }
+        Rectangle { x: -result.width; y: parent.height - 3; width: 3 * result.width; height: 3; color: Theme.faded(tint, 0.7) }
+        Glory { visible: glorious; anchors.centerIn: parent; width: 560; height: 560; opacity: 0.3; color: tint; clip: true }
+        Heading {
+            id: words
+            anchors { fill: parent; topMargin: 8 }
+            size: 136
+            centered: true
+            font.letterSpacing: 6
+            color: glorious ? tint : Theme.text
+        }
     }
     component Reward: Rectangle {
         property alias icon: icon.icon
@@ -19,14 +44,14 @@ Overlay {
         property alias captionId: caption.textId
         property alias textName: amount.objectName
 
-        width: 316
+        width: 268
         height: 112
         color: Theme.panel
         border { color: Theme.edge; width: Theme.stroke }
 
-        Icon { id: icon; x: 22; anchors.verticalCenter: parent.verticalCenter; size: 56 }
-        Note { id: caption; x: 96; y: 12; width: 204; size: 22 }
-        Heading { id: amount; x: 96; y: 44; width: 204; height: 60; size: 58 }
+        Icon { id: icon; x: 18; anchors.verticalCenter: parent.verticalCenter; size: 48 }
+        Note { id: caption; x: 80; y: 12; width: 176; size: 22 }
+        Heading { id: amount; x: 80; y: 44; width: 176; height: 60; size: 54 }
     }
 
     Code.component: "ResultUI"
@@ -36,16 +61,61 @@ Overlay {
     Item {
         objectName: "titleObj"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 56
+        y: 28
         width: 1200
-        height: 150
+        height: 168
 
         Title { objectName: "noneTitle"; textId: 7150 }
-        Title { objectName: "winTitle"; textId: 7151; color: Theme.accent }
-        Title { objectName: "loseTitle"; textId: 7152; color: Theme.redTeam }
+        Title { objectName: "winTitle"; textId: 7151; tint: Theme.accent; glorious: true }
+        Title { objectName: "loseTitle"; textId: 7152; tint: Theme.redTeam; glorious: true }
         Title { objectName: "drawTitle"; textId: 7153 }
     }
-    ScoreTable { id: table; objectName: "scoreTable"; anchors.horizontalCenter: parent.horizontalCenter; y: 260 }
+
+    // The player's own line first: place, name and score, then what the battle paid.
+    Row {
+        id: own
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 220
+        spacing: Theme.gap
+
+        Rectangle {
+            width: 520
+            height: 112
+            color: Theme.faded(Theme.accent, 0.16)
+            border { color: Theme.accent; width: Theme.stroke }
+
+            Rectangle { width: 6; height: parent.height; color: Theme.accent }
+            Rectangle {
+                id: place
+                x: 22
+                anchors.verticalCenter: parent.verticalCenter
+                width: 68
+                height: 68
+                radius: 34
+                color: ({ "1": "#FFC83D", "2": "#C9D3DD", "3": "#D08A52" })[ownPlace.text] ?? Theme.raised
+
+                Heading { id: ownPlace; objectName: "ownPlace"; anchors { fill: parent; topMargin: 4 } size: 50; centered: true; color: place.color === Theme.raised ? Theme.text : Theme.accentText }
+            }
+            Label { objectName: "ownName"; x: 106; y: 8; width: 214; height: 96; size: 30; bold: true }
+            Repeater {
+                model: [{ name: "ownKills", caption: 7109 }, { name: "ownDeaths", caption: 7110 }]
+
+                Item {
+                    x: 328 + index * 92
+                    width: 88
+                    height: 112
+
+                    Note { y: 12; width: parent.width; size: 20; centered: true; textId: modelData.caption }
+                    Heading { objectName: modelData.name; y: 40; width: parent.width; height: 64; size: 56; centered: true; color: index === 0 ? Theme.text : Theme.muted }
+                }
+            }
+        }
+        Reward { icon: "star"; tint: Theme.good; captionId: 7154; textName: "uiPoint" }
+        Reward { icon: "coin"; tint: Theme.accent; captionId: 7155; textName: "uiSP" }
+        Reward { objectName: "cashLine"; icon: "gem"; tint: Theme.blueTeam; captionId: 7156; textName: "uiCash" }
+    }
+
+    ScoreTable { id: table; objectName: "scoreTable"; anchors.horizontalCenter: parent.horizontalCenter; y: 360; fitsRows: true }
     Item {
         objectName: "rankIcon"
         anchors.fill: table
@@ -66,14 +136,11 @@ Overlay {
             }
         }
     }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 840
-        spacing: Theme.gap
-
-        Reward { icon: "star"; tint: Theme.good; captionId: 7154; textName: "uiPoint" }
-        Reward { icon: "coin"; tint: Theme.accent; captionId: 7155; textName: "uiSP" }
-        Reward { objectName: "cashLine"; icon: "gem"; tint: Theme.blueTeam; captionId: 7156; textName: "uiCash" }
-        PrimaryButton { objectName: "exitButton"; textId: 7157; width: 340; height: 112 }
+    PrimaryButton {
+        objectName: "exitButton"
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        textId: 7157
+        width: 340
+        height: 100
     }
 }

@@ -44,6 +44,10 @@ void ResultUI::OnCreate() {
     Bind(uiPoint, "uiPoint");
     Bind(uiSP, "uiSP");
     Bind(uiCash, "uiCash");
+    Bind(ownPlace, "ownPlace");
+    Bind(ownName, "ownName");
+    Bind(ownKills, "ownKills");
+    Bind(ownDeaths, "ownDeaths");
     BindClick("exitButton", &ResultUI::OnClick_Exit);
 }
 
@@ -91,8 +95,20 @@ void ResultUI::SetRankIcon() {
 void ResultUI::Show() {
     RefreshScoreData();
     ShowOnly(titleObj, static_cast<int>(curResultType));
-    if (const Character* me = Network_Ingame::MyCharacter)
+    if (const Character* me = Network_Ingame::MyCharacter) {
+        ShowOwnLine(*me);
         ShowRewards(*me);
+    }
+}
+
+void ResultUI::ShowOwnLine(const Character& player) {
+    const bool hasRows = curGameMode == EGameModeType::MODETYPE_SINGLE || HasWinningTeam(curGameMode);
+    const Standings side = hasRows ? StandingsOf(playerInfo, player.GetTeamFlag()) : Standings{};
+    const auto found = std::ranges::find(side, &player);
+    ownPlace->SetText(found == side.end() ? "" : std::to_string(found - side.begin() + 1));
+    ownName->SetText(player.Nickname);
+    ownKills->SetText(std::to_string(player.PlayData.KillCount));
+    ownDeaths->SetText(std::to_string(player.PlayData.DeadCount));
 }
 
 void ResultUI::RefreshScoreData() {

@@ -36,6 +36,8 @@ private:
     void Show();
     void RefreshScoreData();
     void ShowRewards(const Character& player);
+    /// The player's place among the rows of its side, its name and its score, above everybody's.
+    void ShowOwnLine(const Character& player);
 
     /// By eResultType.
     std::array<Ref<Object>, 4> titleObj;
@@ -45,6 +47,10 @@ private:
     Ref<Text> uiPoint;
     Ref<Text> uiSP;
     Ref<Text> uiCash;
+    Ref<Text> ownPlace;
+    Ref<Text> ownName;
+    Ref<Text> ownKills;
+    Ref<Text> ownDeaths;
 
     eResultType curResultType = eResultType::None;
     TeamRoster playerInfo;
