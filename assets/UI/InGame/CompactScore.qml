@@ -47,13 +47,20 @@ Item {
     height: 96
 
     Item {
+        id: single
         objectName: "SingleUI"
+
+        // Training among targets, where nobody else could lead: the own count and the clock stand alone, centred.
+        property bool alone: false
+
         Code.component: "MiniSingleScoreUI"
-        anchors.fill: parent
+        x: alone ? 66 : 0
+        width: parent.width
+        height: parent.height
 
         Count { name: "uiKillCnt"; captionId: 7107; color: Theme.glass; edge: Theme.accent }
         Clock {}
-        Count { name: "uiTopCnt"; captionId: 7108; x: 292; color: Theme.glass; edge: Theme.muted }
+        Count { objectName: "leaderCount"; name: "uiTopCnt"; captionId: 7108; x: 292; color: Theme.glass; edge: Theme.muted }
     }
     Item {
         objectName: "TeamUI"

@@ -25,18 +25,22 @@ inline const auto kAspects =
     testing::Values(Aspect{1440, TLanguageManager::Language::Thai}, Aspect{1920, TLanguageManager::Language::English},
                     Aspect{2520, TLanguageManager::Language::Filipino});
 
-/// A battle as it feels in the hand, at each aspect.
-class FeelJourney : public WeaponJourney, public testing::WithParamInterface<Aspect> {
+/// A journey at each aspect.
+template <class Base>
+class InAspect : public Base, public testing::WithParamInterface<Aspect> {
 protected:
-    FeelJourney() {
-        Window::Resize(GetParam().width, 1080);
-        Game_Optione::instance().LanguageValue.Set(static_cast<int>(GetParam().language) - 1);
+    InAspect() {
+        Window::Resize(this->GetParam().width, 1080);
+        Game_Optione::instance().LanguageValue.Set(static_cast<int>(this->GetParam().language) - 1);
     }
 
     void Picture(std::string_view what) {
-        Shot(fmt::format("{}-{}", what, NameOf(GetParam())));
+        this->Shot(fmt::format("{}-{}", what, NameOf(this->GetParam())));
         EXPECT_THAT(Window::CutTexts(), testing::IsEmpty()) << what;
     }
 };
+
+/// A battle as it feels in the hand.
+using FeelJourney = InAspect<WeaponJourney>;
 
 } // namespace corvane

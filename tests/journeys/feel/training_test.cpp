@@ -1,0 +1,51 @@
+#include "battle/weapons/weapon.h"
+#include "engine/ui/image.h"
+#include "journeys/feel/feel_journey.h"
+#include "journeys/tutorial/tutorial_journey.h"
+
+namespace corvane {
+namespace {
+
+class Training : public InAspect<TutorialJourney> {
+protected:
+    static std::string Digits(std::string_view name) {
+        std::string digits;
+        for (const Image* digit : Shown(name).GetComponentsInChildren<Image>())
+            digits += digit->sprite()->name().back();
+        return digits;
+    }
+    static std::pair<int, int> Rounds() {
+        const Weapon& held = *me().Inven->CurrentWeapon;
+        return {held.CurrentMagazine, held.ExtraBullet};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Aspects, Training, kAspects, [](const auto& info) { return NameOf(info.param); });
+
+TEST_P(Training, TheTutorialsBattleCountsItsTargetsAndNamesNoLeaderWhereThePlayerIsAlone) {
+    robin().tutorialStage = 6;
+    EnterLobby();
+    EnterTheBattle();
+    Run(4.5f);
+    EXPECT_EQ(TextOf("uiCondition"), "3 UNIT");
+    EXPECT_EQ(Digits("uiKillCnt"), "000");
+    EXPECT_FALSE(IsShown("uiTopCnt")) << "among targets the player would always lead";
+    Picture("training-start");
+
+    TakeDown(65000);
+    EXPECT_EQ(Digits("uiKillCnt"), "001");
+    TakeDown(65001);
+    EXPECT_EQ(Digits("uiKillCnt"), "002");
+    // The tutorial's battle has no time limit, and its clock rests at nought.
+    EXPECT_EQ(TextOf("uiTime"), "0:00");
+    const auto [loaded, spare] = Rounds();
+    ASSERT_LT(loaded, 30);
+    Press(Key::R);
+    RunUntil([] { return Rounds().first == 30; }, 4);
+    EXPECT_EQ(Rounds().second, spare) << "training never spends the spare rounds";
+    EXPECT_EQ(TextOf("rounds0"), fmt::format("30 / {}", spare));
+    Picture("training-two-down");
+}
+
+} // namespace
+} // namespace corvane
