@@ -27,7 +27,28 @@ Item {
         objectName: "AimSniper"
         anchors.fill: parent
 
-        Rectangle { objectName: "targetMark"; anchors.centerIn: parent; width: 6; height: 6; rotation: 45; color: "red" }
+        // A ring outside the closing corners, with four ticks on the diagonals, so that an enemy under the sight reads
+        // at a glance and whatever the spread.
+        Rectangle {
+            objectName: "targetMark"
+            anchors.centerIn: parent
+            width: 84
+            height: 84
+            radius: 42
+            color: "transparent"
+            border { color: "#E0FF2A2A"; width: 3 }
+
+            Repeater {
+                model: [45, 135, 225, 315]
+
+                Item {
+                    anchors.centerIn: parent
+                    rotation: modelData
+
+                    Rectangle { x: -2; y: -62; width: 4; height: 16; color: "#FF2A2A" }
+                }
+            }
+        }
     }
     Item {
         objectName: "AutoAimObj"
