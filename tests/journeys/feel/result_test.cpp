@@ -45,7 +45,7 @@ TEST_P(Result, OpensOnTheOutcomeThenThePlayersOwnLineAndShowsOnlyThoseWhoPlayed)
     Picture("result-team");
 }
 
-TEST_P(Result, ADefeatSaysSoAndABattleWithoutTeamsHasNoEmptyRows) {
+TEST_P(Result, ABattleWithoutTeamsNamesNoWinnerAndHasNoEmptyRows) {
     StartOnlineBattle({.mode = EGameModeType::MODETYPE_SINGLE, .condition = 1}, {&foe, &mate});
     Kill(foe, me().Id);
     Wait("ResultUI");
@@ -54,6 +54,16 @@ TEST_P(Result, ADefeatSaysSoAndABattleWithoutTeamsHasNoEmptyRows) {
     EXPECT_THAT(std::vector({TextOf("ownPlace"), TextOf("ownKills"), TextOf("ownDeaths")}), ElementsAre("2", "0", "1"));
     EXPECT_FLOAT_EQ(HeightOf("ResultUI/loneSheet"), 64 + 3 * 58 + 2);
     Picture("result-single");
+}
+
+TEST_P(Result, ADefeatSaysSo) {
+    StartOnlineBattle({.mode = EGameModeType::MODETYPE_TEAMSLAYER, .condition = 5}, {&foe, &mate});
+    Kill(foe, me().Id);
+    Wait("ResultUI");
+    Run(0.5f);
+    EXPECT_TRUE(IsShown("loseTitle") && !IsShown("winTitle"));
+    EXPECT_THAT(std::vector({TextOf("ownPlace"), TextOf("ownDeaths")}), ElementsAre("1", "1"));
+    Picture("result-defeat");
 }
 
 } // namespace
