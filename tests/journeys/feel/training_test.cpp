@@ -47,5 +47,20 @@ TEST_P(Training, TheTutorialsBattleCountsItsTargetsAndNamesNoLeaderWhereThePlaye
     Picture("training-two-down");
 }
 
+using Practice = FeelJourney;
+
+INSTANTIATE_TEST_SUITE_P(Aspects, Practice, kAspects, [](const auto& info) { return NameOf(info.param); });
+
+TEST_P(Practice, RunsItsClockFromTenMinutesAndNamesNoLeader) {
+    StartTraining(5);
+    EXPECT_EQ(TextOf("uiCondition"), "5 UNIT");
+    const std::string started = TextOf("uiTime");
+    EXPECT_TRUE(started.starts_with("9:5")) << started;
+    Run(2);
+    EXPECT_LT(TextOf("uiTime"), started) << "practice has ten minutes, and the clock shows them go";
+    EXPECT_FALSE(IsShown("uiTopCnt"));
+    Picture("practice");
+}
+
 } // namespace
 } // namespace corvane
