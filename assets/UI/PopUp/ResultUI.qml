@@ -65,7 +65,8 @@ Overlay {
         width: 1200
         height: 168
 
-        Title { objectName: "noneTitle"; textId: 7150 }
+        // Without teams nobody wins as a side, but first place is still a moment of its own.
+        Title { objectName: "noneTitle"; textId: 7150; tint: ownPlace.text === "1" ? Theme.accent : Theme.muted; glorious: ownPlace.text === "1" }
         Title { objectName: "winTitle"; textId: 7151; tint: Theme.accent; glorious: true }
         Title { objectName: "loseTitle"; textId: 7152; tint: Theme.redTeam; glorious: true }
         Title { objectName: "drawTitle"; textId: 7153 }
