@@ -11,6 +11,7 @@ Overlay {
     property alias titleId: title.textId
     property alias title: title.text
     property alias titleName: title.objectName
+    property alias frameName: frame.objectName
     property alias spacing: body.spacing
     property bool closable: true
     property string closeName: "closeButton"

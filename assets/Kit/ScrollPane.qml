@@ -7,7 +7,8 @@ Scroller {
     default property alias cells: content.data
     property alias contentName: content.objectName
     property alias contentWidth: content.width
-    property alias contentHeight: content.height
+    // The content's height that the screen gives it; 0 is as high as what it holds.
+    property real contentHeight: 0
     property alias contentPivot: content.transformOrigin
 
     slot: content
@@ -17,7 +18,7 @@ Scroller {
         objectName: "Content"
         parent: pane.viewport
         width: pane.horizontal ? childrenRect.width : pane.width
-        height: pane.horizontal ? pane.height : childrenRect.height
+        height: pane.horizontal ? pane.height : pane.contentHeight > 0 ? pane.contentHeight : childrenRect.height
         transformOrigin: Item.TopLeft
     }
 }

@@ -46,14 +46,18 @@ Page {
         ScrollPane {
             objectName: "EmblemView"
             anchors.fill: parent
+            // Nine rows of six.
+            contentHeight: 2070
             Code.component: "Emblem_RecycleScrollView"
-            Code.fields: ({ Item: "Item_Emblem", SellSize: [214, 214], Spzcing: [16, 16], FixedColumnCount: 6 })
+            Code.fields: ({ Item: "Item_Emblem", SellSize: [214, 214], Spzcing: [16, 16], StartPosition: [-575, -107], FixedColumnCount: 6 })
         }
         ScrollPane {
             objectName: "TitleView"
             anchors.fill: parent
-            Code.component: "Emblem_RecycleScrollView"
-            Code.fields: ({ Item: "Item_Emblem", SellSize: [444, 112], Spzcing: [16, 16], FixedColumnCount: 3 })
+            // Thirteen rows of three.
+            contentHeight: 1664
+            Code.component: "Title_RecycleScrollView"
+            Code.fields: ({ Item: "Item_Emblem", SellSize: [444, 112], Spzcing: [16, 16], StartPosition: [-460, -56], FixedColumnCount: 3 })
         }
         Card {
             objectName: "nameBox"

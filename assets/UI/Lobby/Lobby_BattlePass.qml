@@ -101,10 +101,14 @@ Page {
         spacing: Theme.gap
         Heading { objectName: "title"; size: Theme.headingSize; width: parent.width }
         Item {
+            objectName: "slotLists"
             width: parent.width
             height: 5 * 116
-            Column {
+            ScrollList {
                 objectName: "SelectPage_cash"
+                contentName: "slotContent_cash"
+                barName: "slotScrollbar_cash"
+                anchors.fill: parent
                 Column {
                     objectName: "cashSlots"
                     spacing: 8
@@ -115,9 +119,12 @@ Page {
                     PassSlot { objectName: "cashSlot5"; numeral: "V" }
                 }
             }
-            Column {
+            ScrollList {
                 objectName: "SelectPage_sp"
+                contentName: "slotContent_sp"
+                barName: "slotScrollbar_sp"
                 visible: false
+                anchors.fill: parent
                 Column {
                     objectName: "spSlots"
                     spacing: 8

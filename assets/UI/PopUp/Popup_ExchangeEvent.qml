@@ -49,6 +49,7 @@ Dialog {
 
     Code.component: "Popup_ExchangeEvent"
     titleId: 7589
+    frameName: "menu"
     frameWidth: 1500
 
     Row {

@@ -32,7 +32,8 @@ const Vec3 kSniperPrimaryTab{-55, 0, 0};
 const Vec2 kPictureSize{256, 159};
 const Vec2 kSilhouetteSize{300, 150};
 constexpr Color kLowRoundsColor{1, 0.5019608f, 0.1254902f, 1};
-constexpr float kOtherSetOpacity = 0.5f;
+constexpr Color kChosenSetColor{1, 1, 1, 1};
+constexpr Color kOtherSetColor{1, 1, 1, 0.5f};
 
 std::string PlainName(std::string_view name) {
     return Replace(name, Weapon::kFirstPersonSuffix, "");
@@ -239,8 +240,14 @@ void WeaponInfoUI::OnClick_ChangeWeaponSet(int index) {
 }
 
 void WeaponInfoUI::SetAlpha() {
-    for (int set = 0; set < std::ssize(slotObjs); ++set)
-        slotObjs[set]->SetOpacity(set == WeaponSlotIdx ? 1 : kOtherSetOpacity);
+    for (int set = 0; set < std::ssize(slotObjs); ++set) {
+        const Color color = set == WeaponSlotIdx ? kChosenSetColor : kOtherSetColor;
+        Object& row = slotObjs[set]->object();
+        for (Image* image : row.GetComponentsInChildren<Image>(Hidden::Include))
+            image->SetColor(color);
+        for (Text* text : row.GetComponentsInChildren<Text>(Hidden::Include))
+            text->SetColor(color);
+    }
 }
 
 void WeaponInfoUI::SetSlotData() {

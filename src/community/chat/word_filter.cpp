@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/platform/application.h"
+#include "engine/platform/text_case.h"
 
 #include <tuple>
 
@@ -12,7 +13,7 @@ namespace corvane {
 WordFilter::WordFilter(std::string_view list) {
     for (const std::string& word : Split(Replace(list, " ", ""), '/')) {
         if (!word.empty())
-            words_.push_back(DecodeUtf8(ToLower(word)));
+            words_.push_back(FoldCase(DecodeUtf8(word)));
     }
 }
 
@@ -25,7 +26,7 @@ WordFilter WordFilter::Load() {
 
 std::string WordFilter::Mask(std::string_view line) const {
     std::u32string masked = DecodeUtf8(line);
-    std::u32string folded = DecodeUtf8(ToLower(EncodeUtf8(masked)));
+    std::u32string folded = FoldCase(masked);
     for (const std::u32string& word : words_) {
         for (auto at = folded.find(word); at != folded.npos; at = folded.find(word, at + word.size())) {
             masked.replace(at, word.size(), word.size(), U'*');

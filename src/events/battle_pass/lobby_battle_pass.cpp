@@ -32,6 +32,8 @@ constexpr float kRestX = 259;
 constexpr float kSelectedX = 323.5f;
 constexpr float kSlotMoveSpeed = 1000;
 constexpr float kMoveSpeed = 500;
+/// How far down the slot list goes for a track's last slot.
+constexpr float kSlotListEnd = 83.69995f;
 /// Cells that the list shows at once.
 constexpr int kVisibleCells = 8;
 constexpr Color kUnselected = Color::FromBytes(161, 161, 161);
@@ -87,6 +89,8 @@ void Lobby_BattlePass::OnCreate() {
     Bind(cashText, "cashText");
     Bind(SelectButton_sp, "SelectButton_sp");
     Bind(SelectPage_sp, "SelectPage_sp");
+    Bind(slotLists[0], "SelectPage_cash");
+    Bind(slotLists[1], "SelectPage_sp");
     Bind(spText, "spText");
     Bind(Back, "Back");
     Bind(title, "title");
@@ -142,6 +146,8 @@ void Lobby_BattlePass::ResetOption() {
         option.purchaseButton[0]->SetActive(!bought[k]);
     }
     nowSelectNum = 0;
+    if (ScrollView& slots = *slotLists[isCash ? 0 : 1]; slots.offset() > 0)
+        slots.ScrollToStart();
     // The lists start again from their first cell, and so do their scroll indices.
     for (ScrollView* list : content)
         list->ScrollToStart();
@@ -205,6 +211,18 @@ void Lobby_BattlePass::OnClick_PassRank_Slot(int slotNum) {
             if (option.inCheck)
                 outRoutine = StartRoutine(ButtonObjMove(false, k));
         }
+    }
+    ScrollSlotList(slotNum);
+}
+
+void Lobby_BattlePass::ScrollSlotList(int slotNum) {
+    ScrollView& slots = *slotLists[slotNum < kPassesPerTrack ? 0 : 1];
+    if (slotNum == kLastCashSlot || slotNum == kLastSpSlot) {
+        slots.scrollbar().SetValue(0);
+        slots.SetOffset(std::min(slots.offset(), kSlotListEnd));
+    } else if (slotNum == 0 || slotNum == kPassesPerTrack) {
+        slots.scrollbar().SetValue(1);
+        slots.SetOffset(std::max(slots.offset(), 0.0f));
     }
 }
 

@@ -35,6 +35,7 @@ public:
     bool isBuilt() const { return !battlePassItemList.empty(); }
     int selectedSlot() const { return nowSelectNum; }
     int scrollIndex(int slot) const { return nextMoveNum[static_cast<std::size_t>(slot)]; }
+    const ScrollView& slotList(bool ofCash) const { return *slotLists[ofCash ? 0 : 1]; }
 
     /// The server's state rows: the cash track's, then the SP track's.
     std::vector<BattlePassInfo> battlePassInfo;
@@ -62,6 +63,8 @@ private:
 
     void Disabled() override;
     void SelectLook(int slot, bool isSelected);
+    /// Shows the whole of a track's first or last slot.
+    void ScrollSlotList(int slotNum);
     void PlaceSlotButton(int slot, float x);
     float SlotButtonX(int slot);
     Routine BattlePassSetting();
@@ -79,6 +82,8 @@ private:
     Ref<Text> cashText;
     Ref<Object> SelectButton_sp;
     Ref<Object> SelectPage_sp;
+    /// The two tracks' lists of slots, which scroll when the slots do not fit.
+    std::array<Ref<ScrollView>, 2> slotLists;
     Ref<Text> spText;
     Ref<Image> Back;
     SpritePtr backCash;

@@ -21,6 +21,7 @@ constexpr TextId kDayReceived{2317};
 constexpr TextId kSocks{3306};
 constexpr int kAttendancePage = 0;
 constexpr int kExchangePage = 1;
+constexpr float kMenuDepth = -650;
 
 /// An exchange button's price and prize, as the template sets them.
 class EventExchangeOffer final : public Component {};
@@ -38,6 +39,7 @@ REGISTER_COMPONENT(Popup_XmasSocksAcquisition);
 
 void Popup_ExchangeEvent::OnCreate() {
     UIBase::OnCreate();
+    Bind(menu, "menu");
     Bind(pages, "pages");
     Bind(selects.emplace_back(), "attendanceSelect");
     Bind(selects.emplace_back(), "exchangeSelect");
@@ -76,6 +78,8 @@ void Popup_ExchangeEvent::AttendanceInit(std::vector<QV_EVENTATTENDANCE_INFO> in
         dayCells.emplace_back(&cell);
         cell.ExchangeEventInit(attendanceInfo.back(), *this);
     }
+    const Vec3 place = menu->localPosition();
+    menu->SetLocalPosition(Vec3{place.x, place.y, kMenuDepth});
     OnClick_PageChange(kAttendancePage);
     SendToGameServer(QV_PLATFORM_EVENT_COIN_INFO_REQ);
     OnClick_PopupOffButton(true);

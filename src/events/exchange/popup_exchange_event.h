@@ -44,6 +44,8 @@ public:
     const std::vector<Ref<AttendanceItem>>& dayItems() const { return dayCells; }
 
 private:
+    /// The popup's frame.
+    Ref<Object> menu;
     std::vector<Ref<Object>> pages;
     std::vector<Ref<Object>> selects;
     Ref<ScrollView> dayList;

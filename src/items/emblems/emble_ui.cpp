@@ -48,10 +48,11 @@ void EmbleUI::OnOpen(const UIArgs& args) {
     for (const EmblemType type : kTypes) {
         tab(type).list->object().SetActive(true);
         ShowChoice(type);
+        // What the account came to own meanwhile is unlocked where it stands; it moves forward with the next one
+        // that arrives while the screen is open.
+        if (tab(type).list->endFirstSet)
+            tab(type).list->ResetShowItem();
     }
-    // The tab that is not shown builds its cells when it is first chosen, which halves the cost of opening.
-    for (Tab& each : tabs_)
-        each.isArranged = false;
     TouchTopMenu(0);
     UIManager::CloseWaiting();
 }
@@ -76,18 +77,19 @@ void EmbleUI::RedrawBadges() {
 }
 
 void EmbleUI::HasCheckTitleOrEmblem() {
-    for (const EmblemType type : kTypes) {
-        tab(type).isArranged = false;
-        ArrangeIfShown(type);
+    for (const Tab& each : tabs_) {
+        if (each.list->endFirstSet)
+            each.list->HasCheck();
     }
 }
 
-void EmbleUI::ArrangeIfShown(EmblemType type) {
-    Tab& shown = tab(type);
-    if (shown.isArranged || !shown.list->object().active())
+void EmbleUI::StartIfShown(EmblemType type) {
+    // The tab that is not shown builds its cells when it is first chosen, which halves the cost of the first opening.
+    BadgeRecycleScrollView& list = *tab(type).list;
+    if (list.endFirstSet || !list.object().active())
         return;
-    shown.list->Arrange(type);
-    shown.isArranged = true;
+    list.isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()));
+    list.HasCheck();
 }
 
 void EmbleUI::TouchTopMenu(int a) {
@@ -98,7 +100,7 @@ void EmbleUI::TabmenuClick(int num) {
     const auto chosen = static_cast<EmblemType>(num);
     for (const EmblemType type : kTypes)
         tab(type).list->object().SetActive(type == chosen);
-    ArrangeIfShown(chosen);
+    StartIfShown(chosen);
     TopText->SetTextId((chosen == EmblemType::Title ? kTitles : kEmblems).value);
     if (chosen == EmblemType::Emblem)
         LastTouch = Badges::Shown(chosen);

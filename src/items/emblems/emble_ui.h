@@ -22,22 +22,21 @@ public:
     /// Closes the boxes.
     void TouchBack();
     void OnClick_SetEmblemAndTitle();
-    /// Unlocks what the account owns and moves it to the front.
+    /// Moves what the account has come to own to the front of the lists that have been built.
     void HasCheckTitleOrEmblem();
     bool CheckEmblem() const { return Badges::Shown(EmblemType::Emblem) != 0; }
     bool CheckTitle() const { return Badges::Shown(EmblemType::Title) != 0; }
 
 private:
     struct Tab {
-        Ref<Emblem_RecycleScrollView> list;
+        Ref<BadgeRecycleScrollView> list;
         Ref<Image> chosen;
-        /// Whether the list follows what the account owns; a hidden one catches up when it is shown.
-        bool isArranged = false;
     };
 
     Tab& tab(EmblemType type) { return tabs_[static_cast<std::size_t>(type)]; }
     void TabmenuClick(int num);
-    void ArrangeIfShown(EmblemType type);
+    /// Builds a list when it is first shown, with the owned entries at its front.
+    void StartIfShown(EmblemType type);
     void Touch(EmblemType type, int num, bool isHas);
     void ShowChoice(EmblemType type);
     void OpenNameBox(const Item_Emblem& cell);

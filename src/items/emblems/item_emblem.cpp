@@ -14,6 +14,7 @@ namespace corvane {
 
 REGISTER_COMPONENT(Item_Emblem);
 REGISTER_COMPONENT(Emblem_RecycleScrollView);
+REGISTER_COMPONENT(Title_RecycleScrollView);
 
 CSVList Badges::TableOf(EmblemType type) {
     return type == EmblemType::Emblem ? CSVList::EmblemList : CSVList::TitleList;
@@ -62,26 +63,24 @@ void Item_Emblem::TuchEmblem() {
     UIManager::FindUI<EmbleUI>()->TouchCell(*this);
 }
 
-void Emblem_RecycleScrollView::Arrange(EmblemType type) {
-    if (!UseScrollerView) {
-        type_ = type;
-        for (const CsvRow& row : CSVManager::Rows(Badges::TableOf(type))) {
-            if (!row.isEmptyLine())
-                ids_.push_back(row.Int("ID", 0));
-        }
-        FirstSet(static_cast<int>(ids_.size()));
+void BadgeRecycleScrollView::FirstSet(int infoMax) {
+    for (const CsvRow& row : CSVManager::Rows(Badges::TableOf(type_))) {
+        if (!row.isEmptyLine())
+            ids_.push_back(row.Int("ID", 0));
     }
-    SetItemMax(InfoMax);
-    // The first entry never moves, so it is counted by hand.
-    sibling = InfoMax > 0 && Badges::IsOwned(type, ids_.front()) ? 1 : 0;
-    for (int position = 1; position < InfoMax; ++position) {
-        if (Badges::IsOwned(type, ids_[position]))
-            MoveFirstNum(position);
+    recycleScrollView::FirstSet(std::min(infoMax, static_cast<int>(ids_.size())));
+    endFirstSet = true;
+}
+
+void BadgeRecycleScrollView::HasCheck() {
+    for (int Mynum = sibling; Mynum < InfoMax; ++Mynum) {
+        if (Badges::IsOwned(type_, ids_[entryAt(Mynum)]))
+            MoveFirstNum(Mynum);
     }
     ResetShowItem();
 }
 
-void Emblem_RecycleScrollView::GetItemInfo(Object& cell, int position) {
+void BadgeRecycleScrollView::GetItemInfo(Object& cell, int position) {
     recycleScrollView::GetItemInfo(cell, position);
     cell.GetComponent<Item_Emblem>()->GetmyInfo(UIArgs{Item_Emblem::Args{type_, ids_[entryAt(position)]}});
 }

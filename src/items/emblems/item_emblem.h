@@ -46,17 +46,40 @@ private:
     Ref<Object> Lock;
 };
 
-/// The recycled list of all emblems or all titles.
-class Emblem_RecycleScrollView final : public recycleScrollView {
+/// The recycled list of all emblems or of all titles, owned ones first.
+class BadgeRecycleScrollView : public recycleScrollView {
 public:
-    /// Builds the list on first use, and moves the owned entries to its front.
-    void Arrange(EmblemType type);
+    /// Builds the list for that many entries of the table.
+    void isStart(int max) { FirstSet(max); }
     void GetItemInfo(Object& cell, int position) override;
+    EmblemType type() const { return type_; }
+    /// Moves the entries owned since the last time to the front, from `sibling` on, and refills the cells.
+    void HasCheck();
+
+    /// Whether the list has been built.
+    bool endFirstSet = false;
+
+protected:
+    explicit BadgeRecycleScrollView(EmblemType type) : type_{type} {}
+
+    void FirstSet(int infoMax) override;
 
 private:
-    EmblemType type_ = EmblemType::Emblem;
+    EmblemType type_;
     /// The table's ids in its order.
     std::vector<int> ids_;
+};
+
+class Emblem_RecycleScrollView final : public BadgeRecycleScrollView {
+public:
+    Emblem_RecycleScrollView() : BadgeRecycleScrollView{EmblemType::Emblem} {}
+    void HasCheckEmblem() { HasCheck(); }
+};
+
+class Title_RecycleScrollView final : public BadgeRecycleScrollView {
+public:
+    Title_RecycleScrollView() : BadgeRecycleScrollView{EmblemType::Title} {}
+    void HasCheckTitle() { HasCheck(); }
 };
 
 } // namespace corvane

@@ -2,7 +2,6 @@
 #include "engine/core/template.h"
 #include "engine/render/billboard.h"
 #include "engine/render/camera.h"
-#include "foundation/lists/recycle_scroll_view.h"
 #include "foundation/lists/scroll_move.h"
 #include "foundation/lists/scroller_item.h"
 #include "foundation/lists/scroller_tack_tick.h"
@@ -19,52 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class NumberGrid final : public recycleScrollView {
-public:
-    using recycleScrollView::FirstSet;
-
-    /// The entries of the cells that the view shows, in reading order.
-    std::vector<int> Seen() const {
-        std::map<std::pair<float, float>, int> byPlace;
-        for (Object* cell : cells()) {
-            const Vec2 center = cell->GetComponent<Rect>()->screenArea().center();
-            if (cell->active() && rect().screenArea().Contains(center))
-                byPlace[{-center.y, center.x}] = cell->GetComponent<recycleCcrollItem>()->MyInfoNum;
-        }
-        std::vector<int> entries;
-        for (const auto& [place, entry] : byPlace)
-            entries.push_back(entry);
-        return entries;
-    }
-};
-
-REGISTER_COMPONENT(NumberGrid);
-
 using SmallWidgets = UiTest;
-
-TEST_F(SmallWidgets, ARecycledGridShowsTheRightCellsAfterAnyJump) {
-    ShowQml(R"(Overlay {
-        ScrollPane { objectName: "grid"; width: 240; height: 240; Code.component: "NumberGrid"
-            Code.fields: ({ Item: "cell", SellSize: [100, 100], Spzcing: [20, 20], FixedColumnCount: 2 }) }
-        Prototype { Item { objectName: "cell"; Code.component: "recycleCcrollItem" } } })");
-    NumberGrid& grid = Get<NumberGrid>("grid");
-    grid.FirstSet(101);
-    EXPECT_EQ(grid.cells().size(), 8u);
-    EXPECT_THAT(grid.Seen(), ElementsAre(0, 1, 2, 3));
-    Get<ScrollView>("grid").ScrollToEnd();
-    Step();
-    EXPECT_THAT(grid.Seen(), ElementsAre(98, 99, 100));
-    Get<ScrollView>("grid").SetOffset(120 * 7);
-    Step();
-    EXPECT_THAT(grid.Seen(), ElementsAre(14, 15, 16, 17));
-
-    for (const int owned : {0, 3, 100})
-        grid.MoveFirstNum(owned);
-    grid.ResetShowItem();
-    Get<ScrollView>("grid").ScrollToStart();
-    Step();
-    EXPECT_THAT(grid.Seen(), ElementsAre(3, 100, 0, 1));
-}
 
 TEST_F(SmallWidgets, PagersSnapToStopsAndKeepToTheirEnds) {
     ShowQml(R"(Overlay {

@@ -55,15 +55,21 @@ protected:
         return ids;
     }
 
-    /// A press on the list's bar, at a share of its length from the top.
-    void PressBar(std::string_view list, float share) {
+    /// A finger along the list's bar, from a share of its length from the top to another. The list moves one row set
+    /// a frame, so the finger goes a row at a time.
+    void DragBar(std::string_view list, float from, float to) {
         const Area bar = Shown<Rect>(std::string{list} + "/Scrollbar").screenArea();
-        driver.Tap({bar.center().x, bar.max.y + (bar.min.y - bar.max.y) * share});
+        const auto at = [&](float share) { return Vec2{bar.center().x, bar.max.y + (bar.min.y - bar.max.y) * share}; };
+        constexpr int kSteps = 30;
+        driver.SetTouch(0, TouchPhase::Began, at(from));
+        for (int step = 1; step <= kSteps; ++step)
+            driver.SetTouch(0, TouchPhase::Moved, at(from + (to - from) * static_cast<float>(step) / kSteps));
+        driver.SetTouch(0, TouchPhase::Ended, at(to));
         Run(0.5f);
     }
 };
 
-TEST_F(Emblems, TheGridsListOwnedOnesFirstAndShowTheRightCellsAfterAJumpToTheEndAndBack) {
+TEST_F(Emblems, TheGridsListOwnedOnesFirstAndShowTheRightCellsDraggedToTheEndAndBack) {
     EnterLobby();
     OpenEmblems();
     std::vector<int> top = ShownIds("EmblemView");
@@ -72,14 +78,14 @@ TEST_F(Emblems, TheGridsListOwnedOnesFirstAndShowTheRightCellsAfterAJumpToTheEnd
                 ElementsAre(9003, 9004, 1, 2, 11, 12, 13, 14, 21, 22, 23, 24));
     Shot("emblems-top");
 
-    PressBar("EmblemView", 1);
+    DragBar("EmblemView", 0, 1);
     const std::vector<int> end = ShownIds("EmblemView");
     ASSERT_GE(end.size(), 9u);
     EXPECT_THAT(std::vector(end.end() - 9, end.end()), ElementsAre(103, 104, 111, 112, 113, 114, 332, 9001, 9002))
         << "the last row holds the last three entries and nothing after them";
     Shot("emblems-end");
 
-    PressBar("EmblemView", 0);
+    DragBar("EmblemView", 1, 0);
     EXPECT_THAT(ShownIds("EmblemView"), ElementsAreArray(top));
 
     Tap("titleTab");
@@ -88,19 +94,19 @@ TEST_F(Emblems, TheGridsListOwnedOnesFirstAndShowTheRightCellsAfterAJumpToTheEnd
     ASSERT_GE(top.size(), 6u);
     EXPECT_THAT(std::vector(top.begin(), top.begin() + 6), ElementsAre(2084, 9904, 390, 1001, 1002, 2011));
     Shot("titles-top");
-    PressBar("TitleView", 1);
+    DragBar("TitleView", 0, 1);
     const std::vector<int> titlesEnd = ShownIds("TitleView");
     ASSERT_GE(titlesEnd.size(), 3u);
     EXPECT_THAT(std::vector(titlesEnd.end() - 3, titlesEnd.end()), ElementsAre(9901, 9902, 9903));
     Shot("titles-end");
 
-    // A title that arrives while the screen is open joins the owned ones at once.
+    // A title that arrives while the screen is open joins the owned ones at once, behind them.
     standIn.clientPlayer().Notify(QV_TITLE_ACQUIRE_NOTICE, Unused<std::uint8_t>(), I32(2053), I32(30));
     Wait("Popup_Emblem_TItle_RewardUI");
     Tap("Popup_Emblem_TItle_RewardUI/okButton");
-    PressBar("TitleView", 0);
+    DragBar("TitleView", 1, 0);
     top = ShownIds("TitleView");
-    EXPECT_THAT(std::vector(top.begin(), top.begin() + 4), ElementsAre(2053, 2084, 9904, 390));
+    EXPECT_THAT(std::vector(top.begin(), top.begin() + 4), ElementsAre(2084, 9904, 2053, 390));
 }
 
 TEST_F(Emblems, ANewEmblemIsAnnouncedOnceAndCanBeChosenOnTheNextOpening) {
@@ -126,7 +132,9 @@ TEST_F(Emblems, ANewEmblemIsAnnouncedOnceAndCanBeChosenOnTheNextOpening) {
     OpenEmblems();
     const std::vector<int> top = ShownIds("EmblemView");
     ASSERT_GE(top.size(), 3u);
-    EXPECT_THAT(std::vector(top.begin(), top.begin() + 3), ElementsAre(kLifelineIII, 9003, 9004));
+    // It arrived while the screen was closed, so it waits in its place, unlocked, until the next one arrives.
+    EXPECT_THAT(std::vector(top.begin(), top.begin() + 3), ElementsAre(9003, 9004, 1));
+    EXPECT_THAT(top, testing::Contains(kLifelineIII));
     Item_Emblem* lifeline = nullptr;
     for (Item_Emblem* cell : Shown("EmblemView").GetComponentsInChildren<Item_Emblem>())
         lifeline = cell->itemCode == kLifelineIII ? cell : lifeline;

@@ -450,9 +450,12 @@ TEST_F(Belongings, ANewEmblemIsAnnouncedOnceAndCanBeChosen) {
     Step(3);
     EXPECT_FALSE(IsOpen("Popup_Emblem_TItle_RewardUI"));
 
-    Item_Emblem& first = *Shown("EmblemView").GetComponentInChildren<Item_Emblem>();
-    EXPECT_EQ(first.itemCode, 332);
-    Tap(first.object());
+    // It joins the two that the account owned before, behind them.
+    const std::vector<Item_Emblem*> cells = Shown("EmblemView").GetComponentsInChildren<Item_Emblem>();
+    ASSERT_GE(cells.size(), 3u);
+    Item_Emblem& graduate = *cells[2];
+    EXPECT_EQ(graduate.itemCode, 332);
+    Tap(graduate.object());
     EXPECT_EQ(TextOf("nameText"), "GRADUATE");
     Tap("nameBox");
     Shot("emblems");

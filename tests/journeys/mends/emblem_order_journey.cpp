@@ -1,0 +1,84 @@
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
+#include "foundation/records/user_info.h"
+#include "foundation/screens/ui_manager.h"
+#include "foundation/tables/csv_manager.h"
+#include "items/emblems/emble_ui.h"
+#include "support/bytes.h"
+#include "support/lobby_journey.h"
+
+#include <gmock/gmock.h>
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+
+class EmblemOrder : public LobbyJourney {
+protected:
+    /// The ids of the table's first rows.
+    static constexpr std::array kIds{1, 2, 11, 12, 13, 14};
+    static int IdOfRow(int row) { return kIds.at(row); }
+
+    static const Emblem_RecycleScrollView& list() {
+        return *Shown("EmblemView").GetComponent<Emblem_RecycleScrollView>();
+    }
+
+    /// The table rows of the list's first entries.
+    static std::vector<int> FirstRows(int count) {
+        std::vector<int> rows;
+        for (int position = 0; position < count; ++position)
+            rows.push_back(list().entryAt(position));
+        return rows;
+    }
+
+    /// The ids that the cells of the top row show, from the left.
+    static std::vector<int> TopRowIds() {
+        const auto& top = list().rowSets()[list().topSet()];
+        std::vector<int> ids;
+        for (const Object* cell : top.ItemSet)
+            ids.push_back(cell->GetComponent<Item_Emblem>()->itemCode);
+        return ids;
+    }
+};
+
+TEST_F(EmblemOrder, OwnedEntriesComeFirstAndALaterOneJoinsThemFromSibling) {
+    robin().emblems.clear();
+    for (const int row : {0, 2, 4})
+        robin().emblems.push_back({.define_id = IdOfRow(row), .timeleft = 30});
+    EnterLobby();
+    Tap("menuButton");
+    Run(0.4f);
+    Tap("menuPanel/emblemButton");
+    Wait("EmbleUI");
+    Run(0.4f);
+    for (int row = 0; row < std::ssize(kIds); ++row)
+        ASSERT_EQ(CSVManager::Rows(CSVList::EmblemList)[row].Int("ID", 0), kIds[row]);
+
+    EXPECT_THAT(FirstRows(6), ElementsAre(2, 4, 0, 1, 3, 5));
+    EXPECT_EQ(list().siblingCount(), 2) << "an owned first entry is not counted until the next run";
+    EXPECT_THAT(TopRowIds(), ElementsAre(IdOfRow(2), IdOfRow(4), IdOfRow(0), IdOfRow(1), IdOfRow(3), IdOfRow(5)));
+    for (const auto& [view, table, columns, pitch] :
+         {std::tuple{"EmblemView", CSVList::EmblemList, 6, 230}, std::tuple{"TitleView", CSVList::TitleList, 3, 128}}) {
+        const auto entries = static_cast<int>(std::ranges::count(CSVManager::Rows(table), false, &CsvRow::isEmptyLine));
+        const int rows = (entries + columns - 1) / columns;
+        EXPECT_GE(
+            UIManager::FindUI<EmbleUI>()->object().FindDescendant(view)->GetComponent<ScrollView>()->content().height(),
+            static_cast<float>(rows * pitch - 16))
+            << view << "'s content holds every row";
+    }
+    Shot("emblems-owned");
+
+    standIn.clientAccount().emblems.push_back({.define_id = IdOfRow(5), .timeleft = 30});
+    standIn.clientPlayer().Notify(QV_EMBLEM_ACQUIRE_NOTICE, Unused<std::uint8_t>(), I32(IdOfRow(5)), I32(30));
+    Wait("Popup_Emblem_TItle_RewardUI");
+    Tap("Popup_Emblem_TItle_RewardUI/okButton");
+    Run(0.3f);
+    EXPECT_THAT(FirstRows(6), ElementsAre(2, 4, 0, 5, 1, 3));
+    EXPECT_EQ(list().siblingCount(), 4);
+    EXPECT_THAT(TopRowIds(), ElementsAre(IdOfRow(2), IdOfRow(4), IdOfRow(0), IdOfRow(5), IdOfRow(1), IdOfRow(3)));
+    Shot("emblems-acquired");
+}
+
+} // namespace
+} // namespace corvane
