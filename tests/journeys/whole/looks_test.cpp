@@ -459,6 +459,108 @@ TEST_P(PopupLooks, NoPopupOfMailRewardsEventsOrClansCutsATextOrCoversAControl) {
     Inspect("Popup_SelectClanInfoUI");
 }
 
+/// Gives an account a rank, a country, an emblem, a title and a career of battles, as a veteran has.
+void MakeVeteran(server::Account& account, int seed) {
+    constexpr int kEmblems[] = {12, 33, 53, 94};
+    constexpr int kTitles[] = {2012, 2031, 2053};
+    account.rank = 5 + seed * 3 % 50;
+    account.country = seed % 3 == 0 ? 82 : seed % 3 == 1 ? 66 : 63;
+    account.mainEmblem = kEmblems[seed % 4];
+    account.mainTitle = kTitles[seed % 3];
+    QV_CHARACTER& career = account.characters.emplace_back();
+    career.exp = 40'000 + seed * 7'919 % 90'000;
+    career.win = 30 + seed * 13 % 170;
+    career.lose = 20 + seed * 7 % 120;
+    career.kill = 400 + seed * 37 % 2'000;
+    career.death = 300 + seed * 29 % 1'500;
+}
+
+TEST_P(PopupLooks, NoCommunityScreenOfAFullClanCutsATextOrCoversAControl) {
+    constexpr std::string_view kNames[] = {"Nightingale", "Wanderer", "Kestrel", "Wren",     "Harrier",
+                                           "Osprey",      "Merlin",   "Lapwing", "Bittern",  "Sandpiper",
+                                           "Plover",      "Curlew",   "Dunlin",  "Godwit",   "Redshank",
+                                           "Skylark",     "Siskin",   "Linnet",  "Starling", "Fieldfare"};
+    server::StoredClan& clan = server::FoundClan(standIn.server(), robin(), "Night Owls");
+    clan.point = 1'250;
+    clan.wins = 48;
+    clan.losses = 21;
+    clan.topic = "Training on Friday evenings, matches on Sundays. Bring a headset.";
+    for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i) {
+        server::Account& account = standIn.AccountOf(std::string{kNames[i]});
+        MakeVeteran(account, i + 1);
+        if (i < 9)
+            server::AddToClan(standIn.server(), clan, account,
+                              i == 1 ? GradeInClan::GRADE_STEP : GradeInClan::GRADE_REGULAR);
+    }
+    MakeVeteran(robin(), 0);
+    server::FoundClan(standIn.server(), standIn.AccountOf("Starling"), "Bravo Company").point = 2'400;
+    server::FoundClan(standIn.server(), standIn.AccountOf("Linnet"), "Lantern Street Irregulars").point = 800;
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kAttendance, 204136);
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kDailyMission, 101113);
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kBattlePass, 201029, 3);
+    Puppet online{standIn, "Harrier"};
+    Puppet offline{standIn, "Osprey"};
+    EnterLobby();
+
+    OpenFromMenu("friendButton", "LobbyFriendsUI");
+    Inspect("community-friends-none");
+    online.Send(QV_MESSENGER_EX_PROPOSE_FRIEND_REQ, "Robin");
+    offline.Send(QV_MESSENGER_EX_PROPOSE_FRIEND_REQ, "Robin");
+    Tap("tab3");
+    Step(10);
+    Inspect("community-friends-requests");
+    Tap("acceptButton");
+    Tap("acceptButton");
+    Step(10);
+    offline.Disconnect();
+    Tap("tab1");
+    Step(10);
+    Inspect("community-friends");
+    BackToTheMainPage();
+
+    online.Send(QV_CHATINCHANNELALL_REQ, U8(0), "Anyone up for a round on the cargo ship?");
+    online.Send(QV_MESSENGER_EX_WHISPER_REQ, U8(0), "Robin", "Join my room when you are ready");
+    Step(10);
+    Tap("defultChattingBox");
+    Step(10);
+    Inspect("community-chat");
+    Tap("whisperTab");
+    Step(10);
+    Inspect("community-chat-whispers");
+    Tap("chatCloseButton");
+    Run(0.3f);
+
+    OpenFromMenu("mailButton", "LobbyMailUI");
+    Inspect("community-mail");
+    BackToTheMainPage();
+
+    OpenFromMenu("rankButton", "RankingUI");
+    Step(10);
+    Inspect("community-ranking");
+    for (const std::string_view tab : {"winsTab", "kdaTab"}) {
+        Tap(tab);
+        Step(10);
+        Inspect(fmt::format("community-ranking-{}", tab));
+    }
+    BackToTheMainPage();
+
+    OpenFromMenu("clanButton", "LobbyClanUI");
+    Step(10);
+    Inspect("community-clan-home");
+    Tap("clanTab1");
+    Step(10);
+    Inspect("community-clan-members");
+    Tap("clanTab2");
+    Step(10);
+    Inspect("community-clan-record-intro");
+    Tap("recordButton");
+    Step(10);
+    Inspect("community-clan-record");
+    Tap("clanTab3");
+    Step(10);
+    Inspect("community-clan-ranking");
+}
+
 TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
     constexpr int kLifelineIII = 53;
     constexpr int kTitle = 2053;
