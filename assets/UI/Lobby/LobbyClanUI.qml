@@ -17,12 +17,14 @@ Page {
 
         Rectangle {
             anchors.fill: parent
-            color: choice.pressed ? Theme.well : choice.selected ? Theme.accentWash : choice.hovered ? Theme.hover : Theme.faded(Theme.raised, 0.7)
-            border { color: choice.selected ? Theme.accent : Theme.line; width: Theme.stroke }
-            radius: Theme.radius
+            gradient: Gradient {
+                GradientStop { position: 0; color: choice.pressed ? Theme.well : choice.hovered ? Theme.hover : choice.selected ? Theme.raised : Theme.panel }
+                GradientStop { position: 1; color: choice.selected ? "#453B26" : choice.hovered ? Theme.hover : Theme.panel }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.line }
         }
-        Rectangle { objectName: "mark"; visible: false; anchors.bottom: parent.bottom; width: parent.width; height: 6; color: Theme.accent }
-        Label { id: label; objectName: "label"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } centered: true; bold: true; color: Theme.muted }
+        Rectangle { objectName: "mark"; visible: false; anchors.bottom: parent.bottom; width: parent.width; height: 5; color: Theme.accent }
+        Heading { id: label; objectName: "label"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } size: Theme.captionSize; centered: true; color: Theme.muted }
     }
     // The captions above a list's rows.
     component Heads: Item {

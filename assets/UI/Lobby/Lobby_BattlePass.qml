@@ -82,13 +82,13 @@ Page {
         TabButton {
             objectName: "cashTab"
             width: 300
-            Label { objectName: "cashText"; anchors.fill: parent; textId: 7575; centered: true; bold: true }
+            Heading { objectName: "cashText"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } textId: 7575; size: Theme.captionSize; centered: true }
             Rectangle { objectName: "SelectButton_cash"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 4; color: Theme.accent }
         }
         TabButton {
             objectName: "spTab"
             width: 300
-            Label { objectName: "spText"; anchors.fill: parent; textId: 7576; centered: true; bold: true }
+            Heading { objectName: "spText"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } textId: 7576; size: Theme.captionSize; centered: true }
             Rectangle { objectName: "SelectButton_sp"; visible: false; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 4; color: Theme.accent }
         }
     }
