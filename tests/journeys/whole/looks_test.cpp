@@ -475,7 +475,7 @@ void MakeVeteran(server::Account& account, int seed) {
     career.death = 300 + seed * 29 % 1'500;
 }
 
-TEST_P(PopupLooks, NoCommunityScreenOfAFullClanCutsATextOrCoversAControl) {
+TEST_P(PopupLooks, NoCommunityScreenOfAFullClanNorTheBattlePassOfAVeteranCutsATextOrCoversAControl) {
     constexpr std::string_view kNames[] = {"Nightingale", "Wanderer", "Kestrel", "Wren",     "Harrier",
                                            "Osprey",      "Merlin",   "Lapwing", "Bittern",  "Sandpiper",
                                            "Plover",      "Curlew",   "Dunlin",  "Godwit",   "Redshank",
@@ -559,6 +559,14 @@ TEST_P(PopupLooks, NoCommunityScreenOfAFullClanCutsATextOrCoversAControl) {
     Tap("clanTab3");
     Step(10);
     Inspect("community-clan-ranking");
+    BackToTheMainPage();
+
+    OpenFromMenu("battlePassButton", "Lobby_BattlePass");
+    Step(10);
+    Inspect("battle-pass-progress");
+    Tap("spTab");
+    Step(10);
+    Inspect("battle-pass-progress-sp");
 }
 
 TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
