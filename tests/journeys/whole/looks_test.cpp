@@ -200,6 +200,7 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     constexpr std::string_view kShop[] = {"characterTab", "weaponTab", "itemTab", "moneyTab"};
     constexpr std::string_view kEvents[] = {"supplyBoxTab", "dailyMissionTab"};
     constexpr std::string_view kBattlePass[] = {"spTab"};
+    constexpr std::string_view kClans[] = {"createTab"};
     constexpr std::string_view kFriends[] = {"tab2", "tab3"};
     constexpr std::string_view kEmblems[] = {"titleTab"};
     constexpr std::string_view kRanking[] = {"winsTab", "kdaTab"};
@@ -213,7 +214,7 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
         {"shopButton", "LobbyShopUI", kShop},
         {"eventButton", "Lobby_EventPageUI", kEvents},
         {"battlePassButton", "Lobby_BattlePass", kBattlePass},
-        {"clanButton", "LobbyClanUI"},
+        {"clanButton", "LobbyClanUI", kClans},
         {"friendButton", "LobbyFriendsUI", kFriends},
         {"mailButton", "LobbyMailUI"},
         {"emblemButton", "EmbleUI", kEmblems},
@@ -464,10 +465,12 @@ void MakeVeteran(server::Account& account, int seed) {
     constexpr int kEmblems[] = {12, 33, 53, 94};
     constexpr int kTitles[] = {2012, 2031, 2053};
     account.rank = 5 + seed * 3 % 50;
-    account.country = seed % 3 == 0 ? 82 : seed % 3 == 1 ? 66 : 63;
+    account.country = seed % 6 + 1;
     account.mainEmblem = kEmblems[seed % 4];
     account.mainTitle = kTitles[seed % 3];
-    QV_CHARACTER& career = account.characters.emplace_back();
+    if (!account.mainCharacter())
+        account.mainCharacterSerial = account.AddCharacter(0).ig_usn;
+    QV_CHARACTER& career = *account.mainCharacter();
     career.exp = 40'000 + seed * 7'919 % 90'000;
     career.win = 30 + seed * 13 % 170;
     career.lose = 20 + seed * 7 % 120;
