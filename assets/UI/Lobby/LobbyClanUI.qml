@@ -113,6 +113,7 @@ Page {
                     Button { objectName: "refreshButton"; icon: "refresh"; textId: 7474; implicitWidth: 260 }
                 }
                 Heads {
+                    Item { implicitWidth: 56 }
                     Note { textId: 7475; Layout.fillWidth: true }
                     Note { textId: 7476; Layout.preferredWidth: 300 }
                     Note { textId: 7477; Layout.preferredWidth: 140 }
@@ -421,6 +422,7 @@ Page {
 
                         Heads {
                             Note { textId: 7502; centered: true; Layout.preferredWidth: 110 }
+                            Item { implicitWidth: 56 }
                             Note { textId: 7475; Layout.fillWidth: true }
                             Note { textId: 7477; Layout.preferredWidth: 160 }
                             Note { textId: 7503; Layout.preferredWidth: 200 }
@@ -433,7 +435,8 @@ Page {
                             border { color: Theme.accent; width: Theme.stroke }
                             Cells {
                                 Heading { objectName: "rankingRanking"; centered: true; Layout.preferredWidth: 110 }
-                                Label { objectName: "rankingClanName"; bold: true; Layout.fillWidth: true }
+                                Crest { name: ownName.text; implicitWidth: 56; implicitHeight: 56 }
+                                Label { id: ownName; objectName: "rankingClanName"; bold: true; Layout.fillWidth: true }
                                 Label { objectName: "rankingMemberCnt"; Layout.preferredWidth: 160 }
                                 Label { objectName: "rankingPoint"; Layout.preferredWidth: 200 }
                                 Label { objectName: "rankingRecord"; Layout.preferredWidth: 260 }
@@ -472,7 +475,8 @@ Page {
             Rectangle { objectName: "clan_member_select"; visible: false; width: 8; height: parent.height; color: Theme.accent }
             Cells {
                 objectName: "Recruit"
-                Label { objectName: "clan_name"; bold: true; Layout.fillWidth: true }
+                Crest { name: recruitName.text; implicitWidth: 56; implicitHeight: 56 }
+                Label { id: recruitName; objectName: "clan_name"; bold: true; Layout.fillWidth: true }
                 Label { objectName: "clan_master_name"; color: Theme.muted; Layout.preferredWidth: 300 }
                 Label { objectName: "clan_member_count"; Layout.preferredWidth: 140 }
                 Label { objectName: "clan_limit_grade"; Layout.preferredWidth: 280 }
@@ -498,7 +502,10 @@ Page {
                 Label { objectName: "clan_member_gradeinclan"; Layout.preferredWidth: 200 }
                 RowLayout {
                     spacing: Theme.gapSmall
+                    // A row in a row would share out the spare width like the nickname, and so stray from its head.
+                    Layout.fillWidth: false
                     Layout.preferredWidth: 240
+                    Layout.maximumWidth: 240
                     // Green while the member is on a channel; the place reads as the offline text otherwise.
                     Rectangle { width: 14; height: 14; radius: 7; color: place.offline ? Theme.faint : Theme.good }
                     Label {
@@ -515,7 +522,8 @@ Page {
                 objectName: "Ranking"
                 visible: false
                 Heading { objectName: "ranking_clan_ranking"; centered: true; Layout.preferredWidth: 110 }
-                Label { objectName: "ranking_clan_name"; bold: true; Layout.fillWidth: true }
+                Crest { name: rankedName.text; implicitWidth: 56; implicitHeight: 56 }
+                Label { id: rankedName; objectName: "ranking_clan_name"; bold: true; Layout.fillWidth: true }
                 Label { objectName: "ranking_clan_member_count"; Layout.preferredWidth: 160 }
                 Label { objectName: "ranking_clan_rank_point"; Layout.preferredWidth: 200 }
                 Label { objectName: "ranking_clan_record"; Layout.preferredWidth: 260 }

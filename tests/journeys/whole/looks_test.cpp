@@ -188,6 +188,10 @@ protected:
 TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     robin().sp = 1'234'567;
     robin().cash = 98'765;
+    // Clans that recruit, for the clan page of a player without one.
+    server::FoundClan(standIn.server(), standIn.AccountOf("Wren"), "Bravo Company").advertisement =
+        "Evening squads, all ranks welcome";
+    server::FoundClan(standIn.server(), standIn.AccountOf("Linnet"), "Lantern Street Irregulars", 1);
     HurryUntil([] { return IsShown("LoginUI/startButton"); });
     Inspect("LoginUI");
     EnterLobby();
@@ -496,6 +500,8 @@ TEST_P(PopupLooks, NoCommunityScreenOfAFullClanNorTheBattlePassOfAVeteranCutsATe
                               i == 1 ? GradeInClan::GRADE_STEP : GradeInClan::GRADE_REGULAR);
     }
     MakeVeteran(robin(), 0);
+    clan.applicants.push_back({.usn = standIn.AccountOf("Siskin").usn, .date = 20261228});
+    clan.applicants.push_back({.usn = standIn.AccountOf("Linnet").usn, .date = 20261227});
     server::FoundClan(standIn.server(), standIn.AccountOf("Starling"), "Bravo Company").point = 2'400;
     server::FoundClan(standIn.server(), standIn.AccountOf("Linnet"), "Lantern Street Irregulars").point = 800;
     server::SendMail(standIn.server(), robin(), server::mail_kind::kAttendance, 204136);
@@ -562,6 +568,11 @@ TEST_P(PopupLooks, NoCommunityScreenOfAFullClanNorTheBattlePassOfAVeteranCutsATe
     Tap("clanTab3");
     Step(10);
     Inspect("community-clan-ranking");
+    for (const std::string_view tab : {"clanTab4", "clanTab5"}) {
+        Tap(tab);
+        Step(10);
+        Inspect(fmt::format("community-clan-{}", tab));
+    }
     BackToTheMainPage();
 
     OpenFromMenu("battlePassButton", "Lobby_BattlePass");
