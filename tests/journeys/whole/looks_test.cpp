@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "engine/ui/window.h"
 #include "events/attendance/attendance_item.h"
+#include "events/banners/lobby_event_list.h"
 #include "events/event_page/lobby_event_page_ui.h"
 #include "foundation/options/game_optione.h"
 #include "foundation/screens/ui_manager.h"
@@ -197,6 +198,11 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     EnterLobby();
     ASSERT_EQ(TLanguageManager::language(), GetParam().language);
     Inspect("Lobby_MainUI");
+    for (const int banner : {1, 2}) {
+        Shown<Lobby_EventList>("eventList").GoEventImage(banner);
+        Run(1);
+        Inspect(fmt::format("Lobby_MainUI-banner{}", banner));
+    }
     Look("myInfoButton", "Lobby_PlayerInfoUI");
     Look("roomListButton", "Lobby_WaitingRoomUI");
     Look("makeRoomButton", "Popup_CreateRoomUI");
@@ -475,7 +481,8 @@ void MakeVeteran(server::Account& account, int seed) {
     if (!account.mainCharacter())
         account.mainCharacterSerial = account.AddCharacter(0).ig_usn;
     QV_CHARACTER& career = *account.mainCharacter();
-    career.exp = 40'000 + seed * 7'919 % 90'000;
+    // The player's own lies within the rank's bar; the others only fill the ranking.
+    career.exp = seed == 0 ? 5'000 : 40'000 + seed * 7'919 % 90'000;
     career.win = 30 + seed * 13 % 170;
     career.lose = 20 + seed * 7 % 120;
     career.kill = 400 + seed * 37 % 2'000;
