@@ -136,7 +136,9 @@ Page {
                     FormRow {
                         textId: 7475
                         captionWidth: 300
-                        InputField { objectName: "createClanName"; icon: "clan"; placeholderId: 7480; limit: 24; Layout.fillWidth: true }
+                        InputField { id: newName; objectName: "createClanName"; icon: "clan"; placeholderId: 7480; limit: 24; Layout.fillWidth: true }
+                        // The crest the new clan will wear, from its first letter as it is typed.
+                        Crest { name: newName.text; opacity: newName.text === "" ? 0.35 : 1 }
                     }
                     Note { textId: 7482; Layout.leftMargin: 300 + Theme.padding }
                     FormRow {
