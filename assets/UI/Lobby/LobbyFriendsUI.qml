@@ -85,7 +85,13 @@ Page {
             Code.component: "FriendsInfoOBJ"
             width: parent ? parent.width : 0
             height: 112
-            color: Theme.faded(Theme.raised, 0.7)
+            radius: Theme.radius
+            border { color: Theme.edge; width: Theme.stroke }
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.raised }
+                GradientStop { position: 1; color: Theme.faded(Theme.panel, 0.9) }
+            }
 
             // Lit down its edge while the friend is on line.
             Rectangle { width: 6; height: parent.height; color: logOff.visible ? Theme.line : Theme.good }
