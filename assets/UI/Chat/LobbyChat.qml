@@ -102,7 +102,8 @@ Item {
             id: partners
         }
         EmptyLine { anchors.fill: lines; visible: partners.visible && partners.empty; icon: "users"; textId: 7406 }
-        Item { objectName: "whisperScrollCenter"; visible: false; anchors { fill: lines; topMargin: Theme.touch + Theme.padding } }
+        Item { id: talks; objectName: "whisperScrollCenter"; visible: false; anchors { fill: lines; topMargin: Theme.touch + Theme.padding } }
+        EmptyLine { anchors.fill: talks; visible: talks.visible && !partners.empty && talks.visibleChildren.length === 0; icon: "chat"; textId: 7547 }
         ChatInput {}
     }
 }

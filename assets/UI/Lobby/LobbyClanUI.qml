@@ -17,12 +17,14 @@ Page {
 
         Rectangle {
             anchors.fill: parent
-            color: choice.pressed ? Theme.well : choice.selected ? Theme.accentWash : choice.hovered ? Theme.hover : Theme.faded(Theme.raised, 0.7)
-            border { color: choice.selected ? Theme.accent : Theme.line; width: Theme.stroke }
-            radius: Theme.radius
+            gradient: Gradient {
+                GradientStop { position: 0; color: choice.pressed ? Theme.well : choice.hovered ? Theme.hover : choice.selected ? Theme.raised : Theme.panel }
+                GradientStop { position: 1; color: choice.selected ? "#453B26" : choice.hovered ? Theme.hover : Theme.panel }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.line }
         }
-        Rectangle { objectName: "mark"; visible: false; anchors.bottom: parent.bottom; width: parent.width; height: 6; color: Theme.accent }
-        Label { id: label; objectName: "label"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } centered: true; bold: true; color: Theme.muted }
+        Rectangle { objectName: "mark"; visible: false; anchors.bottom: parent.bottom; width: parent.width; height: 5; color: Theme.accent }
+        Heading { id: label; objectName: "label"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } size: Theme.captionSize; centered: true; color: Theme.muted }
     }
     // The captions above a list's rows.
     component Heads: Item {
@@ -32,16 +34,41 @@ Page {
         implicitHeight: 44
         Cells { id: cells }
     }
-    component Fact: RowLayout {
+    // One figure of the clan's record, large enough to read at a glance, over what it counts.
+    component Fact: Rectangle {
         property alias textId: caption.textId
         property alias valueName: value.objectName
+        property alias valueSize: value.size
+        // Names keep their letters' case; the condensed capitals are for numbers.
+        property alias valueFace: value.face
 
         Layout.fillWidth: true
-        spacing: Theme.gap
-        Note { id: caption; Layout.preferredWidth: 200 }
-        Label { id: value; bold: true; horizontalAlignment: Text.AlignRight; Layout.fillWidth: true }
+        Layout.preferredWidth: 1
+        implicitHeight: 104
+        radius: Theme.radius
+        color: Theme.faded(Theme.raised, 0.7)
+        border { color: Theme.edge; width: Theme.stroke }
+
+        Heading { id: value; x: Theme.gap; y: 8; width: parent.width - 2 * Theme.gap; height: 56; size: Theme.headingSize }
         // The record's values stay empty until the player asks for them.
-        Label { visible: value.text === ""; text: "-"; color: Theme.muted; horizontalAlignment: Text.AlignRight; Layout.fillWidth: true }
+        Heading { visible: value.text === ""; x: Theme.gap; y: 8; height: 56; text: "-"; size: Theme.headingSize; color: Theme.faint }
+        Note { id: caption; x: Theme.gap; y: 64; width: parent.width - 2 * Theme.gap; height: 30 }
+    }
+    // The figures of a record, two a row.
+    component Figures: GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: Theme.gapSmall
+        rowSpacing: Theme.gapSmall
+    }
+    // Where a clan's picture would stand: its first letter on a shield.
+    component Crest: Item {
+        property string name
+
+        implicitWidth: 88
+        implicitHeight: 88
+        Icon { anchors.fill: parent; icon: "shield"; color: Theme.accent }
+        Heading { anchors { fill: parent; margins: 20; topMargin: 17 } text: name.charAt(0); size: 40; centered: true; color: Theme.accent }
     }
     component Stepper: RowLayout {
         property alias textId: caption.textId
@@ -86,6 +113,7 @@ Page {
                     Button { objectName: "refreshButton"; icon: "refresh"; textId: 7474; implicitWidth: 260 }
                 }
                 Heads {
+                    Item { implicitWidth: 56 }
                     Note { textId: 7475; Layout.fillWidth: true }
                     Note { textId: 7476; Layout.preferredWidth: 300 }
                     Note { textId: 7477; Layout.preferredWidth: 140 }
@@ -108,7 +136,9 @@ Page {
                     FormRow {
                         textId: 7475
                         captionWidth: 300
-                        InputField { objectName: "createClanName"; icon: "clan"; placeholderId: 7480; limit: 24; Layout.fillWidth: true }
+                        InputField { id: newName; objectName: "createClanName"; icon: "clan"; placeholderId: 7480; limit: 24; Layout.fillWidth: true }
+                        // The crest the new clan will wear, from its first letter as it is typed.
+                        Crest { name: newName.text; opacity: newName.text === "" ? 0.35 : 1 }
                     }
                     Note { textId: 7482; Layout.leftMargin: 300 + Theme.padding }
                     FormRow {
@@ -162,15 +192,24 @@ Page {
                 objectName: "infoPage"
                 width: parent.width
 
-                Heading { objectName: "clanName"; size: 30; Layout.fillWidth: true }
-                Picture { objectName: "clanMark"; visible: false; implicitWidth: 96; implicitHeight: 96 }
-                Fact { textId: 7476; valueName: "clanMaster" }
-                Fact { textId: 7477; valueName: "clanMemberCnt" }
-                Fact { textId: 7513; valueName: "clanTotalGames" }
-                Fact { textId: 7514; valueName: "clanWinCnt" }
-                Fact { textId: 7515; valueName: "clanLoseCnt" }
-                Fact { textId: 7503; valueName: "clanClanPoint" }
-                Fact { textId: 7502; valueName: "clanRanking" }
+                RowLayout {
+                    spacing: Theme.gap
+                    Layout.fillWidth: true
+                    Crest {
+                        name: clanName.text
+                        Picture { objectName: "clanMark"; visible: false; anchors.fill: parent }
+                    }
+                    Heading { id: clanName; objectName: "clanName"; size: Theme.headingSize; Layout.fillWidth: true }
+                }
+                Figures {
+                    Fact { textId: 7476; valueName: "clanMaster"; valueSize: Theme.largeSize; valueFace: Theme.bodyFace; Layout.columnSpan: 2 }
+                    Fact { textId: 7502; valueName: "clanRanking" }
+                    Fact { textId: 7503; valueName: "clanClanPoint" }
+                    Fact { textId: 7477; valueName: "clanMemberCnt" }
+                    Fact { textId: 7513; valueName: "clanTotalGames" }
+                    Fact { textId: 7514; valueName: "clanWinCnt" }
+                    Fact { textId: 7515; valueName: "clanLoseCnt" }
+                }
             }
             Panel {
                 objectName: "recordPage"
@@ -178,12 +217,14 @@ Page {
                 width: parent.width
                 titleId: 7488
 
-                Fact { textId: 7502; valueName: "recordRanking" }
-                Fact { textId: 7513; valueName: "recordTotalGames" }
-                Fact { textId: 7514; valueName: "recordWinCnt" }
-                Fact { textId: 7515; valueName: "recordLoseCnt" }
-                Fact { textId: 7516; valueName: "recordKD" }
-                Fact { textId: 7517; valueName: "recordAR" }
+                Figures {
+                    Fact { textId: 7502; valueName: "recordRanking" }
+                    Fact { textId: 7513; valueName: "recordTotalGames" }
+                    Fact { textId: 7514; valueName: "recordWinCnt" }
+                    Fact { textId: 7515; valueName: "recordLoseCnt" }
+                    Fact { textId: 7516; valueName: "recordKD" }
+                    Fact { textId: 7517; valueName: "recordAR" }
+                }
             }
             Panel {
                 objectName: "gradingPage"
@@ -289,10 +330,15 @@ Page {
                         objectName: "normalPage"
                         titleId: 7492
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
 
-                        Paragraph { objectName: "uiClanNotice"; Layout.fillWidth: true; Layout.fillHeight: true }
+                        RowLayout {
+                            spacing: Theme.gap
+                            Layout.fillWidth: true
+                            Icon { icon: "notice"; color: Theme.accent; Layout.alignment: Qt.AlignTop }
+                            Paragraph { objectName: "uiClanNotice"; size: Theme.largeSize; Layout.fillWidth: true }
+                        }
                     }
+                    Item { Layout.fillHeight: true }
                     Button { objectName: "quitButton"; icon: "exit"; textId: 7500; Layout.alignment: Qt.AlignRight; implicitWidth: 360 }
                 }
                 ColumnLayout {
@@ -329,14 +375,39 @@ Page {
                         width: parent.width
                         titleId: 7510
 
-                        Repeater {
-                            model: [[7511, "Rifle"], [7512, "Sniper"], [7524, "Grenade"], [7525, "Assist"]]
-                            RowLayout {
-                                Layout.fillWidth: true
-                                spacing: Theme.gap
-                                Note { textId: modelData[0]; Layout.preferredWidth: 320 }
-                                Label { objectName: "record" + modelData[1] + (modelData[1] === "Assist" ? "Player" : "Killer"); bold: true; Layout.fillWidth: true }
-                                Label { objectName: "record" + modelData[1] + (modelData[1] === "Assist" ? "PlayCnt" : "KillCnt"); color: Theme.accent; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 220 }
+                        GridLayout {
+                            columns: 2
+                            columnSpacing: Theme.gap
+                            rowSpacing: Theme.gap
+                            Layout.fillWidth: true
+                            Repeater {
+                                model: [[7511, "Rifle", "rifle"], [7512, "Sniper", "scope"], [7524, "Grenade", "grenade"], [7525, "Assist", "hand"]]
+                                Rectangle {
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                    implicitHeight: 132
+                                    radius: Theme.radius
+                                    color: Theme.faded(Theme.raised, 0.7)
+                                    border { color: Theme.edge; width: Theme.stroke }
+
+                                    Rectangle {
+                                        x: Theme.gap
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 80
+                                        height: 80
+                                        radius: 40
+                                        color: Theme.accentWash
+                                        Icon { anchors.centerIn: parent; icon: modelData[2]; color: Theme.accent }
+                                    }
+                                    Column {
+                                        x: 80 + 2 * Theme.gap
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: parent.width - x - Theme.gap
+                                        Note { textId: modelData[0]; width: parent.width }
+                                        Label { objectName: "record" + modelData[1] + (modelData[1] === "Assist" ? "Player" : "Killer"); size: Theme.largeSize; bold: true; width: parent.width }
+                                        Heading { objectName: "record" + modelData[1] + (modelData[1] === "Assist" ? "PlayCnt" : "KillCnt"); size: Theme.captionSize; color: Theme.accent; width: parent.width }
+                                    }
+                                }
                             }
                         }
                     }
@@ -353,6 +424,7 @@ Page {
 
                         Heads {
                             Note { textId: 7502; centered: true; Layout.preferredWidth: 110 }
+                            Item { implicitWidth: 56 }
                             Note { textId: 7475; Layout.fillWidth: true }
                             Note { textId: 7477; Layout.preferredWidth: 160 }
                             Note { textId: 7503; Layout.preferredWidth: 200 }
@@ -365,7 +437,8 @@ Page {
                             border { color: Theme.accent; width: Theme.stroke }
                             Cells {
                                 Heading { objectName: "rankingRanking"; centered: true; Layout.preferredWidth: 110 }
-                                Label { objectName: "rankingClanName"; bold: true; Layout.fillWidth: true }
+                                Crest { name: ownName.text; implicitWidth: 56; implicitHeight: 56 }
+                                Label { id: ownName; objectName: "rankingClanName"; bold: true; Layout.fillWidth: true }
                                 Label { objectName: "rankingMemberCnt"; Layout.preferredWidth: 160 }
                                 Label { objectName: "rankingPoint"; Layout.preferredWidth: 200 }
                                 Label { objectName: "rankingRecord"; Layout.preferredWidth: 260 }
@@ -404,7 +477,8 @@ Page {
             Rectangle { objectName: "clan_member_select"; visible: false; width: 8; height: parent.height; color: Theme.accent }
             Cells {
                 objectName: "Recruit"
-                Label { objectName: "clan_name"; bold: true; Layout.fillWidth: true }
+                Crest { name: recruitName.text; implicitWidth: 56; implicitHeight: 56 }
+                Label { id: recruitName; objectName: "clan_name"; bold: true; Layout.fillWidth: true }
                 Label { objectName: "clan_master_name"; color: Theme.muted; Layout.preferredWidth: 300 }
                 Label { objectName: "clan_member_count"; Layout.preferredWidth: 140 }
                 Label { objectName: "clan_limit_grade"; Layout.preferredWidth: 280 }
@@ -428,14 +502,30 @@ Page {
                 Picture { objectName: "clan_member_country"; implicitWidth: 56; implicitHeight: 40 }
                 Label { objectName: "clan_member_nickname"; bold: true; Layout.fillWidth: true }
                 Label { objectName: "clan_member_gradeinclan"; Layout.preferredWidth: 200 }
-                Label { objectName: "clan_member_server"; color: Theme.muted; Layout.preferredWidth: 240 }
+                RowLayout {
+                    spacing: Theme.gapSmall
+                    // A row in a row would share out the spare width like the nickname, and so stray from its head.
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 240
+                    Layout.maximumWidth: 240
+                    // Green while the member is on a channel; the place reads as the offline text otherwise.
+                    Rectangle { width: 14; height: 14; radius: 7; color: place.offline ? Theme.faint : Theme.good }
+                    Label {
+                        id: place
+                        readonly property bool offline: text === Ui.text(1557, false, false, Ui.language)
+                        objectName: "clan_member_server"
+                        color: offline ? Theme.muted : Theme.good
+                        Layout.fillWidth: true
+                    }
+                }
                 Label { objectName: "clan_member_KDA"; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 120 }
             }
             Cells {
                 objectName: "Ranking"
                 visible: false
                 Heading { objectName: "ranking_clan_ranking"; centered: true; Layout.preferredWidth: 110 }
-                Label { objectName: "ranking_clan_name"; bold: true; Layout.fillWidth: true }
+                Crest { name: rankedName.text; implicitWidth: 56; implicitHeight: 56 }
+                Label { id: rankedName; objectName: "ranking_clan_name"; bold: true; Layout.fillWidth: true }
                 Label { objectName: "ranking_clan_member_count"; Layout.preferredWidth: 160 }
                 Label { objectName: "ranking_clan_rank_point"; Layout.preferredWidth: 200 }
                 Label { objectName: "ranking_clan_record"; Layout.preferredWidth: 260 }

@@ -10,7 +10,18 @@ Page {
     property bool signedInByFacebook: false
 
     component People: ScrollList { anchors { fill: parent; rightMargin: side.width + Theme.gapLarge } emptyIcon: "users" }
-    component Account: Badge { color: Theme.raised; ink: Theme.text }
+    // A way of signing in, with the mark its sign-in button carries.
+    component Account: Rectangle {
+        property alias text: name.text
+        property alias icon: mark.icon
+
+        implicitWidth: mark.width + name.implicitWidth + 3 * Theme.gapSmall + 8
+        implicitHeight: 48
+        radius: 24
+        color: Theme.raised
+        Icon { id: mark; x: Theme.gapSmall + 4; anchors.verticalCenter: parent.verticalCenter; size: 30 }
+        Label { id: name; anchors { left: mark.right; leftMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter } size: Theme.smallSize; bold: true; bestFit: false }
+    }
 
     Code.component: "LobbyFriendsUI"
     titleId: 6707
@@ -49,9 +60,9 @@ Page {
             Layout.fillWidth: true
             Row {
                 spacing: Theme.gapSmall
-                Account { objectName: "Google"; text: "Google" }
-                Account { objectName: "Apple"; text: "Apple" }
-                Account { objectName: "Bfacebook"; text: "Facebook" }
+                Account { objectName: "Google"; icon: "mark_google"; text: "Google" }
+                Account { objectName: "Apple"; icon: "mark_apple"; text: "Apple" }
+                Account { objectName: "Bfacebook"; icon: "mark_facebook"; text: "Facebook" }
             }
             Item {
                 visible: !page.hasFacebook
@@ -74,15 +85,35 @@ Page {
             Code.component: "FriendsInfoOBJ"
             width: parent ? parent.width : 0
             height: 112
-            color: Theme.faded(Theme.raised, 0.7)
+            radius: Theme.radius
+            border { color: Theme.edge; width: Theme.stroke }
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.raised }
+                GradientStop { position: 1; color: Theme.faded(Theme.panel, 0.9) }
+            }
 
+            // Lit down its edge while the friend is on line.
+            Rectangle { width: 6; height: parent.height; color: logOff.visible ? Theme.line : Theme.good }
             Cells {
                 objectName: "QVU"
-                Picture { objectName: "Urank"; implicitWidth: 72; implicitHeight: 72 }
+                Item {
+                    implicitWidth: 72
+                    implicitHeight: 72
+                    Picture { objectName: "Urank"; anchors.fill: parent }
+                    Rectangle {
+                        anchors { right: parent.right; bottom: parent.bottom }
+                        width: 22
+                        height: 22
+                        radius: 11
+                        color: logOff.visible ? Theme.faint : Theme.good
+                        border { color: Theme.panel; width: 3 }
+                    }
+                }
                 Picture { objectName: "Uemble"; implicitWidth: 64; implicitHeight: 64 }
-                Label { objectName: "Uname"; size: Theme.largeSize; bold: true; Layout.fillWidth: true }
+                Label { objectName: "Uname"; size: Theme.largeSize; bold: true; color: logOff.visible ? Theme.muted : Theme.text; Layout.fillWidth: true }
                 Picture { objectName: "Utitle"; implicitWidth: 200; implicitHeight: 52 }
-                Badge { objectName: "LogOff"; textId: 7423; color: Theme.well; ink: Theme.muted }
+                Badge { id: logOff; objectName: "LogOff"; textId: 7423; color: Theme.well; ink: Theme.muted }
                 Row {
                     objectName: "QVUgridBtnDefault"
                     spacing: Theme.gapSmall

@@ -17,14 +17,25 @@ Page {
             Code.component: "MailItemObj"
             width: parent ? parent.width : 0
             height: 120
-            color: Theme.faded(Theme.raised, 0.7)
+            radius: Theme.radius
+            border { color: Theme.edge; width: Theme.stroke }
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.raised }
+                GradientStop { position: 1; color: Theme.faded(Theme.panel, 0.9) }
+            }
 
+            Rectangle { width: 6; height: parent.height; color: Theme.accent }
             Cells {
-                Item {
-                    implicitWidth: 88
-                    implicitHeight: 88
+                // The prize on a plate of its own, as in the shop.
+                Rectangle {
+                    implicitWidth: 96
+                    implicitHeight: 96
+                    radius: Theme.radius
+                    color: Theme.well
+                    border { color: Theme.line; width: Theme.stroke }
                     Icon { objectName: "noPicture"; anchors.centerIn: parent; icon: "gift"; width: 56; height: 56; color: Theme.accent }
-                    Picture { objectName: "itemImage"; anchors.fill: parent }
+                    Picture { objectName: "itemImage"; anchors { fill: parent; margins: 6 } }
                 }
                 ColumnLayout {
                     spacing: 2

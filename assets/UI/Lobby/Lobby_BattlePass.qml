@@ -14,10 +14,11 @@ Page {
         property bool forSp: false
 
         width: 520
-        height: 108
+        height: 124
 
         ListRow {
             objectName: "buttonRectT"
+            anchors.verticalCenter: parent.verticalCenter
             width: 300
             height: 100
             Rectangle { objectName: "selectImageObj"; width: 8; height: parent.height; color: Theme.accent }
@@ -70,7 +71,15 @@ Page {
                 Heading { objectName: "rewardName"; size: Theme.captionSize; width: parent.width; wrapMode: Text.Wrap }
             }
         }
-        ScrollList { objectName: "content"; horizontal: true; anchors { fill: parent; topMargin: 190 + Theme.gap } }
+        ScrollList { objectName: "content"; horizontal: true; anchors { fill: parent; topMargin: 190 + Theme.gap; bottomMargin: 64 } }
+        // What the rail under the rewards tells.
+        Row {
+            anchors { left: parent.left; bottom: parent.bottom }
+            height: 40
+            spacing: Theme.gap
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 56; height: 8; radius: 4; color: Theme.accent }
+            Note { textId: 7546; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, parent.parent.width - 72) }
+        }
     }
 
     Code.component: "Lobby_BattlePass"
@@ -82,13 +91,13 @@ Page {
         TabButton {
             objectName: "cashTab"
             width: 300
-            Label { objectName: "cashText"; anchors.fill: parent; textId: 7575; centered: true; bold: true }
+            Heading { objectName: "cashText"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } textId: 7575; size: Theme.captionSize; centered: true }
             Rectangle { objectName: "SelectButton_cash"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 4; color: Theme.accent }
         }
         TabButton {
             objectName: "spTab"
             width: 300
-            Label { objectName: "spText"; anchors.fill: parent; textId: 7576; centered: true; bold: true }
+            Heading { objectName: "spText"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } textId: 7576; size: Theme.captionSize; centered: true }
             Rectangle { objectName: "SelectButton_sp"; visible: false; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 4; color: Theme.accent }
         }
     }
@@ -103,7 +112,7 @@ Page {
         Item {
             objectName: "slotLists"
             width: parent.width
-            height: 5 * 116
+            height: 5 * 132
             ScrollList {
                 objectName: "SelectPage_cash"
                 contentName: "slotContent_cash"
@@ -156,16 +165,18 @@ Page {
 
     Prototype {
         Item {
+            id: cell
+
             objectName: "itemObject"
             Code.component: "BattlePassItem"
             width: 150
-            height: 440
+            height: parent ? parent.height : 520
 
             Item {
                 objectName: "bgImageObjs"
-                anchors.fill: parent
-                Rectangle { objectName: "freeBg"; anchors.fill: parent; color: Theme.faded(Theme.raised, 0.9) }
-                Rectangle { objectName: "passBg"; anchors.fill: parent; color: Theme.accentWash; border { color: Theme.accent; width: Theme.stroke } }
+                anchors { fill: parent; bottomMargin: 72 }
+                Rectangle { objectName: "freeBg"; anchors.fill: parent; radius: Theme.radius; color: Theme.faded(Theme.raised, 0.9); border { color: Theme.edge; width: Theme.stroke } }
+                Rectangle { objectName: "passBg"; anchors.fill: parent; radius: Theme.radius; color: Theme.accentWash; border { color: Theme.accent; width: Theme.stroke } }
             }
             Item {
                 objectName: "textImageObjs"
@@ -176,13 +187,24 @@ Page {
                 Badge { objectName: "freeTag"; textId: 7577; color: Theme.line; ink: Theme.text }
                 Badge { objectName: "passTag"; textId: 7578 }
             }
-            Picture { objectName: "rankImage"; x: 94; y: 48; width: 48; height: 48 }
-            Picture { objectName: "itemImage"; x: 10; y: 104; width: 130; height: 130 }
-            Label { objectName: "itemNameT"; x: 8; y: 250; width: 134; height: 80; centered: true; size: Theme.smallSize; wrapMode: Text.Wrap }
+            // What the step gives, in the middle of the room that the tag and the button leave.
+            Item {
+                id: gift
+                x: 8
+                y: 48
+                width: 134
+                height: cell.height - 72 - 8 - Theme.touch - 48
+                Column {
+                    anchors.centerIn: parent
+                    spacing: Theme.gapSmall
+                    Picture { objectName: "itemImage"; x: 2; width: 130; height: Math.min(130, gift.height - 88) }
+                    Label { objectName: "itemNameT"; width: 134; height: 80; centered: true; size: Theme.smallSize; wrapMode: Text.Wrap }
+                }
+            }
             Item {
                 objectName: "buttonObjs"
                 x: 8
-                y: 342
+                anchors { bottom: parent.bottom; bottomMargin: 72 + 8 }
                 width: 134
                 height: Theme.touch
                 Button { objectName: "receiveButton"; anchors.fill: parent; textId: 7572 }
@@ -201,6 +223,19 @@ Page {
                     Icon { icon: "check"; width: 32; height: 32; color: Theme.good }
                     Note { textId: 7585; color: Theme.good; width: Math.min(implicitWidth, 134 - 38) }
                 }
+            }
+            // The progress rail: one stretch a cell, lit up to the player's rank, with the rank that the step needs.
+            Rectangle { x: -Theme.gapSmall / 2; y: cell.height - 36; width: cell.width + Theme.gapSmall; height: 8; color: Theme.line }
+            Rectangle { objectName: "reachedMark"; visible: false; x: -Theme.gapSmall / 2; y: cell.height - 36; width: cell.width + Theme.gapSmall; height: 8; color: Theme.accent }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: cell.height - 64
+                width: 64
+                height: 64
+                radius: 32
+                color: Theme.backdrop
+                border { color: Theme.line; width: Theme.stroke }
+                Picture { objectName: "rankImage"; anchors { fill: parent; margins: 8 } }
             }
         }
     }

@@ -93,9 +93,9 @@ Overlay {
                     movingSpeed: 1200,
                     eventAmount: 3,
                     eventCollection: [
-                        { eventImage: "Images/Banner/Banner_BattlePass", eventName: 2 },
-                        { eventImage: "Images/Banner/Banner_Sale", eventName: 2 },
-                        { eventImage: "Images/Banner/Banner_Survey", eventName: 1 }
+                        { eventImage: "Images/Banner/Banner_BattlePass", eventName: 2, titleId: 7540, captionId: 7541 },
+                        { eventImage: "Images/Banner/Banner_Sale", eventName: 2, titleId: 7542, captionId: 7543 },
+                        { eventImage: "Images/Banner/Banner_Survey", eventName: 1, titleId: 7544, captionId: 7545 }
                     ]
                 })
                 anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 262 }

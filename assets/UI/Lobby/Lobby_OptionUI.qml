@@ -41,13 +41,15 @@ Page {
         ]
     }
     component OffOn: OptionChoice { choices: [6866, 6865] }
+    // The way the player signed in, with the mark of its sign-in button.
     component Mark: Item {
         property alias text: name.text
+        property alias icon: mark.icon
 
         implicitWidth: 220
         implicitHeight: Theme.touch
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; icon: "check"; color: Theme.good }
+        Icon { id: mark; anchors.verticalCenter: parent.verticalCenter; color: Theme.good }
         Heading { id: name; x: 60; width: parent.width - x; height: parent.height; size: Theme.captionSize }
     }
 
@@ -103,10 +105,10 @@ Page {
             Line {
                 textId: 7941
 
-                Mark { objectName: "Google"; text: "Google" }
-                Mark { objectName: "Apple"; text: "Apple" }
+                Mark { objectName: "Google"; icon: "mark_google"; text: "Google" }
+                Mark { objectName: "Apple"; icon: "mark_apple"; text: "Apple" }
                 Spacer {}
-                Button { objectName: "Bfacebook"; visible: false; icon: "check"; text: "Facebook"; selected: true; implicitWidth: 492 }
+                Button { objectName: "Bfacebook"; visible: false; icon: "mark_facebook"; text: "Facebook"; selected: true; implicitWidth: 492 }
                 Button { objectName: "facebookLinkButton"; icon: "link"; textId: 7942; implicitWidth: 492 }
             }
             Line { textId: 7943; Button { objectName: "inquireButton"; icon: "help"; textId: 2701; Layout.fillWidth: true } }

@@ -32,9 +32,9 @@ Overlay {
                     }
                 }
             }
-            Button { objectName: "appleButton"; visible: false; width: parent.width; height: 100; icon: "user"; textId: 6603 }
-            PrimaryButton { objectName: "googleButton"; visible: false; width: parent.width; height: 100; size: Theme.captionSize; icon: "play"; textId: 6601 }
-            Button { objectName: "facebookButton"; visible: false; width: parent.width; height: 100; icon: "users"; textId: 6602 }
+            Button { objectName: "appleButton"; visible: false; width: parent.width; height: 100; icon: "mark_apple"; textId: 6603 }
+            PrimaryButton { objectName: "googleButton"; visible: false; width: parent.width; height: 100; size: Theme.captionSize; icon: "mark_google"; textId: 6601 }
+            Button { objectName: "facebookButton"; visible: false; width: parent.width; height: 100; icon: "mark_facebook"; textId: 6602 }
             RowLayout {
                 objectName: "typedLogin"
                 visible: false

@@ -30,8 +30,14 @@ REGISTER_COMPONENT(Lobby_EventList);
 void Lobby_EventImage::Init(const EventCollection& collection) {
     if (!m_image) {
         Bind(m_image, "m_image");
+        Bind(headline, "headline");
+        Bind(callToAction, "callToAction");
         GetComponent<Button>()->clicked.Add(this, [this] { OnClick_Event(); });
     }
+    if (collection.headline.value > 0)
+        headline->SetTextId(collection.headline.value);
+    if (collection.callToAction.value > 0)
+        callToAction->SetTextId(collection.callToAction.value);
     if (collection.eventImage) {
         applySprite = collection.eventImage;
         m_image->SetSprite(applySprite);
@@ -67,8 +73,8 @@ void Lobby_EventList::Started() {
     for (const Data& banner : scene["eventCollection"].items()) {
         const std::string sprite = banner["eventImage"].AsString();
         eventCollection.push_back({sprite.empty() ? nullptr : Sprite::Load(sprite),
-                                   static_cast<EventName>(banner["eventName"].AsInt()),
-                                   banner["wepAddress"].AsString()});
+                                   static_cast<EventName>(banner["eventName"].AsInt()), banner["wepAddress"].AsString(),
+                                   TextId{banner["titleId"].AsInt()}, TextId{banner["captionId"].AsInt()}});
     }
     Bind(mask_ImagePosition, "mask_ImagePosition");
     Bind(grid_ButtonPosition, "grid_ButtonPosition");

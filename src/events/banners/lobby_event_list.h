@@ -2,10 +2,12 @@
 
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget_owner.h"
+#include "foundation/texts/text_id.h"
 
 namespace corvane {
 
 class Image;
+class Text;
 class Lobby_EventList;
 
 /// What pressing a banner does.
@@ -16,6 +18,9 @@ struct EventCollection {
     SpritePtr eventImage;
     EventName eventName = EventName::None;
     std::string wepAddress;
+    /// The words over the picture, which is drawn without any so that it serves every language.
+    TextId headline;
+    TextId callToAction;
 };
 
 /// One banner of the lobby's carousel.
@@ -25,6 +30,8 @@ public:
     void OnClick_Event();
 
     Ref<Image> m_image;
+    Ref<Text> headline;
+    Ref<Text> callToAction;
     int myNumber = 0;
     std::string wepAddress;
     SpritePtr applySprite;

@@ -33,6 +33,7 @@ void BattlePassItem::BindWidgets() {
     Bind(itemImage, "itemImage");
     Bind(rankImage, "rankImage");
     Bind(itemNameT, "itemNameT");
+    Bind(reachedMark, "reachedMark");
     BindClick("receiveButton", &BattlePassItem::OnClick_ReceiveButton);
 }
 
@@ -74,6 +75,7 @@ void BattlePassItem::SetItemName() {
 void BattlePassItem::SetReceiveButton() {
     if (!thisBattlePass)
         return;
+    ShowReached();
     ShowLook(battle_pass::LookOf(thisBattlePass->battlePassInfo, static_cast<std::size_t>(passInfoNum), rewardItemNum,
                                  info.usePass, info.rankNum, MyAccount().rank));
 }
@@ -83,6 +85,10 @@ void BattlePassItem::RewardReceiveButton() {
         rewardItemNum >= 0 && rewardItemNum < battle_pass::kMostRewards + 1)
         thisBattlePass->battlePassInfo[static_cast<std::size_t>(passInfoNum)].reward[rewardItemNum] = 1;
     ShowLook(battle_pass::Look::Received);
+}
+
+void BattlePassItem::ShowReached() {
+    reachedMark->SetActive(MyAccount().rank >= info.rankNum);
 }
 
 void BattlePassItem::ShowLook(battle_pass::Look look) {

@@ -33,6 +33,8 @@ public:
 private:
     void BindWidgets();
     void ShowLook(battle_pass::Look look);
+    /// Lights the cell's stretch of the progress rail once the player's rank has reached the reward's.
+    void ShowReached();
 
     /// Index 0 for a free reward, 1 for one that needs the pass.
     std::vector<Ref<Object>> textImageObjs;
@@ -42,6 +44,7 @@ private:
     Ref<Image> itemImage;
     Ref<Image> rankImage;
     Ref<Text> itemNameT;
+    Ref<Object> reachedMark;
     Ref<Lobby_BattlePass> thisBattlePass;
 };
 

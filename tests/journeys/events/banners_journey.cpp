@@ -52,5 +52,13 @@ TEST_F(Banners, OnlyTheSurveyBannerOpensTheForm) {
     EXPECT_EQ(opened, std::vector<std::string>{Settings::String("event_form_url")});
 }
 
+TEST_F(Banners, EachBannerSaysInWordsWhatItIsAndWhatToDo) {
+    EnterLobby();
+    EXPECT_THAT(TextsIn("mask_ImagePosition"),
+                testing::ElementsAre("A new battle pass season", "Claim rank rewards in Menu › Battle pass",
+                                     "Today's sale", "See the offers under Sale at the top", "Tell us what you think",
+                                     "Tap to open the survey"));
+}
+
 } // namespace
 } // namespace corvane

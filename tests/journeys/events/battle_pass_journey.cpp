@@ -32,6 +32,14 @@ protected:
         }
         return looks;
     }
+    /// For each reward in a slot's list, whether its stretch of the progress rail is lit.
+    static std::vector<bool> Reached(int slot) {
+        std::vector<bool> reached;
+        Object& page = *screen().object().FindDescendant("passPage" + std::to_string(slot + 1));
+        for (Object* cell : page.FindDescendant("Content")->children())
+            reached.push_back(cell->Find("reachedMark")->active());
+        return reached;
+    }
 };
 
 constexpr int kFirstSpSlot = 5;
@@ -49,6 +57,8 @@ TEST_F(BattlePass, AnSpPassCosts100000AndUnlocksItsRewardsUpToThePlayersRank) {
     // Ranks 2 and 4 with two rewards each, then rank 6 with four.
     EXPECT_EQ(Looks(kFirstSpSlot), (std::vector<std::string>{"claimable", "locked", "claimable", "locked", "locked",
                                                              "locked", "locked", "locked"}));
+    // The rail shows how far the player's rank has come, pass or no pass.
+    EXPECT_EQ(Reached(kFirstSpSlot), (std::vector<bool>{true, true, true, true, false, false, false, false}));
 
     Tap("spSlot1/buyButton");
     Run(0.5f);

@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "engine/ui/window.h"
 #include "events/attendance/attendance_item.h"
+#include "events/banners/lobby_event_list.h"
 #include "events/event_page/lobby_event_page_ui.h"
 #include "foundation/options/game_optione.h"
 #include "foundation/screens/ui_manager.h"
@@ -188,11 +189,20 @@ protected:
 TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     robin().sp = 1'234'567;
     robin().cash = 98'765;
+    // Clans that recruit, for the clan page of a player without one.
+    server::FoundClan(standIn.server(), standIn.AccountOf("Wren"), "Bravo Company").advertisement =
+        "Evening squads, all ranks welcome";
+    server::FoundClan(standIn.server(), standIn.AccountOf("Linnet"), "Lantern Street Irregulars", 1);
     HurryUntil([] { return IsShown("LoginUI/startButton"); });
     Inspect("LoginUI");
     EnterLobby();
     ASSERT_EQ(TLanguageManager::language(), GetParam().language);
     Inspect("Lobby_MainUI");
+    for (const int banner : {1, 2}) {
+        Shown<Lobby_EventList>("eventList").GoEventImage(banner);
+        Run(1);
+        Inspect(fmt::format("Lobby_MainUI-banner{}", banner));
+    }
     Look("myInfoButton", "Lobby_PlayerInfoUI");
     Look("roomListButton", "Lobby_WaitingRoomUI");
     Look("makeRoomButton", "Popup_CreateRoomUI");
@@ -200,6 +210,7 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
     constexpr std::string_view kShop[] = {"characterTab", "weaponTab", "itemTab", "moneyTab"};
     constexpr std::string_view kEvents[] = {"supplyBoxTab", "dailyMissionTab"};
     constexpr std::string_view kBattlePass[] = {"spTab"};
+    constexpr std::string_view kClans[] = {"createTab"};
     constexpr std::string_view kFriends[] = {"tab2", "tab3"};
     constexpr std::string_view kEmblems[] = {"titleTab"};
     constexpr std::string_view kRanking[] = {"winsTab", "kdaTab"};
@@ -213,7 +224,7 @@ TEST_P(Looks, NoScreenCutsATextOrCoversAControl) {
         {"shopButton", "LobbyShopUI", kShop},
         {"eventButton", "Lobby_EventPageUI", kEvents},
         {"battlePassButton", "Lobby_BattlePass", kBattlePass},
-        {"clanButton", "LobbyClanUI"},
+        {"clanButton", "LobbyClanUI", kClans},
         {"friendButton", "LobbyFriendsUI", kFriends},
         {"mailButton", "LobbyMailUI"},
         {"emblemButton", "EmbleUI", kEmblems},
@@ -457,6 +468,126 @@ TEST_P(PopupLooks, NoPopupOfMailRewardsEventsOrClansCutsATextOrCoversAControl) {
     Step(10);
     Wait("Popup_SelectClanInfoUI");
     Inspect("Popup_SelectClanInfoUI");
+}
+
+/// Gives an account a rank, a country, an emblem, a title and a career of battles, as a veteran has.
+void MakeVeteran(server::Account& account, int seed) {
+    constexpr int kEmblems[] = {12, 33, 53, 94};
+    constexpr int kTitles[] = {2012, 2031, 2053};
+    account.rank = 5 + seed * 3 % 50;
+    account.country = seed % 6 + 1;
+    account.mainEmblem = kEmblems[seed % 4];
+    account.mainTitle = kTitles[seed % 3];
+    if (!account.mainCharacter())
+        account.mainCharacterSerial = account.AddCharacter(0).ig_usn;
+    QV_CHARACTER& career = *account.mainCharacter();
+    // The player's own lies within the rank's bar; the others only fill the ranking.
+    career.exp = seed == 0 ? 5'000 : 40'000 + seed * 7'919 % 90'000;
+    career.win = 30 + seed * 13 % 170;
+    career.lose = 20 + seed * 7 % 120;
+    career.kill = 400 + seed * 37 % 2'000;
+    career.death = 300 + seed * 29 % 1'500;
+}
+
+TEST_P(PopupLooks, NoCommunityScreenOfAFullClanNorTheBattlePassOfAVeteranCutsATextOrCoversAControl) {
+    constexpr std::string_view kNames[] = {"Nightingale", "Wanderer", "Kestrel", "Wren",     "Harrier",
+                                           "Osprey",      "Merlin",   "Lapwing", "Bittern",  "Sandpiper",
+                                           "Plover",      "Curlew",   "Dunlin",  "Godwit",   "Redshank",
+                                           "Skylark",     "Siskin",   "Linnet",  "Starling", "Fieldfare"};
+    server::StoredClan& clan = server::FoundClan(standIn.server(), robin(), "Night Owls");
+    clan.point = 1'250;
+    clan.wins = 48;
+    clan.losses = 21;
+    clan.topic = "Training on Friday evenings, matches on Sundays. Bring a headset.";
+    for (int i = 0; i < static_cast<int>(std::size(kNames)); ++i) {
+        server::Account& account = standIn.AccountOf(std::string{kNames[i]});
+        MakeVeteran(account, i + 1);
+        if (i < 9)
+            server::AddToClan(standIn.server(), clan, account,
+                              i == 1 ? GradeInClan::GRADE_STEP : GradeInClan::GRADE_REGULAR);
+    }
+    MakeVeteran(robin(), 0);
+    clan.applicants.push_back({.usn = standIn.AccountOf("Siskin").usn, .date = 20261228});
+    clan.applicants.push_back({.usn = standIn.AccountOf("Linnet").usn, .date = 20261227});
+    server::FoundClan(standIn.server(), standIn.AccountOf("Starling"), "Bravo Company").point = 2'400;
+    server::FoundClan(standIn.server(), standIn.AccountOf("Linnet"), "Lantern Street Irregulars").point = 800;
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kAttendance, 204136);
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kDailyMission, 101113);
+    server::SendMail(standIn.server(), robin(), server::mail_kind::kBattlePass, 201029, 3);
+    Puppet online{standIn, "Harrier"};
+    Puppet offline{standIn, "Osprey"};
+    EnterLobby();
+
+    OpenFromMenu("friendButton", "LobbyFriendsUI");
+    Inspect("community-friends-none");
+    online.Send(QV_MESSENGER_EX_PROPOSE_FRIEND_REQ, "Robin");
+    offline.Send(QV_MESSENGER_EX_PROPOSE_FRIEND_REQ, "Robin");
+    Tap("tab3");
+    Step(10);
+    Inspect("community-friends-requests");
+    Tap("acceptButton");
+    Tap("acceptButton");
+    Step(10);
+    offline.Disconnect();
+    Tap("tab1");
+    Step(10);
+    Inspect("community-friends");
+    BackToTheMainPage();
+
+    online.Send(QV_CHATINCHANNELALL_REQ, U8(0), "Anyone up for a round on the cargo ship?");
+    online.Send(QV_MESSENGER_EX_WHISPER_REQ, U8(0), "Robin", "Join my room when you are ready");
+    Step(10);
+    Tap("defultChattingBox");
+    Step(10);
+    Inspect("community-chat");
+    Tap("whisperTab");
+    Step(10);
+    Inspect("community-chat-whispers");
+    Tap("chatCloseButton");
+    Run(0.3f);
+
+    OpenFromMenu("mailButton", "LobbyMailUI");
+    Inspect("community-mail");
+    BackToTheMainPage();
+
+    OpenFromMenu("rankButton", "RankingUI");
+    Step(10);
+    Inspect("community-ranking");
+    for (const std::string_view tab : {"winsTab", "kdaTab"}) {
+        Tap(tab);
+        Step(10);
+        Inspect(fmt::format("community-ranking-{}", tab));
+    }
+    BackToTheMainPage();
+
+    OpenFromMenu("clanButton", "LobbyClanUI");
+    Step(10);
+    Inspect("community-clan-home");
+    Tap("clanTab1");
+    Step(10);
+    Inspect("community-clan-members");
+    Tap("clanTab2");
+    Step(10);
+    Inspect("community-clan-record-intro");
+    Tap("recordButton");
+    Step(10);
+    Inspect("community-clan-record");
+    Tap("clanTab3");
+    Step(10);
+    Inspect("community-clan-ranking");
+    for (const std::string_view tab : {"clanTab4", "clanTab5"}) {
+        Tap(tab);
+        Step(10);
+        Inspect(fmt::format("community-clan-{}", tab));
+    }
+    BackToTheMainPage();
+
+    OpenFromMenu("battlePassButton", "Lobby_BattlePass");
+    Step(10);
+    Inspect("battle-pass-progress");
+    Tap("spTab");
+    Step(10);
+    Inspect("battle-pass-progress-sp");
 }
 
 TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
