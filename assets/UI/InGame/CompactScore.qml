@@ -47,20 +47,13 @@ Item {
     height: 96
 
     Item {
-        id: single
         objectName: "SingleUI"
-
-        // Training among targets, where nobody else could lead: the own count and the clock stand alone, centred.
-        property bool alone: false
-
         Code.component: "MiniSingleScoreUI"
-        x: alone ? 66 : 0
-        width: parent.width
-        height: parent.height
+        anchors.fill: parent
 
         Count { name: "uiKillCnt"; captionId: 7107; color: Theme.glass; edge: Theme.accent }
         Clock {}
-        Count { objectName: "leaderCount"; name: "uiTopCnt"; captionId: 7108; x: 292; color: Theme.glass; edge: Theme.muted }
+        Count { name: "uiTopCnt"; captionId: 7108; x: 292; color: Theme.glass; edge: Theme.muted }
     }
     Item {
         objectName: "TeamUI"

@@ -62,10 +62,6 @@ void MiniSingleScoreUI::Created() {
 
 void MiniSingleScoreUI::Init(MiniScoreUI& ui, bool isTraining) {
     Begin(ui, isTraining ? " UNIT" : " KILL");
-    // Alone among targets the player would always be the leader, so the leader's count, its caption and plate, stays
-    // out and the rest moves to the middle.
-    uiTopCnt->parent()->SetActive(!isTraining);
-    GetComponent<Rect>()->SetProperty("alone", isTraining);
     MiniScoreUI::SetScoreImg(0, *uiKillCnt, true);
     MiniScoreUI::SetScoreImg(0, *uiTopCnt, false);
 }

@@ -6,14 +6,20 @@
 namespace corvane {
 namespace {
 
-class Training : public InAspect<TutorialJourney> {
+/// Reads the compact score's digits.
+template <class Base>
+class ReadingDigits : public Base {
 protected:
     static std::string Digits(std::string_view name) {
         std::string digits;
-        for (const Image* digit : Shown(name).GetComponentsInChildren<Image>())
+        for (const Image* digit : Base::Shown(name).template GetComponentsInChildren<Image>())
             digits += digit->sprite()->name().back();
         return digits;
     }
+};
+
+class Training : public ReadingDigits<InAspect<TutorialJourney>> {
+protected:
     static std::pair<int, int> Rounds() {
         const Weapon& held = *me().Inven->CurrentWeapon;
         return {held.CurrentMagazine, held.ExtraBullet};
@@ -22,18 +28,19 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Aspects, Training, kAspects, [](const auto& info) { return NameOf(info.param); });
 
-TEST_P(Training, TheTutorialsBattleCountsItsTargetsAndNamesNoLeaderWhereThePlayerIsAlone) {
+TEST_P(Training, TheTutorialsBattleCountsItsTargetsAndNamesThePlayerItsLeader) {
     robin().tutorialStage = 6;
     EnterLobby();
     EnterTheBattle();
     Run(4.5f);
     EXPECT_EQ(TextOf("uiCondition"), "3 UNIT");
     EXPECT_EQ(Digits("uiKillCnt"), "000");
-    EXPECT_FALSE(IsShown("uiTopCnt")) << "among targets the player would always lead";
+    EXPECT_EQ(Digits("uiTopCnt"), "000");
     Picture("training-start");
 
     TakeDown(65000);
     EXPECT_EQ(Digits("uiKillCnt"), "001");
+    EXPECT_EQ(Digits("uiTopCnt"), "001") << "among targets, who kill nobody, the player leads";
     TakeDown(65001);
     EXPECT_EQ(Digits("uiKillCnt"), "002");
     // The tutorial's battle has no time limit, and its clock rests at nought.
@@ -47,18 +54,18 @@ TEST_P(Training, TheTutorialsBattleCountsItsTargetsAndNamesNoLeaderWhereThePlaye
     Picture("training-two-down");
 }
 
-using Practice = FeelJourney;
+using Practice = ReadingDigits<FeelJourney>;
 
 INSTANTIATE_TEST_SUITE_P(Aspects, Practice, kAspects, [](const auto& info) { return NameOf(info.param); });
 
-TEST_P(Practice, RunsItsClockFromTenMinutesAndNamesNoLeader) {
+TEST_P(Practice, RunsItsClockFromTenMinutesAndShowsTheLeadersCount) {
     StartTraining(5);
     EXPECT_EQ(TextOf("uiCondition"), "5 UNIT");
     const std::string started = TextOf("uiTime");
     EXPECT_TRUE(started.starts_with("9:5")) << started;
     Run(2);
     EXPECT_LT(TextOf("uiTime"), started) << "practice has ten minutes, and the clock shows them go";
-    EXPECT_FALSE(IsShown("uiTopCnt"));
+    EXPECT_EQ(Digits("uiTopCnt"), "000");
     Picture("practice");
 }
 
