@@ -9,6 +9,17 @@
 
 namespace corvane {
 
+namespace XML {
+
+/// No record has it: a record's id is above it.
+inline constexpr int INVALID_ID = 0;
+inline constexpr std::string_view NODE_TAG = "Node";
+inline constexpr std::string_view ID_TAG = "ID";
+/// Between the parts of a value that is a list.
+inline constexpr char SPLIT_SEPARATOR = ';';
+
+} // namespace XML
+
 /// One value of an XML table: a text, which may be a list with ";" between its parts.
 class XmlElement {
 public:
@@ -45,6 +56,16 @@ public:
 
     /// An empty element for a missing id or label.
     const XmlElement& Get(int id, std::string_view label) const;
+    int GetInt(int id, std::string_view label) const { return Get(id, label).GetInt(); }
+    float GetFloat(int id, std::string_view label) const { return Get(id, label).GetFloat(); }
+    bool GetBool(int id, std::string_view label) const { return Get(id, label).GetBool(); }
+    const std::string& GetString(int id, std::string_view label) const { return Get(id, label).GetString(); }
+    const std::vector<float>& GetFloatValues(int id, std::string_view label) const {
+        return Get(id, label).GetFloatValues();
+    }
+    const std::vector<std::string>& GetStringValues(int id, std::string_view label) const {
+        return Get(id, label).GetStringValues();
+    }
 
     /// By id, in reading order.
     OrderedMap<int, Record> GetList;

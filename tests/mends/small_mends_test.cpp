@@ -1,0 +1,54 @@
+#include "engine/assets/resources.h"
+#include "engine/core/files.h"
+#include "foundation/windows/popup_inquire.h"
+#include "foundation/xml/xml_manager.h"
+#include "support/frames.h"
+#include "support/scratch_folder.h"
+#include "support/ui_test.h"
+
+#include <gmock/gmock.h>
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+
+/// Runs the loader's routines.
+class Runner final : public Component {};
+
+TEST(InquiryText, KeepsEveryKindOfWhiteSpaceAndDropsOtherLettersOutsideAscii) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\u00A0b", "a\u00A0b"},
+        {"line\u2028next\u2029end", "line\u2028next\u2029end"},
+        {"wide\u3000gap\u205F\u202F\u2003", "wide\u3000gap\u205F\u202F\u2003"},
+        {"next\u0085line\t\v\f\r\n", "next\u0085line\t\v\f\r\n"},
+        {"\u200Bzero\uFEFFwidth", "zerowidth"},
+        {"환불 요청 #12!", "  #12!"},
+        {"\"quoted\" ~{x}|`", "quoted x"},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(Popup_Inquire::CleanInput(typed), kept) << typed;
+}
+
+TEST(XmlTables, GivesEachKindOfValueByTableIdAndLabel) {
+    Resources::AddRoot(ScratchFolder());
+    ASSERT_TRUE(Files::Write(ScratchFolder() + "/XML/WeaponTable.xml",
+                             "<t><Node><ID>7</ID><angle>-2.7</angle><parts>1.5;2</parts><mixed>x;1</mixed>"
+                             "<on>FALSE</on><name>Pike</name></Node></t>"));
+    XmlManager::instance().Initialize(Object::Create("runner").AddComponent<Runner>());
+    while (!XmlManager::instance().IsComplete())
+        StepFrames();
+    EXPECT_EQ(XML::GetInt(eType::WeaponTable, 7, "angle"), -2);
+    EXPECT_EQ(XML::GetFloat(eType::WeaponTable, 7, "angle"), -2.7f);
+    EXPECT_FALSE(XML::GetBool(eType::WeaponTable, 7, "on"));
+    EXPECT_TRUE(XML::GetBool(eType::WeaponTable, 7, "mixed"));
+    EXPECT_EQ(XML::GetString(eType::WeaponTable, 7, "name"), "Pike");
+    EXPECT_THAT(XML::GetFloatValues(eType::WeaponTable, 7, "parts"), ElementsAre(1.5f, 2.0f));
+    EXPECT_THAT(XML::GetFloatValues(eType::WeaponTable, 7, "mixed"), ElementsAre());
+    EXPECT_THAT(XML::GetStringValues(eType::WeaponTable, 7, "mixed"), ElementsAre("x", "1"));
+    EXPECT_EQ(XML::GetString(eType::WeaponTable, 8, "name"), "");
+    EXPECT_EQ(XML::GetInt(eType::EmblemTable, 7, "angle"), 0);
+}
+
+} // namespace
+} // namespace corvane
