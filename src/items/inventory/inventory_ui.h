@@ -70,8 +70,12 @@ public:
 
     void ShowCharecter(int isn);
     void SetEquitInfo();
-    /// Brings every cell's marks and the slots in line with the account.
-    void CheckAllItems();
+    /// Brings the weapon cells' marks and the slots in line with the account, leaving the lobby's weapon as it is.
+    void CheckAllWeapone();
+    /// Gives the costume with that serial the look of one that is not worn.
+    void CheckAllCustom(int serial);
+    /// Marks again every costume that the main character wears.
+    void CheckAllCustom();
     void OnOff_RepairStateButton(bool OnOff);
 
     /// Drops a sold or recycled weapon from the account, the list and the loadouts.
