@@ -99,36 +99,49 @@ Routine AssetBundleManager::Fetch(std::string address, int attempts, float timeO
 Routine AssetBundleManager::proc_check_assetBundle(std::string manifestAddress) {
     AssetBundle_Connect_URL_Setting(manifestAddress);
     aw_Server = manifestAddress.substr(0, manifestAddress.rfind('/')) + "/";
-    const Acceptor takeSizes = [this](const std::string& body) {
-        _cashedAssetSizes = ParseBundleSizes(body);
-        return Files::Write(Application::persistentFolder() + "/" + kSizeFile, body);
-    };
-    const Acceptor takeManifest = [this](const std::string& body) {
-        const std::optional<BundleManifest> manifest = ParseBundleManifest(body);
-        if (!manifest || std::ranges::any_of(*manifest, IsReservedName, &BundleManifest::Entry::first))
-            return false;
-        _newAssetBundles = *manifest;
-        newManifestText_ = body;
-        return true;
-    };
     bool succeeded = false;
-    co_await Fetch(aw_Server + kSizeFile, kFileAttempts, kSizeFileTimeOut, takeSizes, succeeded);
+    co_await LoadFromSizeText(succeeded);
     if (succeeded)
-        co_await Fetch(manifestAddress, kManifestAttempts, kNoTimeOut, takeManifest, succeeded);
+        co_await LoadFromCacheOrDownload(succeeded);
     if (!succeeded) {
         ReportFailure();
         co_return;
     }
     CompareWithStored();
     if (_cashedAssetBundles.empty())
-        co_await EndCheck();
+        co_await EndCloseTimeWait();
     else
         DownloadDecide();
 }
 
+Routine AssetBundleManager::LoadFromSizeText(bool& succeeded) {
+    const Acceptor takeSizes = [this](const std::string& body) {
+        _cashedAssetSizes = ParseBundleSizes(body);
+        return Files::Write(Application::persistentFolder() + "/" + kSizeFile, body);
+    };
+    co_await Fetch(aw_Server + kSizeFile, kFileAttempts, kSizeFileTimeOut, takeSizes, succeeded);
+}
+
+Routine AssetBundleManager::LoadFromCacheOrDownload(bool& succeeded) {
+    const Acceptor takeManifest = [this](const std::string& body) {
+        const std::optional<BundleManifest> manifest = ParseBundleManifest(body);
+        if (!manifest || std::ranges::any_of(*manifest, IsReservedName, &BundleManifest::Entry::first))
+            return false;
+        _newAssetBundles = *manifest;
+        newManifestText_ = body;
+        for (const auto& entry : _newAssetBundles)
+            AddDependencyList.insert(entry.second.dependency.begin(), entry.second.dependency.end());
+        return true;
+    };
+    co_await Fetch(aw_Server_URL_path, kManifestAttempts, kNoTimeOut, takeManifest, succeeded);
+}
+
+BundleManifest AssetBundleManager::LoadFromLocal() {
+    return ParseBundleManifest(Files::Read(StoredFile(kManifestFile)).value_or("")).value_or(BundleManifest{});
+}
+
 void AssetBundleManager::CompareWithStored() {
-    const BundleManifest stored =
-        ParseBundleManifest(Files::Read(StoredFile(kManifestFile)).value_or("")).value_or(BundleManifest{});
+    const BundleManifest stored = LoadFromLocal();
     _cashedAssetBundles.clear();
     for (const auto& [name, info] : _newAssetBundles) {
         TempBundleName.emplace(ToLower(BundleKey(name)), name);
@@ -168,8 +181,8 @@ Routine AssetBundleManager::Download() {
         downloads.push_back(StartRoutine(SaveAndDownload(info)));
     for (const RoutineHandle download : downloads)
         co_await download;
-    if (_cashedAssetBundles.empty())
-        co_await EndCheck();
+    if (CheckDownLoad())
+        co_await EndCloseTimeWait();
     else
         ReportFailure();
 }
@@ -186,7 +199,7 @@ Routine AssetBundleManager::SaveAndDownload(AssetbundleInfo info) {
     UIManager::GetUI<DownloadUI>()->SetCountDownloadGage();
 }
 
-Routine AssetBundleManager::EndCheck() {
+Routine AssetBundleManager::EndCloseTimeWait() {
     if (!Files::Write(StoredFile(kManifestFile), newManifestText_)) {
         ReportFailure();
         co_return;
@@ -299,10 +312,8 @@ Routine AssetBundleManager::PreLoad(Asset_data request, Ref<LoadingUI> loadingSc
 }
 
 void AssetBundleManager::UnloadListLoad() {
-    for (const auto& [name, info] : _newAssetBundles) {
-        for (const std::string& needed : info.dependency)
-            OpenBundle(StoredFile(needed));
-    }
+    for (const std::string& needed : AddDependencyList)
+        OpenBundle(StoredFile(needed));
 }
 
 std::string AssetBundleManager::SceneFile(std::string_view scene) const {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <any>
 #include <map>
+#include <set>
 #include <type_traits>
 
 namespace corvane {
@@ -123,7 +124,13 @@ private:
     void DownloadDecide();
     Routine Download();
     Routine SaveAndDownload(AssetbundleInfo info);
-    Routine EndCheck();
+    Routine LoadFromSizeText(bool& succeeded);
+    Routine LoadFromCacheOrDownload(bool& succeeded);
+    /// The manifest stored by the last whole patch; empty without one.
+    static BundleManifest LoadFromLocal();
+    /// Every bundle of the download is stored.
+    bool CheckDownLoad() const { return _cashedAssetBundles.empty(); }
+    Routine EndCloseTimeWait();
     Routine StoreNotes();
 
     const AssetBundle* OpenBundle(const std::string& file);
@@ -137,6 +144,8 @@ private:
     BundleManifest _newAssetBundles;
     /// Stored only once every bundle is, so that an update that was cut off is taken up again.
     std::string newManifestText_;
+    /// Every bundle that another depends on, by name.
+    std::set<std::string> AddDependencyList;
     /// What is still to be downloaded.
     BundleManifest _cashedAssetBundles;
     /// Bundle names by the lower-case path of the asset that each holds.
