@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
+#include "foundation/options/stored_table.h"
 #include "foundation/windows/popup_inquire.h"
 #include "foundation/xml/xml_manager.h"
 #include "support/frames.h"
@@ -48,6 +49,19 @@ TEST(XmlTables, GivesEachKindOfValueByTableIdAndLabel) {
     EXPECT_THAT(XML::GetStringValues(eType::WeaponTable, 7, "mixed"), ElementsAre("x", "1"));
     EXPECT_EQ(XML::GetString(eType::WeaponTable, 8, "name"), "");
     EXPECT_EQ(XML::GetInt(eType::EmblemTable, 7, "angle"), 0);
+}
+
+TEST(StoredOptions, ReadNumbersByRowAndByKeyAndMarkWhatIsNone) {
+    ASSERT_TRUE(Files::Write(ScratchFolder() + "/CSV/GameOption.csv", "Name,AutoFire,gameSound\nfirst,1,0.5\n"));
+    Resources::AddRoot(ScratchFolder());
+    ASSERT_TRUE(Files::Write(ScratchFolder() + "/data/Option/GameOption.csv", "Name,AutoFire,gameSound\nfirst,3,x\n"));
+    const StoredTable stored{CSVList::GameOption};
+    EXPECT_EQ(stored.GetIntItemByPath(0, "AutoFire"), 3);
+    EXPECT_TRUE(std::isnan(stored.GeFloatItemByPath(0, "gameSound")));
+    EXPECT_EQ(stored.GetIntItemByPath("Name", CsvKey{"first"}, "AutoFire"), 3);
+    EXPECT_EQ(stored.GetIntItemByPath("Name", CsvKey{"second"}, "AutoFire"), kNoInt);
+    EXPECT_EQ(stored.GetIntItemByPath(0, "gameSound"), kNoInt);
+    EXPECT_TRUE(std::isnan(stored.GetFloatItemByPath("Name", CsvKey{"first"}, "gameSound")));
 }
 
 } // namespace
