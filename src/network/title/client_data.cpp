@@ -19,9 +19,8 @@ std::map<std::string, ClientData> ParseClientManagerFile(std::string_view text) 
         const std::vector<std::string> fields = Split(line, ',');
         if (fields.size() < kFieldCount)
             continue;
-        lines.try_emplace(fields[kPlatform],
-                          ClientData{fields[kPlatform], fields[kVersion], fields[kUrl],
-                                     Parsebool(fields[kAccess]), fields[kNotice], fields[kTime]});
+        lines.try_emplace(fields[kPlatform], ClientData{fields[kPlatform], fields[kVersion], fields[kUrl],
+                                                        Parsebool(fields[kAccess]), fields[kNotice], fields[kTime]});
     }
     return lines;
 }
