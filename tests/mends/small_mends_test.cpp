@@ -3,6 +3,7 @@
 #include "foundation/options/stored_table.h"
 #include "foundation/windows/popup_inquire.h"
 #include "foundation/xml/xml_manager.h"
+#include "items/inventory/inventory_ui.h"
 #include "support/frames.h"
 #include "support/scratch_folder.h"
 #include "support/ui_test.h"
@@ -49,6 +50,15 @@ TEST(XmlTables, GivesEachKindOfValueByTableIdAndLabel) {
     EXPECT_THAT(XML::GetStringValues(eType::WeaponTable, 7, "mixed"), ElementsAre("x", "1"));
     EXPECT_EQ(XML::GetString(eType::WeaponTable, 8, "name"), "");
     EXPECT_EQ(XML::GetInt(eType::EmblemTable, 7, "angle"), 0);
+}
+
+TEST(InventoryMenus, GiveEachWeaponClassItsMenu) {
+    using enum weaponType;
+    const std::pair<weaponType, int> cases[] = {
+        {AssaultRifle, 1}, {SniperRifle, 1},    {MachineGun, 1}, {SecondaryWeapon, 2},
+        {MeleeWeapon, 3},  {ThrowingWeapon, 4}, {None, 0}};
+    for (const auto& [kind, menu] : cases)
+        EXPECT_EQ(InventoryUI::WeaponMenu(kind), menu) << static_cast<int>(kind);
 }
 
 TEST(StoredOptions, ReadNumbersByRowAndByKeyAndMarkWhatIsNone) {

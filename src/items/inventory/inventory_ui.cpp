@@ -261,6 +261,19 @@ void InventoryUI::SetWeapon() {
     EquipManager::SetLobbyWeapon(weapon ? weapon->itemcode : "");
 }
 
+int InventoryUI::WeaponMenu(weaponType T) {
+    switch (T) {
+    case weaponType::AssaultRifle:
+    case weaponType::SniperRifle:
+    case weaponType::MachineGun: return 1;
+    case weaponType::SecondaryWeapon: return 2;
+    case weaponType::MeleeWeapon: return 3;
+    case weaponType::ThrowingWeapon: return 4;
+    case weaponType::None: break;
+    }
+    return 0;
+}
+
 void InventoryUI::ShowCharecter(int isn) {
     if (std::ranges::count(MyAccount().qv_character, isn, &QV_CHARACTER::ig_usn) == 0)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/helpers/sort_lobby_ui_item.h"
 #include "foundation/screens/ui_base.h"
 #include "items/inventory/item_inentory.h"
 #include "network/wire/records.h"
@@ -67,6 +68,9 @@ public:
     void OpenDestory(int isn, Object* callItem = nullptr);
     void OpenView(int isan, Object* Call, int eqit, Item_Inentory::ItemType T);
     void TouchRepurchase();
+
+    /// The weapon menu of a class: 1 for the main weapons, 2 secondary, 3 melee, 4 thrown; 0 for none.
+    static int WeaponMenu(weaponType T);
 
     void ShowCharecter(int isn);
     void SetEquitInfo();
