@@ -9,6 +9,11 @@
 /// Small questions about sequences and enumerations.
 namespace corvane::Extensions {
 
+/// The game never runs inside an editor.
+constexpr bool IsEditor() {
+    return false;
+}
+
 /// For a pointer to, or an optional of, a text or sequence.
 bool IsEmpty(const auto& maybe) {
     return !maybe || std::ranges::empty(*maybe);

@@ -28,7 +28,7 @@ bool IsAmong(std::string_view column, std::span<const std::string_view> columns)
 } // namespace
 
 int IntOption::operator()() const {
-    remembered_ = ParseInt(OptionsFile().GetStringItemByPath(kValueRow, column_)).value_or(kNoInt);
+    remembered_ = OptionsFile().GetIntItemByPath(kValueRow, column_);
     return *remembered_;
 }
 
@@ -38,7 +38,7 @@ void IntOption::Set(int value) {
 }
 
 float FloatOption::operator()() const {
-    const float stored = ParseFloat(OptionsFile().GetStringItemByPath(kValueRow, column_)).value_or(kNoFloat);
+    const float stored = OptionsFile().GeFloatItemByPath(kValueRow, column_);
     return std::isfinite(stored) ? stored : CSVManager::GetFoatItem(CSVList::GameOption, kValueRow, column_);
 }
 

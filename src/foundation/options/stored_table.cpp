@@ -48,6 +48,22 @@ std::string StoredTable::GetStringItemByPath(std::string_view keyColumn, const C
     return row ? row->Text(column) : std::string{};
 }
 
+int StoredTable::GetIntItemByPath(int row, std::string_view column) const {
+    return ParseInt(GetStringItemByPath(row, column)).value_or(kNoInt);
+}
+
+int StoredTable::GetIntItemByPath(std::string_view keyColumn, const CsvKey& key, std::string_view column) const {
+    return ParseInt(GetStringItemByPath(keyColumn, key, column)).value_or(kNoInt);
+}
+
+float StoredTable::GeFloatItemByPath(int row, std::string_view column) const {
+    return ParseFloat(GetStringItemByPath(row, column)).value_or(kNoFloat);
+}
+
+float StoredTable::GetFloatItemByPath(std::string_view keyColumn, const CsvKey& key, std::string_view column) const {
+    return ParseFloat(GetStringItemByPath(keyColumn, key, column)).value_or(kNoFloat);
+}
+
 void StoredTable::changeValue(int row, std::string_view column, std::string value) const {
     std::optional<CsvTable> stored = Read();
     if (!stored || !stored->Row(row))

@@ -19,6 +19,11 @@ public:
     /// A column that an update has added is stored with its default. A blank value resets the whole file.
     std::string GetStringItemByPath(int row, std::string_view column) const;
     std::string GetStringItemByPath(std::string_view keyColumn, const CsvKey& key, std::string_view column) const;
+    /// The same read as a number: kNoInt or kNoFloat when it is none.
+    int GetIntItemByPath(int row, std::string_view column) const;
+    int GetIntItemByPath(std::string_view keyColumn, const CsvKey& key, std::string_view column) const;
+    float GeFloatItemByPath(int row, std::string_view column) const;
+    float GetFloatItemByPath(std::string_view keyColumn, const CsvKey& key, std::string_view column) const;
 
     void changeValue(int row, std::string_view column, std::string value) const;
     /// Stores the whole shipped table with this one value changed.

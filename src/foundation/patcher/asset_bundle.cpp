@@ -10,17 +10,26 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 
 namespace corvane {
 namespace {
 
-/// Screen templates are left out on purpose: they can run code.
-constexpr std::string_view kDataExtensions[] = {".json", ".glb", ".png", ".jpg", ".wav", ".csv", ".xml"};
+/// Screen templates are left out on purpose: they can run code. A kind of two parts stands before its last part,
+/// so that "Spark.v2.object.json" holds the resource "Spark.v2".
+constexpr std::string_view kDataExtensions[] = {".object.json",   ".animator.json", ".clips.json", ".font.json",
+                                                ".material.json", ".json",          ".glb",        ".png",
+                                                ".jpg",           ".wav",           ".csv",        ".xml"};
+constexpr std::string_view kSceneFolder = "scenes/";
 constexpr zip_uint64_t kLargestUnpacked = zip_uint64_t{512} << 20;
 
-bool IsDataFile(std::string_view name) {
-    return Files::StaysInside(name) &&
-           std::ranges::any_of(kDataExtensions, [name](std::string_view ending) { return name.ends_with(ending); });
+/// Nothing for a file that is not data.
+std::optional<std::string> ResourcePath(std::string_view name) {
+    const auto kind =
+        std::ranges::find_if(kDataExtensions, [name](std::string_view ending) { return name.ends_with(ending); });
+    if (!Files::StaysInside(name) || kind == std::end(kDataExtensions))
+        return std::nullopt;
+    return std::string{name.substr(0, name.size() - kind->size())};
 }
 
 bool Unpack(zip_t& archive, const zip_stat_t& entry, const std::string& folder) {
@@ -49,10 +58,11 @@ std::optional<AssetBundle> AssetBundle::Open(const std::string& file) {
             return std::nullopt;
         if (std::string_view{entry.name}.ends_with('/'))
             continue;
-        if (!IsDataFile(entry.name) || entry.size > room || !Unpack(*archive, entry, folder))
+        const std::optional<std::string> path = ResourcePath(entry.name);
+        if (!path || entry.size > room || !Unpack(*archive, entry, folder))
             return std::nullopt;
         room -= entry.size;
-        bundle.assets_.push_back(WithoutExtension(entry.name));
+        bundle.assets_.push_back(*path);
     }
     if (std::ranges::count(Resources::roots(), folder) == 0)
         Resources::AddRoot(folder);
@@ -62,6 +72,16 @@ std::optional<AssetBundle> AssetBundle::Open(const std::string& file) {
 std::optional<std::string> AssetBundle::PathOf(std::string_view name) const {
     for (const std::string& path : assets_) {
         if (ToLower(Split(path, '/').back()) == ToLower(name))
+            return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AssetBundle::SceneContaining(std::string_view name) const {
+    const std::string part = ToLower(name);
+    for (const std::string& path : std::views::reverse(assets_)) {
+        const std::string lower = ToLower(path);
+        if (lower.starts_with(kSceneFolder) && Contains(lower, part))
             return path;
     }
     return std::nullopt;

@@ -16,6 +16,8 @@ public:
     const std::vector<std::string>& assets() const { return assets_; }
     /// The path of the asset of that name, in any letter case.
     std::optional<std::string> PathOf(std::string_view name) const;
+    /// The last scene whose path holds the name, in any letter case.
+    std::optional<std::string> SceneContaining(std::string_view name) const;
 
 private:
     std::vector<std::string> assets_;

@@ -3,8 +3,10 @@
 #include "engine/audio/sound.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
+#include "engine/core/template.h"
 #include "engine/platform/application.h"
 #include "engine/platform/http.h"
+#include "engine/ui/sprite.h"
 #include "foundation/patcher/download_ui.h"
 #include "foundation/popups/popup_ready_text_ui.h"
 #include "foundation/scenes/loading_ui.h"
@@ -26,6 +28,7 @@ const std::string kManifestFile = "Android";
 const std::string kManifestNotes = "Android.manifest";
 const std::string kSizeFile = "customData.txt";
 constexpr std::string_view kNeverPreloaded[] = {".controller", ".rendertexture", "capsulebox"};
+constexpr std::string_view kMediaExtensions[] = {".png", ".jpg", ".mp3", ".wav"};
 
 constexpr int kFileAttempts = 10;
 constexpr int kManifestAttempts = 2;
@@ -35,7 +38,29 @@ constexpr float kClosingPause = 0.1f;
 constexpr std::int64_t kMegabyte = 1 << 20;
 
 std::string StoredFile(std::string_view name) {
-    return Application::persistentFolder() + "/" + ToLower(name);
+    const auto [folder, file] = AssetBundleManager::UtillPathSetting(name);
+    return Application::persistentFolder() + "/" + folder + file;
+}
+
+/// What a preload request's type name loads.
+std::any LoadByTypeName(std::string_view type, const std::string& path) {
+    if (type == "Template")
+        return Template::Load(path, Need::Optional);
+    if (type == "Sound")
+        return Sound::Load(path, Need::Optional);
+    if (type == "Sprite")
+        return Sprite::Load(path, Need::Optional);
+    return {};
+}
+
+bool IsEmptyAsset(const std::any& asset) {
+    if (const auto* item = std::any_cast<const Template*>(&asset))
+        return *item == nullptr;
+    if (const auto* sound = std::any_cast<const Sound*>(&asset))
+        return *sound == nullptr;
+    if (const auto* sprite = std::any_cast<SpritePtr>(&asset))
+        return *sprite == nullptr;
+    return true;
 }
 
 /// The game's own files lie in the same folder, and no server may replace them.
@@ -72,40 +97,54 @@ Routine AssetBundleManager::Fetch(std::string address, int attempts, float timeO
 }
 
 Routine AssetBundleManager::proc_check_assetBundle(std::string manifestAddress) {
+    AssetBundle_Connect_URL_Setting(manifestAddress);
     aw_Server = manifestAddress.substr(0, manifestAddress.rfind('/')) + "/";
-    const Acceptor takeSizes = [this](const std::string& body) {
-        _cashedAssetSizes = ParseBundleSizes(body);
-        return Files::Write(Application::persistentFolder() + "/" + kSizeFile, body);
-    };
-    const Acceptor takeManifest = [this](const std::string& body) {
-        const std::optional<BundleManifest> manifest = ParseBundleManifest(body);
-        if (!manifest || std::ranges::any_of(*manifest, IsReservedName, &BundleManifest::Entry::first))
-            return false;
-        _newAssetBundles = *manifest;
-        newManifestText_ = body;
-        return true;
-    };
     bool succeeded = false;
-    co_await Fetch(aw_Server + kSizeFile, kFileAttempts, kSizeFileTimeOut, takeSizes, succeeded);
+    co_await LoadFromSizeText(succeeded);
     if (succeeded)
-        co_await Fetch(manifestAddress, kManifestAttempts, kNoTimeOut, takeManifest, succeeded);
+        co_await LoadFromCacheOrDownload(succeeded);
     if (!succeeded) {
         ReportFailure();
         co_return;
     }
     CompareWithStored();
     if (_cashedAssetBundles.empty())
-        co_await EndCheck();
+        co_await EndCloseTimeWait();
     else
         DownloadDecide();
 }
 
+Routine AssetBundleManager::LoadFromSizeText(bool& succeeded) {
+    const Acceptor takeSizes = [this](const std::string& body) {
+        _cashedAssetSizes = ParseBundleSizes(body);
+        return Files::Write(Application::persistentFolder() + "/" + kSizeFile, body);
+    };
+    co_await Fetch(aw_Server + kSizeFile, kFileAttempts, kSizeFileTimeOut, takeSizes, succeeded);
+}
+
+Routine AssetBundleManager::LoadFromCacheOrDownload(bool& succeeded) {
+    const Acceptor takeManifest = [this](const std::string& body) {
+        const std::optional<BundleManifest> manifest = ParseBundleManifest(body);
+        if (!manifest || std::ranges::any_of(*manifest, IsReservedName, &BundleManifest::Entry::first))
+            return false;
+        _newAssetBundles = *manifest;
+        newManifestText_ = body;
+        for (const auto& entry : _newAssetBundles)
+            AddDependencyList.insert(entry.second.dependency.begin(), entry.second.dependency.end());
+        return true;
+    };
+    co_await Fetch(aw_Server_URL_path, kManifestAttempts, kNoTimeOut, takeManifest, succeeded);
+}
+
+BundleManifest AssetBundleManager::LoadFromLocal() {
+    return ParseBundleManifest(Files::Read(StoredFile(kManifestFile)).value_or("")).value_or(BundleManifest{});
+}
+
 void AssetBundleManager::CompareWithStored() {
-    const BundleManifest stored =
-        ParseBundleManifest(Files::Read(StoredFile(kManifestFile)).value_or("")).value_or(BundleManifest{});
+    const BundleManifest stored = LoadFromLocal();
     _cashedAssetBundles.clear();
     for (const auto& [name, info] : _newAssetBundles) {
-        TempBundleName.emplace(ToLower(WithoutExtension(name)), name);
+        TempBundleName.emplace(ToLower(BundleKey(name)), name);
         const AssetbundleInfo* old = stored.Find(name);
         if (!FileChecker(name) || !old || old->hash != info.hash)
             _cashedAssetBundles.Set(name, info);
@@ -114,9 +153,11 @@ void AssetBundleManager::CompareWithStored() {
 
 void AssetBundleManager::DownloadDecide() {
     double bytes = 0;
-    for (const auto& [name, info] : _cashedAssetBundles) {
-        if (const std::int64_t* size = _cashedAssetSizes.Find(name))
-            bytes += static_cast<double>(*size);
+    for (auto& [name, info] : _cashedAssetBundles) {
+        if (const FileSizeInfo* size = _cashedAssetSizes.Find(name)) {
+            info.downloadSize = static_cast<float>(size->size);
+            bytes += static_cast<double>(size->size);
+        }
     }
     UIManager::CloseUI<TitleUI>();
     UIManager::EnsureOpen<DownloadUI>()->Recv_totalCount = static_cast<int>(_cashedAssetBundles.size());
@@ -129,6 +170,7 @@ void AssetBundleManager::DownloadStart() {
     if (GameNet* net = GameNet::Existing())
         net->TCP().Disconnect();
     openBundles_.clear();
+    m_objectDicList.clear();
     if (!newManifestText_.empty())
         StartRoutine(Download());
 }
@@ -139,8 +181,8 @@ Routine AssetBundleManager::Download() {
         downloads.push_back(StartRoutine(SaveAndDownload(info)));
     for (const RoutineHandle download : downloads)
         co_await download;
-    if (_cashedAssetBundles.empty())
-        co_await EndCheck();
+    if (CheckDownLoad())
+        co_await EndCloseTimeWait();
     else
         ReportFailure();
 }
@@ -157,21 +199,23 @@ Routine AssetBundleManager::SaveAndDownload(AssetbundleInfo info) {
     UIManager::GetUI<DownloadUI>()->SetCountDownloadGage();
 }
 
-Routine AssetBundleManager::EndCheck() {
-    const Acceptor store = [this](const std::string& notes) {
-        return Files::Write(StoredFile(kManifestNotes), notes) &&
-               Files::Write(StoredFile(kManifestFile), newManifestText_);
-    };
-    bool succeeded = false;
-    co_await Fetch(aw_Server + kManifestNotes, kFileAttempts, kNoTimeOut, store, succeeded);
-    if (!succeeded) {
+Routine AssetBundleManager::EndCloseTimeWait() {
+    if (!Files::Write(StoredFile(kManifestFile), newManifestText_)) {
         ReportFailure();
         co_return;
     }
+    StartRoutine(StoreNotes());
     co_await Seconds(kClosingPause);
     UIManager::CloseUI<DownloadUI>();
     UIManager::RefreshResource();
     UIManager::GetUI<TitleUI>()->Next();
+}
+
+Routine AssetBundleManager::StoreNotes() {
+    // The notes are for people: a folder without them is still a whole patch.
+    const Acceptor store = [](const std::string& notes) { return Files::Write(StoredFile(kManifestNotes), notes); };
+    bool succeeded = false;
+    co_await Fetch(aw_Server + kManifestNotes, kFileAttempts, kNoTimeOut, store, succeeded);
 }
 
 bool AssetBundleManager::FileChecker(std::string_view name) {
@@ -180,6 +224,20 @@ bool AssetBundleManager::FileChecker(std::string_view name) {
 
 std::string AssetBundleManager::byteLenghCalcurator(std::int64_t length) {
     return fmt::format("{}.0/MB", length / kMegabyte);
+}
+
+std::pair<std::string, std::string> AssetBundleManager::UtillPathSetting(std::string_view path) {
+    const std::size_t file = path.rfind('/') + 1;
+    return {ToLower(path.substr(0, file)), ToLower(path.substr(file))};
+}
+
+void AssetBundleManager::BackUpAssetUnload(std::string_view path, const AssetBundle& bundle) {
+    AssetUnloadList.try_emplace(std::string{path}, bundle);
+}
+
+const AssetBundle* AssetBundleManager::ExcuteAssetUnload(std::string_view path) {
+    const auto found = AssetUnloadList.find(ToLower(path));
+    return found == AssetUnloadList.end() ? nullptr : &found->second;
 }
 
 const AssetBundle* AssetBundleManager::LoadedAssetBundle(std::string_view name) const {
@@ -199,7 +257,7 @@ std::optional<std::string> AssetBundleManager::Resolve(std::string_view path) {
     if (patched == TempBundleName.end())
         return std::string{path};
     const AssetBundle* bundle = OpenBundle(StoredFile(patched->second));
-    return bundle ? bundle->PathOf(Split(patched->first, '/').back()) : std::nullopt;
+    return bundle ? bundle->PathOf(UtillPathSetting(patched->first).second) : std::nullopt;
 }
 
 std::vector<std::string> AssetBundleManager::AssetsIn(std::string_view folder, std::string_view extension) const {
@@ -210,31 +268,52 @@ std::vector<std::string> AssetBundleManager::AssetsIn(std::string_view folder, s
         const std::string& name = entry.first;
         if (name.substr(0, name.rfind('/') + 1) == ToLower(folder) + "/" &&
             std::ranges::none_of(kNeverPreloaded, [&](std::string_view part) { return Contains(name, part); }))
-            paths.push_back(WithoutExtension(name));
+            paths.push_back(name.substr(0, name.rfind('.')));
     }
     return paths;
 }
 
 void AssetBundleManager::LoadAll() {
-    for (const char* folder : {"Character", "Effect", "NoBundle", "Pooling", "Weapon"})
-        LoadAllAsset<Template>(folder, ".object.json");
-    LoadAllAsset<Sound>("Sound", ".wav");
+    using enum ResourceLoad;
+    for (const auto& [folder, name] : {std::pair{Character, "Character"},
+                                       {Effect, "Effect"},
+                                       {Images, "Images"},
+                                       {NoBundle, "NoBundle"},
+                                       {Pooling, "Pooling"},
+                                       {Sound, "Sound"},
+                                       {UI, "UI"},
+                                       {Weapon, "Weapon"},
+                                       {End, "End"}}) {
+        if (folder == Sound)
+            LoadAllAsset<corvane::Sound>(name, ".wav");
+        else if (folder != Images && folder != UI && folder != End)
+            LoadAllAsset<Template>(name, ".object.json");
+    }
 }
 
-Routine AssetBundleManager::PreLoad(std::string bundleName, Ref<LoadingUI> loadingScreen) {
-    const bool isNew = FileChecker(bundleName) && !LoadedAssetBundle(bundleName);
-    if (isNew && OpenBundle(StoredFile(bundleName)) && loadingScreen) {
-        ++loadingScreen->LoadNowCount;
-        loadingScreen->Loading_Progress();
+Routine AssetBundleManager::PreLoad(Asset_data request, Ref<LoadingUI> loadingScreen) {
+    const AssetBundle* bundle = FileChecker(request.path) ? OpenBundle(StoredFile(request.path)) : nullptr;
+    std::string path = ToLower(request.path);
+    if (std::ranges::any_of(kMediaExtensions, [&](std::string_view media) { return Contains(path, media); }))
+        path.erase(path.rfind('.'));
+    const std::optional<std::string> resource = bundle ? bundle->PathOf(UtillPathSetting(path).second) : std::nullopt;
+    std::vector<R_Object>& cached = m_objectDicList[request.type];
+    if (resource && std::ranges::count(cached, path, &R_Object::Path) == 0) {
+        std::any asset = LoadByTypeName(request.type, *resource);
+        if (!IsEmptyAsset(asset)) {
+            cached.push_back(R_Object{path, std::move(asset)});
+            if (loadingScreen) {
+                ++loadingScreen->LoadNowCount;
+                loadingScreen->Loading_Progress();
+            }
+        }
     }
     co_await NextFrame();
 }
 
 void AssetBundleManager::UnloadListLoad() {
-    for (const auto& [name, info] : _newAssetBundles) {
-        for (const std::string& needed : info.dependency)
-            OpenBundle(StoredFile(needed));
-    }
+    for (const std::string& needed : AddDependencyList)
+        OpenBundle(StoredFile(needed));
 }
 
 std::string AssetBundleManager::SceneFile(std::string_view scene) const {
@@ -246,9 +325,9 @@ bool AssetBundleManager::SceneFileChecker(std::string_view scene) const {
     return Files::StaysInside(scene) && Files::Exists(SceneFile(scene));
 }
 
-std::shared_ptr<SceneLoad> AssetBundleManager::LoadSceneFromAssetBundle(std::string_view scene) {
+std::shared_ptr<SceneLoad> AssetBundleManager::LoadSceneFromAssetBundle(std::string_view scene, bool) {
     const AssetBundle* bundle = SceneFileChecker(scene) ? OpenBundle(SceneFile(scene)) : nullptr;
-    const std::optional<std::string> path = bundle ? bundle->PathOf(scene) : std::nullopt;
+    const std::optional<std::string> path = bundle ? bundle->SceneContaining(scene) : std::nullopt;
     if (!path)
         return nullptr;
     SceneTemp = SceneFile(scene);

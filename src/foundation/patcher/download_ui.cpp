@@ -50,6 +50,7 @@ void DownloadUI::SetCountDownloadGage() {
 }
 
 void DownloadUI::SetDownloadGage(float percent) {
+    DownloadGage = percent;
     uiNotice->SetText(fmt::format("{}{:.2f} %", GetLanguageText(kDownloading), percent));
     uiDownGage->SetFillAmount(percent / kWhole);
 }

@@ -17,6 +17,8 @@ public:
     void showTip() { StartRoutine(CycleTips()); }
 
     int Recv_totalCount = 0;
+    /// The percentage last shown by SetDownloadGage.
+    float DownloadGage = 0;
 
 private:
     Routine CycleTips();

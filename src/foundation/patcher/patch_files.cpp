@@ -28,14 +28,14 @@ std::optional<BundleManifest> ParseBundleManifest(std::string_view text) {
     return manifest;
 }
 
-OrderedMap<std::string, std::int64_t> ParseBundleSizes(std::string_view text) {
-    OrderedMap<std::string, std::int64_t> sizes;
+OrderedMap<std::string, FileSizeInfo> ParseBundleSizes(std::string_view text) {
+    OrderedMap<std::string, FileSizeInfo> sizes;
     for (const std::string& line : Split(text, '\n')) {
         const std::size_t colon = line.find(':');
         const std::string path = Replace(line.substr(0, colon), "\\", "/");
         const auto size = colon == std::string::npos ? std::nullopt : ParseLong(line.substr(colon + 1));
         if (size && *size >= 0 && !sizes.contains(path))
-            sizes.Set(path, *size);
+            sizes.Set(path, FileSizeInfo{path, *size});
     }
     return sizes;
 }
@@ -46,6 +46,11 @@ std::string BundleHash(std::string_view bytes) {
 
 std::string WithoutExtension(std::string_view path) {
     return std::string{path.substr(0, path.find('.', path.rfind('/') + 1))};
+}
+
+std::string BundleKey(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string{name} : Replace(name, name.substr(dot), "");
 }
 
 } // namespace corvane

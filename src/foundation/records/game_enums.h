@@ -43,6 +43,8 @@ enum class EGameModeType {
 
 /// The servers' map numbers; they know more maps than this client has.
 enum class MAP_INDEX : uint8_t {
+    /// No map chosen yet.
+    MAP_ALLRANDOM = 0,
     MAP_MISSILE = 2,
     MAP_HOSPITAL = 3,
     MAP_DESERTCAMP = 4,

@@ -16,6 +16,7 @@ constexpr int kFirstGroupedAmount = 1000;
 constexpr std::size_t kColorChannels = 3;
 constexpr float kFullChannel = 255;
 constexpr int kLastFlag = 6;
+constexpr int kNoCountryFlag = 0;
 constexpr int kLastEmblemOrTitle = 10000;
 
 std::string NumberedImageName(int number, std::string_view set, int size) {
@@ -117,7 +118,9 @@ SpritePtr UIBase::GetInvenImage(std::string_view type, std::string_view name) {
 }
 
 SpritePtr UIBase::GetFlag(int country) {
-    return Sprite::Load(fmt::format("Images/Flag/Flag_{}", country < 0 || country > kLastFlag ? 0 : country));
+    const int flag = country < 0 || country > kLastFlag ? kNoCountryFlag : country;
+    SpritePtr picture = Sprite::Load(fmt::format("Images/Flag/Flag_{}", flag), Need::Optional);
+    return picture ? picture : Sprite::Load(fmt::format("Images/Flag/Flag_{}", kNoCountryFlag));
 }
 
 } // namespace corvane

@@ -14,11 +14,35 @@ namespace {
 /// "STANTARD_TIME" or "RANDOM_TIME", every `fCycleTime` seconds give or take `fRandomCycleOffset`). With `bUseAlpha` it
 /// fades to `fTargetAlpha` and back; otherwise it blinks.
 class SimpleBillboard final : public Component {
+public:
+    enum class EBillboardType { X_AXIS, Y_AXIS, BOTH, NONE, LOOKAT };
+    enum class EFlickerType { STANTARD_TIME, RANDOM_TIME, NONE };
+
+private:
+    static EBillboardType BillboardTypeOf(std::string_view name) {
+        using enum EBillboardType;
+        for (const auto& [text, kind] :
+             {std::pair{"X_AXIS", X_AXIS}, {"Y_AXIS", Y_AXIS}, {"BOTH", BOTH}, {"LOOKAT", LOOKAT}}) {
+            if (name == text)
+                return kind;
+        }
+        return NONE;
+    }
+
+    static EFlickerType FlickerTypeOf(std::string_view name) {
+        using enum EFlickerType;
+        for (const auto& [text, kind] : {std::pair{"STANTARD_TIME", STANTARD_TIME}, {"RANDOM_TIME", RANDOM_TIME}}) {
+            if (name == text)
+                return kind;
+        }
+        return NONE;
+    }
+
     void Started() override {
         qOriginRot = object().rotation();
         objRenderer = GetComponent<Renderer>();
-        facing_ = fields()["eBillBoardType"].AsString("NONE");
-        flicker_ = fields()["eFlickerType"].AsString("NONE");
+        eBillBoardType = BillboardTypeOf(fields()["eBillBoardType"].AsString("NONE"));
+        eFlickerType = FlickerTypeOf(fields()["eFlickerType"].AsString("NONE"));
         bFadeIn = fields()["bFadeIn"].AsBool();
         bUseAlpha = fields()["bUseAlpha"].AsBool() && objRenderer && objRenderer->material();
         if (bUseAlpha)
@@ -26,24 +50,25 @@ class SimpleBillboard final : public Component {
     }
 
     void LateUpdate() override {
-        if (const Camera* camera = Camera::main(); camera && facing_ != "NONE")
+        if (const Camera* camera = Camera::main(); camera && eBillBoardType != EBillboardType::NONE)
             Face(camera->object().position());
-        if (objRenderer && flicker_ != "NONE")
+        if (objRenderer && eFlickerType != EFlickerType::NONE)
             Flicker();
     }
 
     void Face(Vec3 eye) {
         Vec3 direction = eye - object().position();
-        if (facing_ == "X_AXIS")
+        if (eBillBoardType == EBillboardType::X_AXIS)
             direction.x = 0;
-        if (facing_ == "Y_AXIS")
+        if (eBillBoardType == EBillboardType::Y_AXIS)
             direction.y = 0;
-        object().SetRotation(LookRotation(direction) * (facing_ == "LOOKAT" ? kNoRotation : qOriginRot));
+        object().SetRotation(LookRotation(direction) *
+                             (eBillBoardType == EBillboardType::LOOKAT ? kNoRotation : qOriginRot));
     }
 
     void Flicker() {
         const float cycle = fields()["fCycleTime"].AsFloat(1);
-        const bool isRandom = flicker_ == "RANDOM_TIME";
+        const bool isRandom = eFlickerType == EFlickerType::RANDOM_TIME;
         elapsed_ += isRandom ? Time::delta() : Time::delta() / cycle;
         if (elapsed_ > (isRandom ? fRealCycleTime : 1)) {
             const float spread = fields()["fRandomCycleOffset"].AsFloat(0.5f);
@@ -62,8 +87,8 @@ class SimpleBillboard final : public Component {
 
     Ref<Renderer> objRenderer;
     Quat qOriginRot = kNoRotation;
-    std::string facing_;
-    std::string flicker_;
+    EBillboardType eBillBoardType = EBillboardType::NONE;
+    EFlickerType eFlickerType = EFlickerType::NONE;
     bool bUseAlpha = false;
     bool bFadeIn = false;
     float fOriginAlpha = 1;
@@ -111,7 +136,17 @@ class RenderQueue_Changer final : public Component {
 /// Every `fCheckTime` seconds, hides what is far from the player. `myParticleObj` lists the name (`objMapObject`) and
 /// the range (`fCheckDistance`) of each such effect.
 class MapEffectManager final : public Component {
-    void Created() override { Rewind(); }
+    /// An effect that is drawn only near the player.
+    struct ParticleObject {
+        float fCheckDistance = 0;
+        std::string objMapObject;
+    };
+
+    void Created() override {
+        for (const Data& entry : fields()["myParticleObj"].items())
+            myParticleObj.push_back({entry["fCheckDistance"].AsFloat(), entry["objMapObject"].AsString()});
+        Rewind();
+    }
     void Rewind() { fDecreaseTime = fields()["fCheckTime"].AsFloat(1); }
 
     void Update() override {
@@ -123,16 +158,17 @@ class MapEffectManager final : public Component {
         if (fDecreaseTime >= 0)
             return;
         Rewind();
-        for (const Data& entry : fields()["myParticleObj"].items()) {
-            Object* effect = object().root().FindDescendant(entry["objMapObject"].AsString());
+        for (const ParticleObject& entry : myParticleObj) {
+            Object* effect = object().root().FindDescendant(entry.objMapObject);
             if (!effect)
                 break;
             const float distance = glm::distance(effect->position(), objPlayer->position());
             for (Renderer* renderer : effect->GetComponentsInChildren<Renderer>())
-                renderer->SetEnabled(distance <= entry["fCheckDistance"].AsFloat());
+                renderer->SetEnabled(distance <= entry.fCheckDistance);
         }
     }
 
+    std::vector<ParticleObject> myParticleObj;
     Ref<Object> objPlayer;
     float fDecreaseTime = 0;
 };

@@ -12,7 +12,8 @@ REGISTER_COMPONENT(fonttestUI);
 
 void changeTextBox::Created() {
     Bind(my_Text, "my_Text");
-    conservationX = rect().width();
+    MyRext = &rect();
+    conservationX = MyRext->width();
 }
 
 void changeTextBox::Update() {
@@ -23,8 +24,8 @@ void changeTextBox::Update() {
 void changeTextBox::ChangeSize() {
     const Vec2 text = my_Text->rect().size();
     const float narrowest = fields()["MInSizeX"].AsBool() ? conservationX : 0;
-    rect().SetSize({std::max(text.x, narrowest) + fields()["rivision"].AsFloat(),
-                    fields()["conservationY"].AsBool() ? rect().height() : text.y});
+    MyRext->SetSize({std::max(text.x, narrowest) + fields()["rivision"].AsFloat(),
+                     fields()["conservationY"].AsBool() ? MyRext->height() : text.y});
 }
 
 void upperText::Update() {

@@ -18,6 +18,8 @@ private:
     void Update() override;
 
     Ref<Text> my_Text;
+    /// The box: the widget's own rectangle.
+    Ref<Rect> MyRext;
     float conservationX = 0;
 };
 

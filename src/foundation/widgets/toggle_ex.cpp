@@ -11,7 +11,7 @@ REGISTER_COMPONENT(ToggleGroupEx);
 void ToggleEx::Attached() {
     Toggle::Attached();
     isDefaultOn_ = isOn();
-    changed.Add(this, &ToggleEx::SetActive_OnOffGroup);
+    changed.Add(this, &ToggleEx::OnToggleValueChanged);
 }
 
 void ToggleEx::ToggleImmediate(bool isOn) {

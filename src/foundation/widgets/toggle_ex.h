@@ -13,6 +13,7 @@ public:
     /// Switches without raising `changed`.
     void ToggleImmediate(bool isOn);
     void SetActive_OnOffGroup(bool isOn);
+    void OnToggleValueChanged(bool isOn) { SetActive_OnOffGroup(isOn); }
 
 private:
     void Attached() override;

@@ -86,9 +86,12 @@ class RaycastMask final : public Component {
     void Created() override {
         PointerEvents& pointer = PointerEvents::Of(object());
         pointer.hitShape = [outline = fields()["points"]](Vec2 point) { return Encloses(outline.items(), point); };
-        pointer.entered.Add(this, [this](const Pointer&) { Tint(kWhite); });
-        pointer.exited.Add(this, [this](const Pointer&) { Tint(kUnlit); });
+        pointer.entered.Add(this, &RaycastMask::MouseEnter);
+        pointer.exited.Add(this, &RaycastMask::MouseExit);
     }
+
+    void MouseEnter(const Pointer&) { Tint(kWhite); }
+    void MouseExit(const Pointer&) { Tint(kUnlit); }
 
     void Tint(Color color) {
         if (auto* image = GetComponent<Image>())

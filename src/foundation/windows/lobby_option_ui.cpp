@@ -126,7 +126,7 @@ void Lobby_OptionUI::BindRows() {
 }
 
 void Lobby_OptionUI::AddChoice(Tab tab, std::string_view name, IntOption& option, std::optional<int> resetValue,
-                               void (*apply)(int)) {
+                               GetIntValueTodo apply) {
     Ref<OptionButtons> buttons;
     Bind(buttons, name);
     buttons->GetValueTodo = apply;
@@ -134,7 +134,7 @@ void Lobby_OptionUI::AddChoice(Tab tab, std::string_view name, IntOption& option
 }
 
 void Lobby_OptionUI::AddSlider(Tab tab, std::string_view name, FloatOption& option, float resetValue,
-                               void (*apply)(float)) {
+                               GetFloatValueTodo apply) {
     Ref<OptionSliderBar> bar;
     Bind(bar, name);
     bar->valueChangDo = apply;
@@ -149,8 +149,16 @@ void Lobby_OptionUI::BindAccount() {
     BindClick("Bfacebook", &Lobby_OptionUI::FacebookState, false);
     BindClick("facebookLinkButton", &Lobby_OptionUI::FacebookState, true);
     BindClick("logOutButton", &Lobby_OptionUI::logOut);
-    BindClick("inquireButton", [] { UIManager::OpenUI(eUItype::Popup_Inquire); });
-    BindClick("withdrawalButton", [] { UIManager::OpenUI(eUItype::Popup_Account_withdrawal); });
+    BindClick("inquireButton", &Lobby_OptionUI::InquireButton);
+    BindClick("withdrawalButton", &Lobby_OptionUI::Account_withdrawal);
+}
+
+void Lobby_OptionUI::InquireButton() {
+    UIManager::OpenUI(eUItype::Popup_Inquire);
+}
+
+void Lobby_OptionUI::Account_withdrawal() {
+    UIManager::OpenUI(eUItype::Popup_Account_withdrawal);
 }
 
 void Lobby_OptionUI::OnOpen(const UIArgs& args) {

@@ -15,6 +15,10 @@ class Lobby_OptionUI final : public UIBase {
 public:
     enum Tab { kGraphicsTab, kSoundTab, kControlsTab, kAccountTab, kTabCount };
 
+    /// What a row does with a new value beyond storing it.
+    using GetIntValueTodo = void (*)(int);
+    using GetFloatValueTodo = void (*)(float);
+
     static constexpr int kOpenOnAccount = 0;
     static constexpr int kOpenOnControls = 1;
     /// Where the window opens from now on; any other value keeps the tab that it showed last.
@@ -31,6 +35,8 @@ public:
     void ResetButton();
     void OnClick_ButtonSetting();
 
+    void InquireButton();
+    void Account_withdrawal();
     void logOut();
     static void LogOutToDo(bool isConfirmed);
     void FacebookState(bool state);
@@ -55,9 +61,9 @@ private:
     void BindRows();
     void BindAccount();
     void AddChoice(Tab tab, std::string_view name, IntOption& option, std::optional<int> resetValue,
-                   void (*apply)(int) = nullptr);
+                   GetIntValueTodo apply = nullptr);
     void AddSlider(Tab tab, std::string_view name, FloatOption& option, float resetValue,
-                   void (*apply)(float) = nullptr);
+                   GetFloatValueTodo apply = nullptr);
     Routine ScrollPagesToStart();
     Routine AwaitFacebookState(bool state);
     Routine TouchLanguageLabel();

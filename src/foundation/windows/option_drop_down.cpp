@@ -7,7 +7,7 @@ namespace corvane {
 REGISTER_COMPONENT(OptionDropDown);
 
 void OptionDropDown::Created() {
-    drop().changed.Add(this, &OptionDropDown::GetValue);
+    drop().changed.Add(this, &OptionDropDown::ChangeValueToDo);
 }
 
 void OptionDropDown::Started() {
@@ -18,6 +18,12 @@ void OptionDropDown::Started() {
 void OptionDropDown::GetValue(int input) {
     choose = input;
     drop().SetValue(input, Notify::No);
+    if (GetValueTodo)
+        GetValueTodo(choose);
+}
+
+void OptionDropDown::ChangeValueToDo(int index) {
+    choose = index;
     if (GetValueTodo)
         GetValueTodo(choose);
 }

@@ -11,6 +11,8 @@ class OptionDropDown final : public WidgetOwner {
 public:
     /// Selects that option and reports it.
     void GetValue(int input);
+    /// The player chose an option.
+    void ChangeValueToDo(int index);
     Dropdown& drop() const;
 
     /// Options to add after those of the template, when the row first starts.

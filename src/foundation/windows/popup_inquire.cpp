@@ -1,5 +1,7 @@
 #include "foundation/windows/popup_inquire.h"
 
+#include "engine/core/strings.h"
+#include "engine/ui/characters.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "foundation/records/user_info.h"
@@ -26,10 +28,9 @@ constexpr std::int32_t kAccepted = 1;
 constexpr std::size_t kShortestDate = 8;
 constexpr std::string_view kUnknownDevice = "Editor";
 
-bool IsAllowed(char c) {
-    const bool isSpace = c == ' ' || (c >= '\t' && c <= '\r');
+bool IsAllowed(char32_t c) {
     // From '#' to '_' lie the digits, the capitals and most of the punctuation.
-    return isSpace || c == '!' || (c >= '#' && c <= '_') || (c >= 'a' && c <= 'z');
+    return IsWhiteSpace(c) || c == '!' || (c >= '#' && c <= '_') || (c >= 'a' && c <= 'z');
 }
 
 void QV_PLATFORM_CUSTOM_INQUIRE_REWARD_ACK(Packet& packet) {
@@ -140,9 +141,9 @@ void Popup_Inquire::InputFieldCheck(InputField& field) {
 }
 
 std::string Popup_Inquire::CleanInput(std::string_view text) {
-    std::string clean(text);
-    std::erase_if(clean, [](char c) { return !IsAllowed(c); });
-    return clean;
+    std::u32string clean = DecodeUtf8(text);
+    std::erase_if(clean, [](char32_t c) { return !IsAllowed(c); });
+    return EncodeUtf8(clean);
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/thread_task.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <cmath>
@@ -31,7 +32,8 @@ int ReadRecord(const pugi::xml_node& node, XmlDocument::Record& record) {
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element)
             continue;
-        if (LocalName(child) == "ID" && (id = ParseInt(InnerText(child)).value_or(0)) <= 0)
+        if (LocalName(child) == XML::ID_TAG &&
+            (id = ParseInt(InnerText(child)).value_or(XML::INVALID_ID)) <= XML::INVALID_ID)
             break;
         record[LocalName(child)] = XmlElement{InnerText(child)};
     }
@@ -42,7 +44,7 @@ int ReadRecord(const pugi::xml_node& node, XmlDocument::Record& record) {
 
 XmlElement::XmlElement(std::string text) : text_(std::move(text)) {
     if (!text_.empty())
-        stringValues = Split(text_, ';');
+        stringValues = Split(text_, XML::SPLIT_SEPARATOR);
     for (const std::string& part : stringValues) {
         const std::optional<float> number = ParseFloat(part);
         if (!number) {
@@ -79,14 +81,14 @@ bool XmlDocument::Process_Parse(const std::string& text) {
     pugi::xml_document xml;
     if (!xml.load_buffer(text.data(), text.size()))
         return false;
-    pugi::xpath_node_set nodes = xml.select_nodes("//Node");
+    pugi::xpath_node_set nodes = xml.select_nodes(fmt::format("//{}", XML::NODE_TAG).c_str());
     nodes.sort();
     for (const pugi::xpath_node& node : nodes) {
         Record record;
         const int id = ReadRecord(node.node(), record);
         if (GetList.contains(id))
             return false;
-        if (id > 0)
+        if (id > XML::INVALID_ID)
             GetList.Set(id, std::move(record));
     }
     return true;

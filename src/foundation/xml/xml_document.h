@@ -9,6 +9,21 @@
 
 namespace corvane {
 
+namespace XML {
+
+/// No record has it: a record's id is above it.
+inline constexpr int INVALID_ID = 0;
+inline constexpr int INVALID_VALUE = 0;
+inline constexpr std::string_view NODE_TAG = "Node";
+inline constexpr std::string_view ID_TAG = "ID";
+/// Between the parts of a value that is a list.
+inline constexpr char SPLIT_SEPARATOR = ';';
+/// A language table in XML form would be named so; the game's texts come from its CSV table instead.
+inline constexpr std::string_view PREFIX_LANGUAGETABLE_FILENAME = "LanguageTable_";
+inline constexpr std::string_view DEFAULT_LANGUAGETABLE_FILENAME = "LanguageTable_KOR";
+
+} // namespace XML
+
 /// One value of an XML table: a text, which may be a list with ";" between its parts.
 class XmlElement {
 public:
@@ -19,7 +34,7 @@ public:
     const std::vector<std::string>& GetStringValues() const { return stringValues; }
     /// Empty unless every part is a number.
     const std::vector<float>& GetFloatValues() const { return floatValues; }
-    float GetFloat() const { return floatValues.empty() ? 0 : floatValues.front(); }
+    float GetFloat() const { return floatValues.empty() ? XML::INVALID_VALUE : floatValues.front(); }
     /// 0 for a number that no integer holds.
     int GetInt() const;
     bool GetBool() const;
@@ -45,6 +60,16 @@ public:
 
     /// An empty element for a missing id or label.
     const XmlElement& Get(int id, std::string_view label) const;
+    int GetInt(int id, std::string_view label) const { return Get(id, label).GetInt(); }
+    float GetFloat(int id, std::string_view label) const { return Get(id, label).GetFloat(); }
+    bool GetBool(int id, std::string_view label) const { return Get(id, label).GetBool(); }
+    const std::string& GetString(int id, std::string_view label) const { return Get(id, label).GetString(); }
+    const std::vector<float>& GetFloatValues(int id, std::string_view label) const {
+        return Get(id, label).GetFloatValues();
+    }
+    const std::vector<std::string>& GetStringValues(int id, std::string_view label) const {
+        return Get(id, label).GetStringValues();
+    }
 
     /// By id, in reading order.
     OrderedMap<int, Record> GetList;

@@ -55,6 +55,30 @@ inline const XmlElement& Get(eType table, int id, std::string_view label) {
     return Get(table).Get(id, label);
 }
 
+inline int GetInt(eType table, int id, std::string_view label) {
+    return Get(table).GetInt(id, label);
+}
+
+inline float GetFloat(eType table, int id, std::string_view label) {
+    return Get(table).GetFloat(id, label);
+}
+
+inline bool GetBool(eType table, int id, std::string_view label) {
+    return Get(table).GetBool(id, label);
+}
+
+inline const std::string& GetString(eType table, int id, std::string_view label) {
+    return Get(table).GetString(id, label);
+}
+
+inline const std::vector<float>& GetFloatValues(eType table, int id, std::string_view label) {
+    return Get(table).GetFloatValues(id, label);
+}
+
+inline const std::vector<std::string>& GetStringValues(eType table, int id, std::string_view label) {
+    return Get(table).GetStringValues(id, label);
+}
+
 } // namespace XML
 
 /// The description of an emblem or a weapon.

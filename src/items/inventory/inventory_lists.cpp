@@ -173,7 +173,7 @@ void InventoryUI::removeWeaponeInvenItem(int isnl) {
         if (cell->T == ItemType::Weapon && cell->iasn == isnl)
             RemoveCell(*cell);
     }
-    CheckAllItems();
+    CheckAllWeapone();
     if (wasHeld)
         SetWeapon();
 }

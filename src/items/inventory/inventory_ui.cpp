@@ -261,17 +261,50 @@ void InventoryUI::SetWeapon() {
     EquipManager::SetLobbyWeapon(weapon ? weapon->itemcode : "");
 }
 
+int InventoryUI::WeaponMenu(weaponType T) {
+    switch (T) {
+    case weaponType::AssaultRifle:
+    case weaponType::SniperRifle:
+    case weaponType::MachineGun: return 1;
+    case weaponType::SecondaryWeapon: return 2;
+    case weaponType::MeleeWeapon: return 3;
+    case weaponType::ThrowingWeapon: return 4;
+    case weaponType::None: break;
+    }
+    return 0;
+}
+
 void InventoryUI::ShowCharecter(int isn) {
     if (std::ranges::count(MyAccount().qv_character, isn, &QV_CHARACTER::ig_usn) == 0)
         return;
     MyAccount().fg_usn = isn;
-    CheckAllItems();
+    for (Item_Inentory* cell : shownCells()) {
+        if (cell->T == Item_Inentory::ItemType::Chatacter)
+            cell->CheckEquit();
+    }
+    CheckAllCustom();
 }
 
-void InventoryUI::CheckAllItems() {
-    for (Item_Inentory* cell : shownCells())
-        cell->CheckEquit();
+void InventoryUI::CheckAllWeapone() {
+    for (Item_Inentory* cell : shownCells()) {
+        if (cell->T == Item_Inentory::ItemType::Weapon)
+            cell->CheckEquit();
+    }
     ChoseType(false);
+}
+
+void InventoryUI::CheckAllCustom(int serial) {
+    for (Item_Inentory* cell : shownCells()) {
+        if (cell->T == Item_Inentory::ItemType::Equipitems)
+            cell->nonEquit(serial);
+    }
+}
+
+void InventoryUI::CheckAllCustom() {
+    for (Item_Inentory* cell : shownCells()) {
+        if (cell->T == Item_Inentory::ItemType::Equipitems)
+            cell->nonEquit();
+    }
 }
 
 void InventoryUI::OpenEquitInfo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/helpers/sort_lobby_ui_item.h"
 #include "foundation/screens/ui_base.h"
 #include "items/inventory/item_inentory.h"
 #include "network/wire/records.h"
@@ -68,10 +69,17 @@ public:
     void OpenView(int isan, Object* Call, int eqit, Item_Inentory::ItemType T);
     void TouchRepurchase();
 
+    /// The weapon menu of a class: 1 for the main weapons, 2 secondary, 3 melee, 4 thrown; 0 for none.
+    static int WeaponMenu(weaponType T);
+
     void ShowCharecter(int isn);
     void SetEquitInfo();
-    /// Brings every cell's marks and the slots in line with the account.
-    void CheckAllItems();
+    /// Brings the weapon cells' marks and the slots in line with the account, leaving the lobby's weapon as it is.
+    void CheckAllWeapone();
+    /// Gives the costume with that serial the look of one that is not worn.
+    void CheckAllCustom(int serial);
+    /// Marks again every costume that the main character wears.
+    void CheckAllCustom();
     void OnOff_RepairStateButton(bool OnOff);
 
     /// Drops a sold or recycled weapon from the account, the list and the loadouts.

@@ -186,6 +186,14 @@ void Item_Inentory::CheckEquit() {
     RepairImage->SetActive(isWeapon && item && item->duration <= 0);
 }
 
+void Item_Inentory::nonEquit(int serial) {
+    if (serial != iasn)
+        return;
+    eqitNum = -1;
+    _isEquip = false;
+    GetComponent<Button>()->SetSelected(false);
+}
+
 void Item_Inentory::TouchItem() {
     if (T == ItemType::Weapon)
         TouchWeapon();
@@ -220,7 +228,7 @@ void Item_Inentory::TouchWeapon() {
     const bool hasModel = EquipManager::SetLobbyWeapon(takesOut ? "" : itemCode);
     for (QV_WARE& loadout : loadouts)
         loadout.iware[slot] = takesOut || !hasModel ? 0 : iasn;
-    I->CheckAllItems();
+    I->CheckAllWeapone();
 }
 
 bool Item_Inentory::CheckWeaponEquitCharacter(std::size_t slot) const {
@@ -241,8 +249,13 @@ void Item_Inentory::TouchCostume() {
     const QV_ITEM* costume = account.qv_item.Find(iasn);
     if (!character || !costume)
         return;
+    const auto worn = character->equip_status;
     ToggleCostume(account, *character, *costume);
-    I->CheckAllItems();
+    for (const auto serial : worn) {
+        if (serial != 0 && std::ranges::count(character->equip_status, serial) == 0)
+            I->CheckAllCustom(static_cast<int>(serial));
+    }
+    nonEquit();
     EquipManager::SetLobbyOrigin(false);
     PlaceLobbyCharacter();
     I->SetEquitInfo();

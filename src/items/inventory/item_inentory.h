@@ -26,6 +26,10 @@ public:
     void GetmyInfo(const UIArgs& args) override;
     /// Reads from the account whether the thing is worn or needs repair.
     void CheckEquit();
+    /// A costume with that serial looks as one not worn.
+    void nonEquit(int serial);
+    /// A costume looks worn when the main character wears it.
+    void nonEquit() { CheckEquit(); }
     void VoidItem(bool show) { rect().SetOpacity(show ? 1 : 0); }
     void webItemUseSuccess();
 

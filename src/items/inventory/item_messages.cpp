@@ -79,7 +79,7 @@ void ApplyRepair(int serial) {
     if (weapon)
         weapon->duration = InventoryRules::kFullDurability;
     if (auto* inventory = UIManager::IfOpen<InventoryUI>())
-        inventory->CheckAllItems();
+        inventory->CheckAllWeapone();
 
     auto* popup = UIManager::IfOpen<InventoryRepairPopup>();
     if (!popup) {

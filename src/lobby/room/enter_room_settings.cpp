@@ -14,7 +14,6 @@ namespace {
 
 using enum EGameModeType;
 
-constexpr MAP_INDEX kNoMap{0};
 constexpr MAP_INDEX kUsualMap = MAP_INDEX::MAP_DESERTCAMP;
 constexpr MAP_INDEX kEventMap = MAP_INDEX::MAP_SNIPER_VALLEY;
 constexpr TextId kNameOfUnknownMap{1834};
@@ -196,7 +195,7 @@ void Lobby_EnterRoomUI::MapChange_REQ(MAP_INDEX map) {
 }
 
 void Lobby_EnterRoomUI::MapStateSetting(MAP_INDEX map) {
-    if (map == kNoMap)
+    if (map == MAP_INDEX::MAP_ALLRANDOM)
         MapChange_REQ(kUsualMap);
     else
         MapChange_Notice(map);

@@ -10,6 +10,7 @@ class IOSScript final : public MonoSingleTon<IOSScript> {
 public:
     static constexpr std::string_view AppleUserIdKey = "AppleUserIdKey";
     static constexpr std::string_view IdTokenKey = "Apple_IdToken";
+    static constexpr std::string_view AuthCodeKey = "Apple_AuthCode";
 
     /// Resumes the last sign-in, where the platform has Sign in with Apple.
     void AppleInit();

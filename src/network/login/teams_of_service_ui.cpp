@@ -41,6 +41,7 @@ void TeamsOfServiceUI::OnClickBtn_PRIVACY_POLICY_OPEN() {
 void TeamsOfServiceUI::OnClickBtn_CONSENT() {
     Preferences::SetString(kConsentKey, kGiven);
     Preferences::Save();
+    Agree = true;
     OnClose();
 }
 

@@ -16,6 +16,9 @@ public:
     void OnClickBtn_PRIVACY_POLICY_OPEN();
     void OnClickBtn_CONSENT();
     void OnClickBtn_REFUSAL();
+
+    /// Set once the player consents here.
+    bool Agree = false;
 };
 
 } // namespace corvane

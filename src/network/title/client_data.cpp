@@ -7,6 +7,10 @@ namespace {
 enum Field : std::size_t { kPlatform, kVersion, kUrl, kAccess, kNotice, kTime, kFieldCount };
 } // namespace
 
+bool Parsebool(std::string_view text) {
+    return Contains(text, "True");
+}
+
 std::map<std::string, ClientData> ParseClientManagerFile(std::string_view text) {
     std::map<std::string, ClientData> lines;
     for (std::string& line : Split(text, '\n')) {
@@ -15,9 +19,8 @@ std::map<std::string, ClientData> ParseClientManagerFile(std::string_view text) 
         const std::vector<std::string> fields = Split(line, ',');
         if (fields.size() < kFieldCount)
             continue;
-        lines.try_emplace(fields[kPlatform],
-                          ClientData{fields[kPlatform], fields[kVersion], fields[kUrl],
-                                     Contains(fields[kAccess], "True"), fields[kNotice], fields[kTime]});
+        lines.try_emplace(fields[kPlatform], ClientData{fields[kPlatform], fields[kVersion], fields[kUrl],
+                                                        Parsebool(fields[kAccess]), fields[kNotice], fields[kTime]});
     }
     return lines;
 }

@@ -18,6 +18,9 @@ struct ClientData {
     std::string InspectionTime;
 };
 
+/// A field of the file that is true: one that contains "True".
+bool Parsebool(std::string_view text);
+
 /// The lines by platform. Short lines are skipped, and a platform's first line counts.
 std::map<std::string, ClientData> ParseClientManagerFile(std::string_view text);
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr TextId kCannotStart{1610};
 constexpr TextId kServiceUnreachable{2043};
-constexpr int kDownloadTries = 5;
+constexpr int kMostRetries = 4;
 /// A server that accepts and never answers would otherwise hold the title for ever.
 constexpr float kDownloadTimeOut = 15;
 
@@ -44,7 +44,7 @@ void Title::Started() {
 }
 
 Routine Title::ClientManagerFileLoad() {
-    for (int tries = 0; tries < kDownloadTries; ++tries) {
+    for (;;) {
         const HttpRequest request{Settings::String("manager_url"), kDownloadTimeOut};
         co_await Until([&] { return request.isDone(); });
         if (request.succeeded()) {
@@ -52,8 +52,11 @@ Routine Title::ClientManagerFileLoad() {
             co_return;
         }
         Log::Info("the client manager file did not load: {}", request.error());
+        if (++ClientDataTryCount > kMostRetries) {
+            ReportFailedStart();
+            co_return;
+        }
     }
-    ReportFailedStart();
 }
 
 void Title::ClientManagerSetting(std::string_view text) {

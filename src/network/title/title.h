@@ -15,7 +15,10 @@ public:
 private:
     void Created() override;
     void Started() override;
-    static Routine ClientManagerFileLoad();
+    Routine ClientManagerFileLoad();
+
+    /// Failed downloads of the client manager file so far.
+    int ClientDataTryCount = 0;
 };
 
 } // namespace corvane

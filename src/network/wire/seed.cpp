@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <ranges>
 
 namespace corvane {
 namespace {
@@ -114,25 +115,49 @@ void Store(Block block, std::uint8_t* bytes) {
     }
 }
 
+std::uint64_t RoundKey(const Block& key, std::size_t round) {
+    const std::uint32_t constant = std::rotl(kGoldenRatio, static_cast<int>(round));
+    return Join(G(High(key.left) + High(key.right) - constant), G(Low(key.left) - Low(key.right) + constant));
+}
+
+/// After an even round the key schedule turns the key's left half a byte to the right.
+void EncRoundKeyUpdate0(Block& key) {
+    key.left = std::rotr(key.left, 8);
+}
+
+/// After an odd round it turns the right half a byte to the left.
+void EncRoundKeyUpdate1(Block& key) {
+    key.right = std::rotl(key.right, 8);
+}
+
 RoundKeys SeedEncRoundKey(ByteView keyBytes) {
     Block key = Load(keyBytes.data());
     RoundKeys keys{};
     for (std::size_t round = 0; round < kRounds; ++round) {
-        const std::uint32_t constant = std::rotl(kGoldenRatio, static_cast<int>(round));
-        keys[round] =
-            Join(G(High(key.left) + High(key.right) - constant), G(Low(key.left) - Low(key.right) + constant));
+        keys[round] = RoundKey(key, round);
         if (round % 2 == 0)
-            key.left = std::rotr(key.left, 8);
+            EncRoundKeyUpdate0(key);
         else
-            key.right = std::rotl(key.right, 8);
+            EncRoundKeyUpdate1(key);
     }
     return keys;
 }
 
-/// Enciphers; with the round keys reversed it deciphers.
-Block RunRounds(Block block, const RoundKeys& keys) {
+/// One Feistel round.
+Block SeedRound(const Block& block, std::uint64_t roundKey) {
+    return {block.right, block.left ^ F(block.right, roundKey)};
+}
+
+Block SeedEncryptBlock(Block block, const RoundKeys& keys) {
     for (const std::uint64_t key : keys)
-        block = {block.right, block.left ^ F(block.right, key)};
+        block = SeedRound(block, key);
+    return {block.right, block.left};
+}
+
+/// The rounds of SeedEncryptBlock with the round keys in reverse.
+Block SeedDecryptBlock(Block block, const RoundKeys& keys) {
+    for (const std::uint64_t key : std::views::reverse(keys))
+        block = SeedRound(block, key);
     return {block.right, block.left};
 }
 
@@ -158,7 +183,7 @@ std::optional<Bytes> SEED::Encrypt(ByteView data, ByteView key, bool cbcPad) {
     const RoundKeys keys = SeedEncRoundKey(key);
     Block chain;
     for (std::size_t at = 0; at < output.size(); at += kBlockSize) {
-        const Block enciphered = RunRounds(Load(&output[at]) ^ chain, keys);
+        const Block enciphered = SeedEncryptBlock(Load(&output[at]) ^ chain, keys);
         Store(enciphered, &output[at]);
         if (cbcPad)
             chain = enciphered;
@@ -170,13 +195,12 @@ std::optional<Bytes> SEED::Decrypt(ByteView data, ByteView key, bool cbcPad) {
     if (key.size() < kKeySize || data.size() % kBlockSize != 0)
         return std::nullopt;
 
-    RoundKeys keys = SeedEncRoundKey(key);
-    std::ranges::reverse(keys);
+    const RoundKeys keys = SeedEncRoundKey(key);
     Bytes output(data.size());
     Block chain;
     for (std::size_t at = 0; at < data.size(); at += kBlockSize) {
         const Block enciphered = Load(&data[at]);
-        Store(RunRounds(enciphered, keys) ^ chain, &output[at]);
+        Store(SeedDecryptBlock(enciphered, keys) ^ chain, &output[at]);
         if (cbcPad)
             chain = enciphered;
     }
