@@ -3,11 +3,11 @@
 #include "battle/pools/pooling_manager.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/camera_view.h"
 #include "engine/render/material.h"
 #include "engine/render/static_scenery.h"
 #include "engine/render/view_builder.h"
 #include "foundation/options/game_optione.h"
+#include "journeys/feel/clip_space.h"
 #include "support/battle_journey.h"
 
 #include <fmt/format.h>
@@ -15,8 +15,7 @@
 namespace corvane {
 namespace {
 
-using Corner = glm::vec4;
-using Polygon = std::vector<Corner>;
+using namespace clip_space;
 
 constexpr int kTurns = 24;
 constexpr float kDegreesPerTurn = 360.0f / kTurns;
@@ -24,34 +23,6 @@ constexpr float kDegreesPerTurn = 360.0f / kTurns;
 constexpr float kClearance = 0.5f;
 /// Of the lower half of the screen, what such a thing may cover.
 constexpr float kMostOfTheLowerHalf = 0.02f;
-
-/// The part of a polygon, in clip space, on the side of the plane where `dot(plane, corner)` is not negative.
-Polygon Cut(const Polygon& polygon, glm::vec4 plane) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Corner& from = polygon[i];
-        const Corner& to = polygon[(i + 1) % polygon.size()];
-        const float a = glm::dot(plane, from);
-        const float b = glm::dot(plane, to);
-        if (a >= 0)
-            kept.push_back(from);
-        if ((a >= 0) != (b >= 0))
-            kept.push_back(glm::mix(from, to, a / (a - b)));
-    }
-    return kept;
-}
-
-/// The part of a triangle in clip space that lies inside the sides of the view, in front of the eye.
-Polygon InSight(const Polygon& triangle) {
-    Polygon polygon = triangle;
-    for (const glm::vec4& plane : {glm::vec4{1, 0, 0, 1}, glm::vec4{-1, 0, 0, 1}, glm::vec4{0, 1, 0, 1},
-                                   glm::vec4{0, -1, 0, 1}, glm::vec4{0, 0, 0, 1} - glm::vec4{0, 0, 0, 1e-4f}}) {
-        if (polygon.empty())
-            break;
-        polygon = Cut(polygon, plane);
-    }
-    return polygon;
-}
 
 /// Of the screen's lower half, the share that the polygon covers.
 float LowerShare(const Polygon& inSight) {
@@ -72,46 +43,22 @@ struct TooNear {
     std::set<std::string> throughTheNearPlane;
 };
 
-glm::vec3 WorldPosition(const CameraView& view, const DrawItem& item, const MeshVertex& vertex) {
-    const auto transformed = [&](std::uint32_t matrix) {
-        const std::uint32_t row = item.firstRow + matrix * CameraView::kRowsPerMatrix;
-        const glm::vec4 at{vertex.position, 1};
-        return glm::vec3{glm::dot(view.matrixRows[row], at), glm::dot(view.matrixRows[row + 1], at),
-                         glm::dot(view.matrixRows[row + 2], at)};
-    };
-    if (!item.skinned)
-        return transformed(0);
-    glm::vec3 sum{0};
-    for (int i = 0; i < 4; ++i)
-        sum += transformed(vertex.joints[i]) * (static_cast<float>(vertex.weights[i]) / 255);
-    return sum;
-}
-
 void LookFor(const CameraView& view, const DrawItem& item, TooNear& found) {
     if (item.firstPerson || !item.mesh || !item.material || item.material->shading == Shading::ShadowOnly)
         return;
     const glm::vec3 nearest = glm::clamp(view.eye, item.bounds.min, item.bounds.max);
     if (glm::distance(nearest, view.eye) > kClearance)
         return;
-    const Mesh& mesh = *item.mesh;
-    for (std::uint32_t i = item.part.firstIndex; i + 2 < item.part.firstIndex + item.part.indexCount; i += 3) {
-        Polygon triangle;
-        for (std::uint32_t corner = 0; corner < 3; ++corner) {
-            const glm::vec3 world = WorldPosition(view, item, mesh.vertices[mesh.indices[i + corner]]);
-            triangle.push_back(view.worldToClip * glm::vec4{world, 1});
-        }
+    const std::string name = fmt::format("{} ({})", item.mesh->name, item.material->name);
+    EachTriangle(view, item, view.worldToClip, [&](const Polygon& triangle) {
         const Polygon seen = InSight(triangle);
-        if (seen.empty())
-            continue;
-        // In clip space w is the depth ahead of the eye, and the near plane lies where z is -w.
-        const auto nearest = std::ranges::min_element(seen, {}, &Corner::w);
-        if (nearest->w > kClearance)
-            continue;
-        const std::string name = fmt::format("{} ({})", mesh.name, item.material->name);
+        // The near plane lies where z is -w.
+        if (seen.empty() || std::ranges::min_element(seen, {}, &Corner::w)->w > kClearance)
+            return;
         found.covers[name] += LowerShare(seen);
         if (std::ranges::any_of(seen, [](const Corner& c) { return c.z < -c.w - 1e-4f; }))
             found.throughTheNearPlane.insert(name);
-    }
+    });
 }
 
 /// The map and whether the graphics are at their best.
