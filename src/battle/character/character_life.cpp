@@ -135,7 +135,8 @@ void Character::Revive(int spawnIndex) {
 
 Routine Character::IReviveTimePractice(float seconds) {
     co_await Seconds(seconds);
-    Revive(IsDummy ? Id - Training::kFirstDummyId : 0);
+    // A dummy comes back where it first stood, and not on the player's point.
+    Revive(IsDummy ? Id - Training::kFirstDummyId + Training::kFirstDummyPoint : 0);
 }
 
 Object* Character::RespawnPoint(int spawnIndex) const {

@@ -21,10 +21,13 @@ QV_GAMEROOM_USERINFO DummyRecord(int number) {
 } // namespace
 
 void Create(int count, std::span<const Ref<Object>> spawnPoints) {
-    for (int number = 0; number < count && number + 1 < std::ssize(spawnPoints) && spawnPoints[number + 1]; ++number) {
+    for (int number = 0; number < count; ++number) {
+        const auto point = static_cast<std::size_t>(number + kFirstDummyPoint);
+        if (point >= spawnPoints.size() || !spawnPoints[point])
+            break;
         const QV_GAMEROOM_USERINFO record = DummyRecord(number);
         // An id that the player has is refused here like any other that is taken.
-        Character* dummy = Character::CreateCharacter(record, *spawnPoints[number + 1], false);
+        Character* dummy = Character::CreateCharacter(record, *spawnPoints[point], false);
         if (!dummy)
             continue;
         dummy->InitializeWeapons(record);

@@ -199,23 +199,27 @@ void Weapon::Input() {
     const bool isAutomatic = _Data._Group == Group::SMG || _Data._Group == Group::Rifle;
     if (isAutomatic && TriggerOptions::HoldsToZoom() && InputManager::GetKeyUp(KeyEvent::Fire))
         FireUp();
+    // A press is kept while the gun cycles, so that each one fires, but not through a draw or a reload.
+    m_isPulled = !InputBlock::Fire && (m_isPulled || InputManager::GetKeyDown(KeyEvent::Fire));
     if (!isCoolingDown() && !InputBlock::Fire)
         ReadTrigger();
 }
 
 void Weapon::ReadTrigger() {
     const bool isHeld = InputManager::GetKey(KeyEvent::Fire);
+    // A click that went down and up again before the gun could fire pulls the trigger as a held key does.
+    const bool isPulled = std::exchange(m_isPulled, false) || isHeld;
     const bool cameUp = InputManager::GetKeyUp(KeyEvent::Fire);
     switch (_Data._Group) {
     case Group::Knife:
-        if (TriggerOptions::SwingsOnRelease() ? cameUp : isHeld)
+        if (TriggerOptions::SwingsOnRelease() ? cameUp : isPulled)
             FireSendTry();
         break;
     case Group::Pistol:
     case Group::ShotGun:
     case Group::SMG:
     case Group::Rifle:
-        if (isHeld)
+        if (isPulled)
             FireSendTry();
         if (isHeld && TriggerOptions::HoldsToZoom())
             FireDown();
@@ -223,7 +227,7 @@ void Weapon::ReadTrigger() {
             FireUp();
         break;
     case Group::Sniper:
-        if (TriggerOptions::SnipesOnRelease() ? cameUp : isHeld)
+        if (TriggerOptions::SnipesOnRelease() ? cameUp : isPulled)
             FireSendTry();
         if (isHeld && TriggerOptions::SnipesOnRelease())
             FireDown();

@@ -136,6 +136,8 @@ private:
     void ReplayHit(const ShotRay& ray, std::string_view shotWeapon) const;
 
     Ref<Effect> m_appear;
+    /// Fire went down since the trigger was last read: a click shorter than a frame, or one while the gun cycled.
+    bool m_isPulled = false;
 };
 
 } // namespace corvane::inline Tavo

@@ -180,7 +180,7 @@ TEST_F(Characters, AHitOnSomeoneWhomAnotherKillsIsAnAssist) {
     EXPECT_EQ(me().Status.Profile.Assist, 1);
 }
 
-TEST_F(BattleJourney, AShotDummyFallsAndStandsAgainOnePointEarlier) {
+TEST_F(BattleJourney, AShotDummyFallsAndStandsAgainOnItsOwnPoint) {
     StartTraining(30);
     const auto& points = battle().IndividualSpawnPosition;
     EXPECT_EQ(World::FindComponents<Character>().size(), points.size())
@@ -206,7 +206,7 @@ TEST_F(BattleJourney, AShotDummyFallsAndStandsAgainOnePointEarlier) {
     Run(0.5f);
     EXPECT_EQ(dummy.Status.Current.HP, 100);
     EXPECT_FALSE(dummy.Status.Current.Invincibility);
-    EXPECT_THAT(dummy.Head->position(), IsNear(points[3]->position() + kUp * 1.51f, 0.2f));
+    EXPECT_THAT(dummy.Head->position(), IsNear(points[4]->position() + kUp * 1.51f, 0.2f));
 }
 
 TEST_F(BattleJourney, AnActionsCuesRunOnceUnlessAnotherActionReplacesIt) {
