@@ -305,13 +305,26 @@ TEST_F(Channels, AConnectThatNeverCompletesNeitherHoldsTheCallerNorLastsForEver)
     EXPECT_FALSE(tcp.IsConnected());
 }
 
-TEST_F(Channels, AnUnknownNameIsReportedLikeARefusal) {
-    EXPECT_TRUE(tcp.Connect("no-such-host.invalid", kSessionServerPort, SessionServer));
+TEST_F(Channels, ANameIsLookedUpAndWhatIsNoNameIsRefusedUnasked) {
+    // The hosts file knows this name, so no lookup leaves the machine; nothing listens on the port.
+    EXPECT_TRUE(tcp.Connect("localhost", 27001, SessionServer));
     EXPECT_TRUE(Eventually([&] {
         Drain(tcp);
         return failures > 0;
     }));
-    EXPECT_EQ(failures, 1);
+    const std::vector<std::string> notNames{"a b",   "-lead",  "bad!",     std::string(300, 'a'), "dot..dot", "\x01",
+                                            "1.2.3", "0x7f.1", "999.1.2.3"};
+    for (const std::string& name : notNames) {
+        SCOPED_TRACE(name);
+        failures = 0;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(tcp.Connect(name, 27001, SessionServer));
+        EXPECT_TRUE(Eventually([&] {
+            Drain(tcp);
+            return failures > 0;
+        }));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << "without a lookup";
+    }
 }
 
 TEST_F(Channels, WhatIsSentDuringTheConnectArrivesOnceItIsMade) {

@@ -10,6 +10,7 @@
 #include <asio/write.hpp>
 
 #include <atomic>
+#include <cctype>
 #include <mutex>
 #include <thread>
 
@@ -151,6 +152,33 @@ private:
     asio::io_context* io_ = nullptr;
 };
 
+/// Letters, digits and hyphens in labels of at most 63, at most 253 in all, and a last label that is not a number.
+/// Anything else that a server names is refused without asking the name service about it, or reading it as one of the
+/// shorter forms of a numeric address.
+bool IsHostName(std::string_view name) {
+    constexpr std::size_t kLongestName = 253;
+    constexpr std::size_t kLongestLabel = 63;
+    if (name.empty() || name.size() > kLongestName)
+        return false;
+    std::size_t label = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '.') {
+            if (label == 0 || name[i - 1] == '-')
+                return false;
+            label = 0;
+        } else if (std::isalnum(static_cast<unsigned char>(c)) || (c == '-' && label > 0)) {
+            if (++label > kLongestLabel)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    const std::string_view last = name.substr(name.size() - label);
+    return label > 0 && name.back() != '-' &&
+           std::ranges::any_of(last, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+}
+
 class StreamLink final : public ThreadedLink<tcp> {
 public:
     explicit StreamLink(Receiver receiver) : ThreadedLink(std::move(receiver)) {}
@@ -176,6 +204,8 @@ public:
         const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
         if (!error) {
             ConnectTo({tcp::endpoint(address, port)});
+        } else if (!IsHostName(host)) {
+            asio::post(io_, [this] { FailConnect(); });
         } else {
             lookup_ =
                 Lookup::Start(host, port, io_, [this](asio::error_code failure, std::vector<tcp::endpoint> found) {
