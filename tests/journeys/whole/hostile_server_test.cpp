@@ -299,7 +299,13 @@ protected:
         if (Scenes::current() != "Title" && standIn.isClientConnected())
             standIn.DropClient();
         // Until the title has stood for a moment: a box may still come, as for the game server's hang-up after the
-        // battle server's.
+        // battle server's, and one may come even after that moment, which the player answers as well.
+        for (int round = 0; round < 3 && !IsAtTheTitle(); ++round)
+            AnswerUntilTheTitleStands();
+        HurryUntil(IsAtTheTitle);
+    }
+
+    void AnswerUntilTheTitleStands() {
         for (int frame = 0, calm = 0; frame < kPatienceFrames && calm < kCalmFrames; ++frame) {
             calm = IsAtTheTitle() ? calm + 1 : 0;
             // A server under inspection leaves only the way out; the player would quit and, at the next start, see
@@ -314,7 +320,6 @@ protected:
                 SendToGameServer(QV_CHECKBALANCE_REQ);
             TimedFrame();
         }
-        HurryUntil(IsAtTheTitle);
     }
 
     static bool IsAtTheTitle() { return IsShown("LoginUI/startButton") && !IsOpen("TextUI") && !IsLoading(); }
