@@ -1,6 +1,8 @@
 #include "engine/core/clock.h"
+#include "engine/core/scenes.h"
 #include "network/title/network_title.h"
 #include "support/lobby_journey.h"
+#include "support/room_journey.h"
 
 namespace corvane {
 namespace {
@@ -54,6 +56,28 @@ TEST_F(AnswerLimits, TheBackKeyLeavesTheWaitToItsLimit) {
     EXPECT_TRUE(IsOpen("Popup_LoadingUI"));
     EXPECT_FALSE(IsOpen("TextUI")) << "no quit question either";
     AwaitNetworkBox();
+}
+
+class ServerChangeLimits : public RoomJourney {};
+
+TEST_F(ServerChangeLimits, AChangeOfServerThatGetsNoAnswerLeadsToTheTitleAndNotIntoAStrandedLobby) {
+    // Out of the old server, the session server's relogin, and into the new one.
+    for (const CommandId request : std::array<CommandId, 3>{QV_EXITGAMESERVER_REQ, QV_RELOGIN_REQ, QV_CONNECTION_REQ}) {
+        SCOPED_TRACE(request);
+        EnterLobby();
+        standIn.tcp.Ignore(request);
+        Tap("serverBox");
+        Wait("ServerSelectUI");
+        Step(2);
+        TapText("Server 2");
+        Tap("enterButton");
+        RunUntil([&] { return standIn.tcp.Count(request) > 0; });
+        RunUntil([] { return ShowsMessage(18, 2045); }, 31);
+        EXPECT_FALSE(IsOpen("Popup_LoadingUI"));
+        standIn.tcp.Heed(request);
+        Tap("okButton");
+        HurryUntil([] { return Scenes::current() == "Title"; });
+    }
 }
 
 } // namespace
