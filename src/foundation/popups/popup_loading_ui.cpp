@@ -2,9 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/ui/widgets.h"
-#include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
-#include "network/network_box.h"
 
 namespace corvane {
 namespace {
@@ -56,13 +54,8 @@ void Popup_LoadingUI::SetText(TextId line) {
 }
 
 void Popup_LoadingUI::TimeClose() {
-    if (timeOut_) {
-        // Halfway through a change of server there is no server to go on with, only the title.
-        if (MyAccount().selecting_server)
-            OpenNetworkBox();
-        else
-            UIManager::OpenTextUI(texts::kNotice, kNoAnswer);
-    }
+    if (timeOut_)
+        UIManager::OpenTextUI(texts::kNotice, kNoAnswer);
     OnClose();
 }
 

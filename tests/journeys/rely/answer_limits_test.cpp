@@ -61,8 +61,9 @@ TEST_F(AnswerLimits, TheBackKeyLeavesTheWaitToItsLimit) {
 class ServerChangeLimits : public RoomJourney {};
 
 TEST_F(ServerChangeLimits, AChangeOfServerThatGetsNoAnswerLeadsToTheTitleAndNotIntoAStrandedLobby) {
-    // Out of the old server, the session server's relogin, and into the new one.
-    for (const CommandId request : std::array<CommandId, 3>{QV_EXITGAMESERVER_REQ, QV_RELOGIN_REQ, QV_CONNECTION_REQ}) {
+    // Once out of the old server: the session server's relogin, and the steps into the new one. The waiting popup's
+    // time-out comes first and leaves the change going; the change's own limit ends it.
+    for (const CommandId request : std::array<CommandId, 3>{QV_RELOGIN_REQ, QV_CONNECTION_REQ, QV_SENDUSERDATA_REQ}) {
         SCOPED_TRACE(request);
         EnterLobby();
         standIn.tcp.Ignore(request);
@@ -72,6 +73,7 @@ TEST_F(ServerChangeLimits, AChangeOfServerThatGetsNoAnswerLeadsToTheTitleAndNotI
         TapText("Server 2");
         Tap("enterButton");
         RunUntil([&] { return standIn.tcp.Count(request) > 0; });
+        RunUntil([] { return ShowsMessage(18, 2047); }, 31);
         RunUntil([] { return ShowsMessage(18, 2045); }, 31);
         EXPECT_FALSE(IsOpen("Popup_LoadingUI"));
         standIn.tcp.Heed(request);
