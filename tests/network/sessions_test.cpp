@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace corvane {
@@ -31,6 +32,11 @@ bool Eventually(const std::function<bool()>& condition) {
         std::this_thread::yield();
     }
     return true;
+}
+
+std::size_t OpenFiles() {
+    const std::filesystem::directory_iterator files("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(files), end(files)));
 }
 
 std::vector<CommandId> Drain(NetContent& channel) {
@@ -158,13 +164,14 @@ TEST_F(Channels, AFloodThatNobodyReadsClosesTheSocket) {
     ASSERT_TRUE(tcp.Connect(address, 27000, GameServer));
     std::unique_ptr<server::StreamSocket> peer;
     ASSERT_TRUE(Eventually([&] { return (peer = listener->Accept()) != nullptr; }));
+    const std::size_t filesConnected = OpenFiles();
     const Bytes emptyFrames(60000);
     ASSERT_TRUE(Eventually([&] {
         peer->Send(emptyFrames);
         return !tcp.IsConnected();
     }));
-    // Closed, not only shut: the peer's sends soon fail, where a half-open socket would take them for ever.
-    EXPECT_TRUE(Eventually([&] { return !peer->Send(emptyFrames).has_value(); }));
+    // Closed, not only shut, although nothing has read from the channel since.
+    EXPECT_EQ(OpenFiles(), filesConnected - 1);
 }
 
 TEST_F(Channels, AFailedConnectIsReportedAndStopsEveryChannelUntilOneSucceeds) {
