@@ -33,6 +33,8 @@ namespace {
 constexpr TextId kWaitingTitle{2204};
 constexpr TextId kWaitingForPlayers{2205};
 constexpr float kEnterRetrySeconds = 0.5f;
+/// A battle server that never lets the player in must not hold the start for ever; every sound one answers at once.
+constexpr float kEnterLimitSeconds = 20;
 constexpr float kLatencyProbeSeconds = 1;
 constexpr int kTutorialDummies = 15;
 
@@ -183,7 +185,11 @@ void Ingame::InitializeUI() {
 }
 
 Routine Ingame::ConnectDedicateServerWithTimer() {
-    while (!IsConnectedDedicate && Network_Ingame::MyCharacter) {
+    for (float waited = 0; !IsConnectedDedicate && Network_Ingame::MyCharacter; waited += kEnterRetrySeconds) {
+        if (waited >= kEnterLimitSeconds) {
+            InGameReceive::ShowConnectionLost();
+            co_return;
+        }
         InGameSend::ConnectDedicateServer(Network_Ingame::MyCharacter->Id);
         co_await Seconds(kEnterRetrySeconds);
     }

@@ -50,11 +50,13 @@ public:
         return true;
     }
 
-    /// Handles every packet that has arrived on the channel, in order.
-    void Drain(Owner& owner, NetContent& channel) const {
+    /// Handles every packet that has arrived on the channel, in order. The number that had a handler.
+    int Drain(Owner& owner, NetContent& channel) const {
         Packet packet;
-        for (int handled = 0; handled < kMaxPacketsPerDrain && channel.RecvPacket(packet); ++handled)
-            Dispatch(owner, packet);
+        int known = 0;
+        for (int taken = 0; taken < kMaxPacketsPerDrain && channel.RecvPacket(packet); ++taken)
+            known += Dispatch(owner, packet) ? 1 : 0;
+        return known;
     }
 
     bool contains(CommandId command) const { return handlers_.contains(command); }

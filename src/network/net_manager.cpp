@@ -24,7 +24,13 @@ bool NetManager::Connect(int id, const std::string& ip, std::uint16_t port) {
     if (!session)
         return false;
     isConnected_ = session->Connect(ip, port);
+    lastConnected_ = id;
     return isConnected_;
+}
+
+bool NetManager::isConnected() const {
+    const ISession* session = Find(lastConnected_);
+    return isConnected_ && !(session && session->hasFailedToConnect());
 }
 
 bool NetManager::Disconnect(int id) {

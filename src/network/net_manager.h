@@ -27,8 +27,9 @@ public:
     int SendPacket(int id, Packet& packet);
     bool RecvPacket(int id, Packet& packet);
 
-    /// The result of the last connect, whichever session made it. While it is false, no channel sends.
-    bool isConnected() const { return isConnected_; }
+    /// The result of the last connect, whichever session made it, as far as it is known yet. While it is false, no
+    /// channel sends.
+    bool isConnected() const;
 
     std::optional<LinkTraffic> traffic(int id) const;
 
@@ -39,6 +40,7 @@ private:
     FailureReport reportFailure_;
     std::map<int, std::unique_ptr<ISession>> sessions_;
     int lastId_ = 0;
+    int lastConnected_ = kNoSession;
     bool isConnected_ = false;
 };
 

@@ -8,8 +8,12 @@
 #include "foundation/options/game_optione.h"
 #include "foundation/tables/csv_table.h"
 #include "support/scratch_folder.h"
+#include "support/warnings.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
 
 namespace corvane {
 namespace {
@@ -39,6 +43,7 @@ TEST_F(Options, ReadingRepairsTheFileOnlyAsFarAsItMust) {
     } cases[] = {
         {"empty file", "", 1, kDefaults},
         {"header alone", "AutoFire,gameSound,Optimization", 1, kDefaults},
+        {"blank lines", " \n\n", 1, kDefaults},
         {"blank value", "AutoFire,gameSound,Optimization\n ,0.9,1", 1, kDefaults},
         {"new column", "gameSound,Retired\n0.9,7", 1, "AutoFire,gameSound,Optimization\n1,0.9,0"},
         {"short line", "gameSound,AutoFire\n0.9", 1, "gameSound,AutoFire\n0.9"},
@@ -48,6 +53,32 @@ TEST_F(Options, ReadingRepairsTheFileOnlyAsFarAsItMust) {
         Store(before);
         EXPECT_EQ(options.AutoFireValue(), autoFire) << what;
         EXPECT_EQ(stored(), after) << what;
+    }
+}
+
+TEST_F(Options, ADamagedFileIsSetAsideWithAWarning) {
+    for (const char* damaged : {"\x7F"
+                                "ELF\x02\x01",
+                                "{\"gameSound\": 0.5}", ",,,\n1,0.5,0"}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove(path + ".damaged");
+        Store(damaged);
+        EXPECT_EQ(options.AutoFireValue(), 1);
+        EXPECT_EQ(stored(), "AutoFire,gameSound,Optimization\n1,0.5,0");
+        EXPECT_EQ(Files::Read(path + ".damaged"), damaged);
+        EXPECT_THAT(TakeWarnings(), testing::HasSubstr("set aside"));
+    }
+}
+
+TEST_F(Options, NothingThatIsNotANumberIsTakenOrWritten) {
+    options.gameSoundValue.Set(0.25f);
+    for (const float value : {std::nanf(""), INFINITY, -INFINITY}) {
+        options.gameSoundValue.Set(value);
+        EXPECT_THAT(stored(), testing::EndsWith("\n1,0.25,0")) << value;
+    }
+    for (const char* text : {"nan", "inf", "1e309", "-inf"}) {
+        Game_Optione::NullReferenceTodo(CSVList::GameOption, "gameSound", text);
+        EXPECT_THAT(stored(), testing::EndsWith("\n1,0.25,0")) << text;
     }
 }
 

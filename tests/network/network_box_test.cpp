@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace corvane {
 namespace {
 
@@ -18,6 +20,13 @@ protected:
         NetContent& channel = GameNet::Instance()->TCP();
         channel.CreateSession();
         return channel.Connect(standIn.server().config().address, port, NetContent::eServerType::GameServer);
+    }
+
+    /// One frame's worth of what the scene's network object does.
+    static void Drain() {
+        for (Packet packet; GameNet::Instance()->TCP().RecvPacket(packet);) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
     static Object& Box() { return UIManager::FindUI(eUItype::TextUI)->object(); }
@@ -37,8 +46,9 @@ protected:
 TEST_F(NetworkBox, OpensWhenNoServerListensAndItsButtonReloadsTheTitle) {
     LoadSceneManager::instance().currentScene = eSceneType::Lobby;
     MyAccount().background_return_check = true;
-    EXPECT_FALSE(Connect(27001));
-    Step(30);
+    EXPECT_TRUE(Connect(27001));
+    for (int frame = 0; frame < 1000 && !UIManager::IsOpen(eUItype::TextUI); ++frame)
+        Drain();
     ASSERT_NO_FATAL_FAILURE(ExpectBox());
 
     Click(Box().FindDescendant("okButton")->GetComponent<Rect>()->screenArea().center());
@@ -48,14 +58,12 @@ TEST_F(NetworkBox, OpensWhenNoServerListensAndItsButtonReloadsTheTitle) {
     EXPECT_FALSE(MyAccount().background_return_check);
 }
 
-TEST_F(NetworkBox, OpensOnlyAtTheNextSendAfterTheServerHungUp) {
+TEST_F(NetworkBox, OpensAsSoonAsTheServerHangsUpWithoutASend) {
     ASSERT_TRUE(Connect(kSessionServerPort));
+    standIn.Settle();
     standIn.DropClient();
-    for (Packet packet; GameNet::Instance()->TCP().RecvPacket(packet);) {
-    }
-    EXPECT_FALSE(UIManager::IsOpen(eUItype::TextUI));
-
-    SendToGameServer(QV_CHECKBALANCE_REQ);
+    for (int frame = 0; frame < 1000 && !UIManager::IsOpen(eUItype::TextUI); ++frame)
+        Drain();
     ExpectBox();
 }
 

@@ -7,6 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <thread>
 
 namespace corvane {
@@ -26,6 +32,11 @@ bool Eventually(const std::function<bool()>& condition) {
         std::this_thread::yield();
     }
     return true;
+}
+
+std::size_t OpenFiles() {
+    const std::filesystem::directory_iterator files("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(files), end(files)));
 }
 
 std::vector<CommandId> Drain(NetContent& channel) {
@@ -94,14 +105,19 @@ TEST_F(Channels, OnlyWhatFitsAndWasBegunLastIsSent) {
     EXPECT_EQ(failures, 0);
 }
 
-TEST_F(Channels, AServersLastFrameIsDeliveredAndOnlyTheNextSendReportsItsLeaving) {
+TEST_F(Channels, AServersLastFrameIsDeliveredBeforeItsLeavingIsReportedOnce) {
     ConnectTcp();
     standIn.tcp.Push(QV_FORCEDDISCONNECTUSER_ACK);
     standIn.DropClient();
-    EXPECT_THAT(Drain(tcp), ElementsAre(77));
+    std::vector<CommandId> received;
+    ASSERT_TRUE(Eventually([&] {
+        std::ranges::copy(Drain(tcp), std::back_inserter(received));
+        return failures > 0;
+    }));
+    EXPECT_THAT(received, ElementsAre(77));
     EXPECT_FALSE(tcp.IsConnected());
-    EXPECT_EQ(failures, 0);
     EXPECT_EQ(tcp.Send(60000), 0);
+    Drain(tcp);
     EXPECT_EQ(failures, 1);
 }
 
@@ -115,15 +131,15 @@ TEST_F(Channels, HalfAFrameOfTheOldServerDoesNotSpoilTheNewOnesStream) {
     EXPECT_EQ(standIn.server().connections().size(), 1u) << "a connect closes the earlier socket";
 }
 
-TEST_F(Channels, ABadFrameEndsTheConnectionSilently) {
+TEST_F(Channels, ABadFrameEndsTheConnectionAndIsReportedAtOnce) {
     for (const char* header : {"FFFFFFFF 0200", "FFFFFF7F 0200"}) {
         ConnectTcp();
         standIn.tcp.PushRaw(BodyOf(Hex("00000000 0100"), Hex(header), Hex("00000000 0300")));
         EXPECT_THAT(Drain(tcp), ElementsAre(1));
+        EXPECT_EQ(failures, 1);
         EXPECT_THAT(Drain(tcp), IsEmpty());
         EXPECT_FALSE(standIn.isClientConnected());
-        EXPECT_EQ(failures, 0);
-        tcp.Send(60000);
+        EXPECT_EQ(tcp.Send(60000), 0);
         EXPECT_EQ(std::exchange(failures, 0), 1);
     }
 }
@@ -143,23 +159,29 @@ TEST_F(Channels, AResetIsReportedOnceOnTheMainThread) {
     EXPECT_EQ(failures, 1);
 }
 
-TEST_F(Channels, AFloodThatNobodyReadsEndsTheConnection) {
+TEST_F(Channels, AFloodThatNobodyReadsClosesTheSocket) {
     const auto listener = server::Listener::Open({address, 27000}, error);
     ASSERT_TRUE(tcp.Connect(address, 27000, GameServer));
     std::unique_ptr<server::StreamSocket> peer;
     ASSERT_TRUE(Eventually([&] { return (peer = listener->Accept()) != nullptr; }));
+    const std::size_t filesConnected = OpenFiles();
     const Bytes emptyFrames(60000);
-    EXPECT_TRUE(Eventually([&] {
+    ASSERT_TRUE(Eventually([&] {
         peer->Send(emptyFrames);
         return !tcp.IsConnected();
     }));
+    // Closed, not only shut, although nothing has read from the channel since.
+    EXPECT_EQ(OpenFiles(), filesConnected - 1);
 }
 
 TEST_F(Channels, AFailedConnectIsReportedAndStopsEveryChannelUntilOneSucceeds) {
     ConnectUdp();
-    EXPECT_FALSE(tcp.Connect(address, 27001, GameServer));
+    EXPECT_TRUE(tcp.Connect(address, 27001, GameServer)) << "the connect goes on on the link's thread";
+    EXPECT_TRUE(Eventually([&] {
+        Drain(tcp);
+        return failures > 0;
+    }));
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(tcp.ConnectedServerType, Unknown);
     EXPECT_EQ(udp.Send(60000), 0);
 
     ConnectTcp();
@@ -238,6 +260,89 @@ TEST_F(Channels, ConnectingAndClosingWhileBytesPourInIsSafe) {
             tcp.CreateSession();
     }
     EXPECT_EQ(failures, 0);
+}
+
+/// A listener whose queue is full, so that a further connect is neither taken nor refused.
+class BlackHole {
+public:
+    explicit BlackHole(const std::string& address) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_port = htons(kPort);
+        inet_pton(AF_INET, address.c_str(), &local.sin_addr);
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        bind(listener_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        listen(listener_, 0);
+        for (int& filler : fillers_) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ~BlackHole() {
+        for (const int socket : fillers_)
+            close(socket);
+        close(listener_);
+    }
+    BlackHole(const BlackHole&) = delete;
+    BlackHole& operator=(const BlackHole&) = delete;
+
+    static constexpr std::uint16_t kPort = 27002;
+
+private:
+    int listener_ = -1;
+    std::array<int, 3> fillers_{};
+};
+
+TEST_F(Channels, AConnectThatNeverCompletesNeitherHoldsTheCallerNorLastsForEver) {
+    const BlackHole hole(address);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(tcp.Connect(address, BlackHole::kPort, GameServer));
+    EXPECT_EQ(tcp.Send(60000), 6) << "kept for the connect";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_TRUE(tcp.IsConnected());
+    EXPECT_EQ(tcp.traffic(), std::nullopt);
+
+    EXPECT_TRUE(Eventually([&] {
+        Drain(tcp);
+        return failures > 0;
+    }));
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "the connect was not held";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(7));
+    EXPECT_FALSE(tcp.IsConnected());
+}
+
+TEST_F(Channels, ANameIsLookedUpAndWhatIsNoNameIsRefusedUnasked) {
+    // The hosts file knows this name, so no lookup leaves the machine; nothing listens on the port.
+    EXPECT_TRUE(tcp.Connect("localhost", 27001, SessionServer));
+    EXPECT_TRUE(Eventually([&] {
+        Drain(tcp);
+        return failures > 0;
+    }));
+    const std::vector<std::string> notNames{"a b",   "-lead",  "bad!",     std::string(300, 'a'), "dot..dot", "\x01",
+                                            "1.2.3", "0x7f.1", "999.1.2.3"};
+    for (const std::string& name : notNames) {
+        SCOPED_TRACE(name);
+        failures = 0;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(tcp.Connect(name, 27001, SessionServer));
+        EXPECT_TRUE(Eventually([&] {
+            Drain(tcp);
+            return failures > 0;
+        }));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << "without a lookup";
+    }
+}
+
+TEST_F(Channels, WhatIsSentDuringTheConnectArrivesOnceItIsMade) {
+    ASSERT_TRUE(tcp.Connect(address, kSessionServerPort, SessionServer));
+    EXPECT_EQ(tcp.Send(60001, "early"), 12);
+    EXPECT_TRUE(Eventually([&] {
+        standIn.Settle();
+        return !standIn.tcp.commands().empty();
+    }));
+    EXPECT_THAT(standIn.tcp.commands(), ElementsAre(60001));
+    EXPECT_THAT(Drain(tcp), ElementsAre(QV_CONNECT_ACK));
 }
 
 TEST_F(Channels, TheWebSessionMakesOneExchangePerConnection) {

@@ -57,6 +57,8 @@ public:
     /// Keeps messages of that command from the client until Release sends them, in order.
     void Withhold(CommandId command) { withheld_[command]; }
     void Release(CommandId command);
+    /// Stops withholding and forgets what was held, for a client that has gone.
+    void Forget(CommandId command) { withheld_.erase(command); }
 
     /// The client's messages of that command are logged but reach no handler, until Heed.
     void Ignore(CommandId command) { ignored_.insert(command); }

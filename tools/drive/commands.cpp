@@ -4,9 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/core/strings.h"
+#include "engine/core/world.h"
 #include "engine/platform/preferences.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -142,6 +144,42 @@ void Dump(Call& call) {
     call.answer.Set("warnings", ListOf(Log::warnings()));
 }
 
+/// The longest time from the end of one frame to the end of the next since the last time it was asked.
+class FrameWatch {
+public:
+    static FrameWatch& instance() {
+        static FrameWatch watch;
+        return watch;
+    }
+
+    double TakeSlowestMilliseconds() {
+        const double slowest = std::chrono::duration<double, std::milli>(slowest_).count();
+        slowest_ = {};
+        last_.reset();
+        return slowest;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    FrameWatch() {
+        World::On(Phase::FrameEnd).Add([this] {
+            const Clock::time_point now = Clock::now();
+            if (last_)
+                slowest_ = std::max(slowest_, now - *last_);
+            last_ = now;
+        });
+    }
+
+    std::optional<Clock::time_point> last_;
+    Clock::duration slowest_{};
+};
+
+void TakeSlowestFrame(Call& call) {
+    if (call.IsWellFormed())
+        call.answer.Set("ms", static_cast<int>(std::lround(FrameWatch::instance().TakeSlowestMilliseconds())));
+}
+
 void Shoot(Call& call) {
     const std::string file = call.Remainder();
     call.isMalformed |= file.empty();
@@ -166,6 +204,7 @@ constexpr Command kCommands[] = {
     {"touch", " ID down|move|up|cancel X Y", SetTouch},
     {"dump", "", Dump},
     {"shot", " FILE", Shoot},
+    {"slowest", "", TakeSlowestFrame},
 };
 
 void CarryOut(Game& game, Call& call) {

@@ -207,4 +207,24 @@ std::string FormatWith(std::string_view pattern, std::span<const FormatArgument>
     return result;
 }
 
+std::string WithoutDirectionControls(std::string_view text) {
+    // In UTF-8 they are E2 80 AA to E2 80 AE and E2 81 A6 to E2 81 A9.
+    const auto isControlAt = [&](std::size_t i) {
+        if (i + 2 >= text.size() || text[i] != '\xE2')
+            return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        const auto third = static_cast<unsigned char>(text[i + 2]);
+        return (second == 0x80 && third >= 0xAA && third <= 0xAE) || (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+    };
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isControlAt(i))
+            i += 2;
+        else
+            kept.push_back(text[i]);
+    }
+    return kept;
+}
+
 } // namespace corvane

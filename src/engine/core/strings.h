@@ -21,6 +21,10 @@ int Utf16Length(std::string_view text);
 /// The longest run of whole characters from the start that has at most `units` UTF-16 units.
 std::string Utf16Prefix(std::string_view text, int units);
 
+/// Without the controls that reorder what follows them (U+202A to U+202E, U+2066 to U+2069), with which a name such
+/// as "\u202Egnp.exe" would show as "exe.png".
+std::string WithoutDirectionControls(std::string_view text);
+
 /// These change the letters of ASCII and Latin-1; Korean and Thai have no case.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

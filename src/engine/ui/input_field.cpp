@@ -18,7 +18,8 @@ InputField* InputField::focused() {
 }
 
 void InputField::SetText(std::string_view text, Notify notify) {
-    view().Set("text", characterLimit() > 0 ? Utf16Prefix(text, characterLimit()) : std::string{text});
+    const std::string shown = WithoutDirectionControls(text);
+    view().Set("text", characterLimit() > 0 ? Utf16Prefix(shown, characterLimit()) : shown);
     TakeEdits(notify);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/color_tags.h"
 #include "engine/ui/detail/view.h"
 #include "engine/ui/translator.h"
@@ -26,6 +27,8 @@ void Text::SetTextId(int id, bool capitals) {
 }
 
 void Text::Show(std::string text) {
+    // Names and lines come from other players, who must not turn the rest of a line round.
+    text = WithoutDirectionControls(text);
     view().Set("text", colorTags() ? ColorTagsToMarkup(text) : text);
     text_ = std::move(text);
 }

@@ -43,6 +43,9 @@ float FloatOption::operator()() const {
 }
 
 void FloatOption::Set(float value) {
+    // Nothing that is not a number is stored, where the next start would read it.
+    if (!std::isfinite(value))
+        return;
     OptionsFile().changeValue(kValueRow, column_, FloatText(value <= 0 ? 0 : Clamp01(value)));
 }
 

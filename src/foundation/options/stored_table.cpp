@@ -1,5 +1,6 @@
 #include "foundation/options/stored_table.h"
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/application.h"
@@ -13,8 +14,20 @@ std::string StoredTable::path() const {
 }
 
 void StoredTable::MakeIfMissing() const {
-    if (!Read())
-        MadeCSVinMobile();
+    if (Read())
+        return;
+    // A file whose header names none of the options is no options file, and is kept for whoever wants to know what
+    // happened to it; one that has only its header has merely lost its values.
+    const std::optional<std::string> text = Files::Read(path());
+    const CsvTable* shipped = CSVManager::GetCSV(table_);
+    const auto isOption = [&](const std::string& column) { return std::ranges::count(shipped->header, column) > 0; };
+    const auto header = [&] { return Split(Trim(std::string_view(*text).substr(0, text->find('\n'))), ','); };
+    if (text && !Trim(*text).empty() && shipped && std::ranges::none_of(header(), isOption)) {
+        const std::string aside = path() + ".damaged";
+        Files::Rename(path(), aside);
+        Log::Warning("the options were damaged and have been set aside as {}", aside);
+    }
+    MadeCSVinMobile();
 }
 
 void StoredTable::MadeCSVinMobile() const {

@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/widgets.h"
 #include "foundation/options/game_optione.h"
+#include "foundation/popups/popup_loading_ui.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "foundation/widgets/button_animation.h"
@@ -224,7 +225,10 @@ void LoginUI::OnBackKey() {
     ButtonAnimation::PlayButtonSound();
     const std::vector<UIBase*> popups = UIManager::GetUIGroupList(eUIGroup::PopUp);
     if (const auto shown = std::ranges::find_if(popups, &UIBase::isOpen); shown != popups.end()) {
-        (*shown)->OnClose();
+        // Under the waiting popup the road is under way, and its own time limit ends it with a way on; taking the
+        // popup away would leave the player only the quit button.
+        if (!dynamic_cast<Popup_LoadingUI*>(*shown))
+            (*shown)->OnClose();
         return;
     }
     Core::AskToQuit();

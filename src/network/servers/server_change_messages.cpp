@@ -1,6 +1,7 @@
 // The road from one game server to another, in the order in which it is walked: out of the channel and the server,
 // through the session server, and through a short login up to the new server's channel list.
 
+#include "engine/core/clock.h"
 #include "engine/core/settings.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -8,12 +9,14 @@
 #include "lobby/main_page/lobby_main_ui.h"
 #include "lobby/network_lobby.h"
 #include "network/game_net.h"
+#include "network/network_box.h"
 #include "network/send.h"
 #include "network/servers/channel_select_ui.h"
 #include "network/servers/dead_end.h"
 #include "network/servers/server_select_ui.h"
 #include "network/title/account_notices.h"
 
+#include <optional>
 #include <set>
 
 namespace corvane {
@@ -24,6 +27,11 @@ constexpr std::int32_t kMessengerReady = 0;
 constexpr TextId kPartsTitle{1407};
 constexpr TextId kPartsOwned{1420};
 
+/// Once the old game server is left, how long the change has to reach a channel of the new one. Beyond it no server is
+/// left to go on with, and the player goes back to the title. The waiting popup's own time-out comes first, and an
+/// answer that comes after it still counts until then.
+constexpr float kChangeLimitSeconds = 60;
+
 /// How far the present change has come.
 struct ServerChange final : Component {
     // The screen forgets its selection when it closes, which the player may do while the answers are late.
@@ -33,6 +41,20 @@ struct ServerChange final : Component {
     /// The account's notices that have arrived.
     std::set<CommandId> connect_check;
     bool hasAskedMessenger = false;
+    /// Since the old game server was left, while the change is under way.
+    std::optional<float> awaySeconds;
+
+    void Update() override {
+        if (awaySeconds && !MyAccount().selecting_server)
+            awaySeconds.reset();
+        if (!awaySeconds || (*awaySeconds += Time::unscaledDelta()) <= kChangeLimitSeconds)
+            return;
+        awaySeconds.reset();
+        MyAccount().selecting_server = false;
+        GameNet::Instance()->TCP().Disconnect();
+        UIManager::CloseWaiting();
+        OpenNetworkBox();
+    }
 };
 
 ServerChange& Change() {
@@ -66,6 +88,7 @@ void GameServer_Platform_ServerIp_Ack(Packet& packet) {
 
 void GameServer_ExitGameServer_Ack(Packet& packet) {
     packet.Read(MyAccount().timestamp);
+    Change().awaySeconds = 0;
     GameNet& net = *GameNet::Instance();
     net.TCP().Disconnect();
     net.IP = Settings::String("session_server");

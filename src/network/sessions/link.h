@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace corvane {
 
@@ -12,13 +13,18 @@ namespace corvane {
 class Link {
 public:
     /// Both are called on the receive thread.
+    enum class Failure { Connect, Link };
+
     struct Receiver {
         std::size_t bufferSize = 0;
-        std::function<bool(ByteView)> take; ///< False gives the link up, as silently as if the peer had closed it.
-        std::function<void()> fail;
+        std::function<bool(ByteView)> take; ///< False gives the link up, as if the peer had closed it.
+        /// The connect failed, or the peer closed or broke the link; once for each link.
+        std::function<void(Failure)> fail;
     };
 
-    /// Blocks until connected; nothing when the host is unknown, refuses or does not answer in time.
+    /// Returns at once and connects on the link's own thread, looking the name up first when it is one; what is sent
+    /// meanwhile goes out once connected. A host that is unknown, refuses or does not answer in time makes `fail`.
+    /// Nothing when the host is empty.
     static std::unique_ptr<Link> OpenStream(const std::string& host, std::uint16_t port, Receiver receiver);
 
     /// Receives from this peer alone; nothing unless the address is numeric.
@@ -32,8 +38,11 @@ public:
     /// Ends the receiving and closes the socket.
     virtual void Close() = 0;
 
+    /// Connected, or still connecting.
     virtual bool isOpen() const = 0;
-    virtual LinkTraffic traffic() const = 0;
+    virtual bool isConnecting() const { return false; }
+    /// Nothing until connected, nor after the link is given up.
+    virtual std::optional<LinkTraffic> traffic() const = 0;
 };
 
 /// The first IPv4 address of this device's host name; empty when it has none.

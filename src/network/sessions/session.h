@@ -22,6 +22,8 @@ public:
     virtual bool Connect(const std::string& ip, std::uint16_t port) = 0;
     virtual void Disconnect() = 0;
     virtual bool IsConnected() const = 0;
+    /// The last connect failed, and the player has been told.
+    virtual bool hasFailedToConnect() const { return false; }
 
     /// The number of bytes sent; 0 or kSendFailed when nothing was.
     virtual int SendPacket(const Packet& packet) = 0;

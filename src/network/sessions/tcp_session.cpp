@@ -5,7 +5,7 @@
 namespace corvane {
 namespace {
 
-// A peer that gets this far ahead of the frame loop is flooding us.
+// A peer that gets this far ahead of the frame loop is flooding us, and the link is closed.
 constexpr std::size_t kMaxBacklog = 16 * VoskTCPProtocol::kMaxBodySize;
 
 } // namespace
@@ -24,7 +24,11 @@ bool StreamSession::Connect(const std::string& ip, std::uint16_t port) {
     link_ = Link::OpenStream(ip, port,
                              {.bufferSize = receiveBufferSize_,
                               .take = [this](ByteView bytes) { return Append(bytes); },
-                              .fail = [this] { receiveFailed_ = true; }});
+                              .fail =
+                                  [this](Link::Failure failure) {
+                                      connectFailed_ = failure == Link::Failure::Connect;
+                                      receiveFailed_ = true;
+                                  }});
     if (link_)
         return true;
     reportFailure_();
@@ -34,6 +38,12 @@ bool StreamSession::Connect(const std::string& ip, std::uint16_t port) {
 void StreamSession::Disconnect() {
     link_.reset();
     receiveFailed_ = false;
+    connectFailed_ = false;
+    isFailureKnown_ = false;
+}
+
+bool StreamSession::hasFailedToConnect() const {
+    return isFailureKnown_ && connectFailed_;
 }
 
 bool StreamSession::IsConnected() const {
@@ -51,7 +61,9 @@ int StreamSession::SendPacket(ByteView bytes) {
     const bool wasOpen = link_->isOpen();
     if (wasOpen && link_->Send(bytes))
         return static_cast<int>(bytes.size());
+    link_.reset();
     receiveFailed_ = false;
+    isFailureKnown_ = true;
     reportFailure_();
     return wasOpen ? kSendFailed : 0;
 }
@@ -62,20 +74,25 @@ bool StreamSession::RecvPacket(Packet& packet) {
     const int length = CutFrame(packet);
     if (length > 0)
         return true;
+    // A stream that does not frame cannot go on, and the player hears of it at once.
+    const bool isBroken = length == INetProtocol::kBadFrame && link_ && link_->isOpen();
     if (length == INetProtocol::kBadFrame) {
         if (link_)
             link_->Close();
         ClearReceived();
     }
-    if (failed) {
+    if (failed || isBroken) {
+        // Told once: a later send finds no socket and is quiet.
+        link_.reset();
         receiveFailed_ = false;
+        isFailureKnown_ = true;
         reportFailure_();
     }
     return false;
 }
 
 std::optional<LinkTraffic> StreamSession::traffic() const {
-    return StreamSession::IsConnected() ? std::optional(link_->traffic()) : std::nullopt;
+    return link_ ? link_->traffic() : std::nullopt;
 }
 
 bool StreamSession::IsRecv() const {

@@ -20,15 +20,17 @@ public:
 
     ~StreamSession() override;
 
-    /// Blocks. A failure is reported.
+    /// Returns at once and connects on the link's thread; what is sent meanwhile waits for the connect. A failure is
+    /// reported from RecvPacket, on the main thread.
     bool Connect(const std::string& ip, std::uint16_t port) override;
 
     /// Frames that have arrived can still be taken, until the next Connect.
     void Disconnect() override;
 
     bool IsConnected() const override;
+    bool hasFailedToConnect() const override;
 
-    /// A connection that was lost since the last send is reported here.
+    /// A send on a link that failed before the failure was seen is reported here.
     int SendPacket(const Packet& packet) override;
     int SendPacket(ByteView bytes);
 
@@ -59,6 +61,8 @@ private:
     mutable std::mutex receivedLock_;
     ByteQueue received_;
     std::atomic<bool> receiveFailed_ = false;
+    std::atomic<bool> connectFailed_ = false;
+    bool isFailureKnown_ = false;
 
     std::unique_ptr<Link> link_; ///< Last, so that its thread stops before what it writes to goes away.
 };

@@ -52,7 +52,7 @@ bool DatagramSession::RecvPacket(Packet& packet) {
 }
 
 std::optional<LinkTraffic> DatagramSession::traffic() const {
-    return link_ && link_->isOpen() ? std::optional(link_->traffic()) : std::nullopt;
+    return link_ ? link_->traffic() : std::nullopt;
 }
 
 bool DatagramSession::Append(ByteView datagram) {

@@ -1,5 +1,7 @@
 #include "network/title/network_title.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "foundation/popups/popup_loading_ui.h"
 #include "foundation/records/user_info.h"
@@ -14,6 +16,10 @@ namespace {
 
 constexpr TextId kWaitingForRoom{2350};
 constexpr float kRetrySeconds = 3;
+
+bool IsWaiting() {
+    return UIManager::IfOpen<Popup_LoadingUI>() != nullptr;
+}
 
 } // namespace
 
@@ -33,6 +39,24 @@ void Network_Title::Update() {
         return;
     ReciveTCPMessage();
     NoticeHangUp();
+    WatchForAnswer();
+}
+
+void Network_Title::WatchForAnswer() {
+    const NetContent& tcp = GameNet::Instance()->TCP();
+    // Before the start button the player waits for the session server's greeting, and after it under the waiting
+    // popup; at the start button itself, or with a box open, nobody waits.
+    const bool awaitsGreeting = tcp.IsConnected() &&
+                                tcp.ConnectedServerType == NetContent::eServerType::SessionServer &&
+                                !MyAccount().session_server_connect;
+    const bool waits = (awaitsGreeting || IsWaiting()) && !UIManager::IsOpen(eUItype::TextUI);
+    silentSeconds_ = waits ? silentSeconds_ + Time::unscaledDelta() : 0;
+    if (silentSeconds_ <= kAnswerSeconds)
+        return;
+    silentSeconds_ = 0;
+    Log::Info("no answer on the login road for {} s", kAnswerSeconds);
+    GameNet::Instance()->TCP().Disconnect();
+    GiveUp();
 }
 
 void Network_Title::NoticeHangUp() {
@@ -100,8 +124,8 @@ bool Network_Title::Handles(CommandId command) {
 }
 
 void Network_Title::ReciveTCPMessage() {
-    if (GameNet* net = GameNet::Existing())
-        Handlers().Drain(*this, net->TCP());
+    if (GameNet* net = GameNet::Existing(); net && Handlers().Drain(*this, net->TCP()) > 0)
+        silentSeconds_ = 0;
 }
 
 void Network_Title::GiveUp() {

@@ -15,6 +15,9 @@ class Dispatcher;
 /// Walks the login road, from the session server over the game server's account data into a channel and the lobby.
 class Network_Title final : public SceneBase {
 public:
+    /// How long a step of the road waits for its answer. A server that accepts and then says nothing, drips or sends
+    /// what cannot be read must not hold the player at the title.
+    static constexpr float kAnswerSeconds = 15;
     /// Points the TCP channel at the session server.
     static void ConnectToSessionServer();
     /// Takes the road on from an account that has its nickname.
@@ -29,6 +32,8 @@ private:
 
     /// As of the last frame; the road's own hang-up before it joins a game server clears it.
     bool wasConnected_ = false;
+    /// How long the road has waited with nothing from the server.
+    float silentSeconds_ = 0;
 
     void Created() override;
     void Update() override;
@@ -36,6 +41,8 @@ private:
     void ReciveTCPMessage();
     /// Gives up when the server has hung up on the road.
     void NoticeHangUp();
+    /// Gives up when the road has waited too long for an answer.
+    void WatchForAnswer();
     static const Dispatcher<Network_Title>& Handlers();
 
     /// Ends a road that cannot go on with the box that leads back to the title.

@@ -7,6 +7,7 @@
 
 #include "battle/protocol/network_ingame.h"
 #include "engine/core/scenes.h"
+#include "engine/core/settings.h"
 #include "engine/core/strings.h"
 #include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/ui_manager.h"
@@ -14,6 +15,7 @@
 #include "network/game_net.h"
 #include "network/send.h"
 #include "network/title/network_title.h"
+#include "network/wire/ciphers.h"
 #include "network/wire/framing.h"
 #include "support/battle_journey.h"
 #include "support/heap.h"
@@ -65,8 +67,9 @@ std::vector<CommandId> Merged(std::initializer_list<std::vector<CommandId>> list
     return all;
 }
 
-/// These tell the client where to connect, and a garbled address could be anywhere; tests reach loopback only. They go
-/// out only as the stand-in sent them.
+/// These tell the client where to connect. Tests reach loopback only, so their addresses are garbled into loopback
+/// addresses, nothing, or text that is no host name, which the client refuses without asking the name service; the
+/// rest of the body is as the stand-in sent it.
 constexpr CommandId kAddresses[] = {QV_SERVERIP_ACK, QV_USERGAMESERVERIP_ACK, QV_USERREADY_NOTICE};
 
 bool IsAddress(CommandId command) {
@@ -101,7 +104,7 @@ public:
     Bytes Body(CommandId command, std::size_t most) {
         if (IsAddress(command)) {
             const std::vector<Bytes>& known = samples_.at(command);
-            return known[random_() % known.size()];
+            return WithAddress(command, known[random_() % known.size()]);
         }
         Bytes body = Base(command);
         switch (random_() % 6) {
@@ -124,6 +127,45 @@ public:
     }
 
 private:
+    std::string Address() {
+        switch (random_() % 6) {
+        case 0: return {};
+        case 1: return fmt::format("127.{}.{}.{}", random_() % 256, random_() % 256, random_() % 256);
+        case 2: return std::string(random_() % 400, '9') + "!";
+        case 3: {
+            // Noise, with a character that no host name has.
+            std::string text(1 + random_() % 40, ' ');
+            std::ranges::generate(text, [this] { return static_cast<char>(1 + random_() % 255); });
+            text.insert(random_() % text.size(), 1, '_');
+            return text;
+        }
+        default: return {}; // As it was sent.
+        }
+    }
+
+    /// The body with its address replaced, most of the time.
+    Bytes WithAddress(CommandId command, Bytes body) {
+        if (random_() % 3 == 0)
+            return body;
+        const std::string address = Address();
+        if (command == QV_SERVERIP_ACK)
+            return HideServerAddress(address, Settings::String("pass_phrase"));
+        // The text and its zero: after a number at the front, or before the port at the end.
+        const bool isAtTheEnd = command == QV_USERREADY_NOTICE;
+        constexpr std::size_t kFront = sizeof(std::int32_t);
+        constexpr std::size_t kPort = sizeof(std::uint16_t);
+        if (body.size() < (isAtTheEnd ? kPort + 1 : kFront + 1))
+            return body;
+        const std::size_t end = isAtTheEnd ? body.size() - kPort - 1 : body.size() - 1;
+        std::size_t start = isAtTheEnd ? end : kFront;
+        while (isAtTheEnd && start > 0 && (std::isdigit(body[start - 1]) || body[start - 1] == '.'))
+            --start;
+        Bytes changed(body.begin(), body.begin() + static_cast<long>(start));
+        changed.insert(changed.end(), address.begin(), address.end());
+        changed.insert(changed.end(), body.begin() + static_cast<long>(end), body.end());
+        return changed;
+    }
+
     Bytes Base(CommandId command) {
         // Now and then another command's body, whose layout is wrong here.
         auto known = samples_.find(command);
@@ -257,7 +299,13 @@ protected:
         if (Scenes::current() != "Title" && standIn.isClientConnected())
             standIn.DropClient();
         // Until the title has stood for a moment: a box may still come, as for the game server's hang-up after the
-        // battle server's.
+        // battle server's, and one may come even after that moment, which the player answers as well.
+        for (int round = 0; round < 3 && !IsAtTheTitle(); ++round)
+            AnswerUntilTheTitleStands();
+        HurryUntil(IsAtTheTitle);
+    }
+
+    void AnswerUntilTheTitleStands() {
         for (int frame = 0, calm = 0; frame < kPatienceFrames && calm < kCalmFrames; ++frame) {
             calm = IsAtTheTitle() ? calm + 1 : 0;
             // A server under inspection leaves only the way out; the player would quit and, at the next start, see
@@ -272,7 +320,6 @@ protected:
                 SendToGameServer(QV_CHECKBALANCE_REQ);
             TimedFrame();
         }
-        HurryUntil(IsAtTheTitle);
     }
 
     static bool IsAtTheTitle() { return IsShown("LoginUI/startButton") && !IsOpen("TextUI") && !IsLoading(); }

@@ -216,6 +216,7 @@ bool RestlessPlayer::TapWidget(Object& widget, std::string action) {
     if (IsNearAWayOut(point))
         return false;
     Note(std::move(action));
+    PointAt(point);
     driver.Tap(point);
     Step(0);
     return true;
@@ -228,6 +229,7 @@ void RestlessPlayer::TapAnywhere() {
     if (IsNearAWayOut(point))
         return;
     Note(fmt::format("tap at {:.0f}, {:.0f}", point.x, point.y));
+    PointAt(point);
     driver.Tap(point);
 }
 
@@ -262,11 +264,11 @@ void RestlessPlayer::DragSomewhere() {
     if (IsNearAWayOut(from) || IsNearAWayOut(to))
         return;
     Note(fmt::format("drag from {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y));
-    Window::SendMouseMove(from);
+    PointAt(from);
     driver.SetKey(Key::MouseLeft, true);
     constexpr int kMoves = 5;
     for (int move = 1; move <= kMoves; ++move) {
-        Window::SendMouseMove(from + (to - from) * (static_cast<float>(move) / kMoves));
+        PointAt(from + (to - from) * (static_cast<float>(move) / kMoves));
         Step();
     }
     driver.SetKey(Key::MouseLeft, false);
@@ -275,8 +277,18 @@ void RestlessPlayer::DragSomewhere() {
 void RestlessPlayer::PressSomeKey() {
     const Key key = kKeys[std::uniform_int_distribution<std::size_t>{0, kKeys.size() - 1}(random_)];
     const float seconds = std::uniform_real_distribution{0.f, 1.f}(random_);
+    // A mouse button acts where the mouse is, which may since have come to lie over a way out; where the walk home
+    // moved it, nothing is known.
+    const bool isButton = key == Key::MouseLeft || key == Key::MouseRight;
+    if (isButton && (!pointer_ || IsNearAWayOut(*pointer_)))
+        return;
     Note(fmt::format("hold key {} for {:.2f} s", static_cast<int>(key), seconds));
     Hold(key, seconds);
+}
+
+void RestlessPlayer::PointAt(Vec2 point) {
+    Window::SendMouseMove(point);
+    pointer_ = point;
 }
 
 void RestlessPlayer::Linger() {
@@ -291,6 +303,7 @@ void RestlessPlayer::Linger() {
 
 bool RestlessPlayer::GoHome() {
     Note("go home");
+    pointer_.reset();
     for (int step = 0; step < kStepsHome; ++step) {
         if (IsHome())
             return true;

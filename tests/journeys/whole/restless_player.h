@@ -51,6 +51,8 @@ private:
     void PressSomeKey();
     void Linger();
     void NameTheCharacter();
+    /// Moves the mouse there and remembers where it is, for the buttons that are pressed as they are.
+    void PointAt(Vec2 point);
 
     void Note(std::string action);
     [[noreturn]] void Fail(const std::string& why);
@@ -63,6 +65,8 @@ private:
     bool wasInBattle_ = false;
     bool hasFailed_ = false;
     int namesTaken_ = 0;
+    /// Where the mouse is, once only the player's own moves have put it there.
+    std::optional<Vec2> pointer_;
     std::deque<std::string> recent_;
 };
 
