@@ -45,14 +45,19 @@ void EmbleUI::OnCreate() {
 
 void EmbleUI::OnOpen(const UIArgs& args) {
     UIBase::OnOpen(args);
+    const bool firstOpen = !tab(EmblemType::Emblem).list->endFirstSet;
     for (const EmblemType type : kTypes) {
         tab(type).list->object().SetActive(true);
         ShowChoice(type);
-        // What the account came to own meanwhile is unlocked where it stands; it moves forward with the next one
+        // What the account came to own meanwhile is unlocked where it stands; it moves forward with the next title
         // that arrives while the screen is open.
-        if (tab(type).list->endFirstSet)
-            tab(type).list->ResetShowItem();
+        if (firstOpen)
+            tab(type).list->isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()));
+        else
+            ShowOwnership(type);
     }
+    if (firstOpen)
+        HasCheckTitleOrEmblem();
     TouchTopMenu(0);
     UIManager::CloseWaiting();
 }
@@ -83,13 +88,9 @@ void EmbleUI::HasCheckTitleOrEmblem() {
     }
 }
 
-void EmbleUI::StartIfShown(EmblemType type) {
-    // The tab that is not shown builds its cells when it is first chosen, which halves the cost of the first opening.
-    BadgeRecycleScrollView& list = *tab(type).list;
-    if (list.endFirstSet || !list.object().active())
-        return;
-    list.isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()));
-    list.HasCheck();
+void EmbleUI::ShowOwnership(EmblemType type) {
+    if (tab(type).list->endFirstSet)
+        tab(type).list->ResetShowItem();
 }
 
 void EmbleUI::TouchTopMenu(int a) {
@@ -100,7 +101,6 @@ void EmbleUI::TabmenuClick(int num) {
     const auto chosen = static_cast<EmblemType>(num);
     for (const EmblemType type : kTypes)
         tab(type).list->object().SetActive(type == chosen);
-    StartIfShown(chosen);
     TopText->SetTextId((chosen == EmblemType::Title ? kTitles : kEmblems).value);
     if (chosen == EmblemType::Emblem)
         LastTouch = Badges::Shown(chosen);
