@@ -117,6 +117,23 @@ TEST_F(EmblemOrder, BothListsAreBuiltOnTheFirstOpeningSoATitleWonMeanwhileJoinsF
     Run(0.3f);
     EXPECT_THAT(FirstRows(6, titles()), ElementsAre(2, 4, 1, 0, 3, 5));
     EXPECT_EQ(titles().siblingCount(), 3);
+    Shot("titles");
+
+    // Dragged to the end, every row that shows holds the titles of its places.
+    ScrollView& view = *Shown("TitleView").GetComponent<ScrollView>();
+    for (float offset = 0; offset < view.maxOffset() + 40; offset += 40) {
+        view.SetOffset(offset);
+        Step();
+    }
+    for (const auto& set : titles().rowSets()) {
+        for (int column = 0; column < std::ssize(set.ItemSet); ++column) {
+            const int position = set.PresentPosition * 3 + column;
+            if (const Object& cell = *set.ItemSet[column]; cell.active()) {
+                EXPECT_EQ(cell.GetComponent<Item_Emblem>()->itemCode, TitleOfRow(titles().entryAt(position)));
+            }
+        }
+    }
+    Shot("titles-end");
 }
 
 } // namespace
