@@ -31,6 +31,7 @@ void EmbleUI::OnCreate() {
     Bind(TitleMenu, "TitleMenu");
     Bind(TopText, "TopText");
     Bind(SliderBarBack, "SliderBarBack");
+    Bind(nameBoxLayer, "nameBoxLayer");
     Bind(nameBox_, "nameBox");
     Bind(nameText_, "nameText");
     Bind(gainBox_, "gainBox");
@@ -39,8 +40,6 @@ void EmbleUI::OnCreate() {
     BindClick("nameBox", [this] { gainBox_->SetActive(!gainBox_->active()); });
     TitleMenu->EnableTodo = false;
     TitleMenu->GetValueTodo = std::bind_front(&EmbleUI::TabmenuClick, this);
-    for (const Tab& each : tabs_)
-        each.list->GetComponent<ScrollView>()->scrolled.Add(this, &EmbleUI::TouchBack);
 }
 
 void EmbleUI::OnOpen(const UIArgs& args) {
@@ -138,8 +137,9 @@ void EmbleUI::OpenNameBox(const Item_Emblem& cell) {
     Gauge->SetFillAmount(cell.isHas ? 1 : 0);
     nameBox_->object().SetActive(true);
 
-    // Just under the cell, and inside the strip.
-    const Vec2 center = SliderBarBack->ToLocal(cell.rect().screenPosition());
+    // Just under the cell, and inside the strip, on the layer that moves with this list.
+    nameBoxLayer->SetPosition(tab(cell.type).list->GetComponent<ScrollView>()->content().position());
+    const Vec2 center = nameBoxLayer->ToLocal(cell.rect().screenPosition());
     const float reach = (SliderBarBack->width() - nameBox_->width()) / 2;
     nameBox_->SetPosition(
         {std::clamp(center.x, -reach, reach), center.y - (cell.rect().height() + nameBox_->height()) / 2});

@@ -46,6 +46,7 @@ private:
     Ref<OptionButtons> TitleMenu;
     Ref<Text> TopText;
     Ref<Rect> SliderBarBack;
+    Ref<Rect> nameBoxLayer;
     Ref<Rect> nameBox_;
     Ref<Text> nameText_;
     Ref<Object> gainBox_;

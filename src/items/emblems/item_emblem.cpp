@@ -1,6 +1,7 @@
 #include "items/emblems/item_emblem.h"
 
 #include "engine/core/strings.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -70,6 +71,16 @@ void BadgeRecycleScrollView::FirstSet(int infoMax) {
     }
     recycleScrollView::FirstSet(std::min(infoMax, static_cast<int>(ids_.size())));
     endFirstSet = true;
+    // The layer lies beside the list, in the screen that holds it.
+    for (Object* scope = object().parent(); scope && !contents; scope = scope->parent()) {
+        if (Object* layer = scope->FindDescendant(fields()["contents"].AsString()))
+            contents = layer->GetComponent<Rect>();
+    }
+}
+
+void BadgeRecycleScrollView::UpdateTodoSomething() {
+    if (contents)
+        contents->SetPosition(UseScrollerView->content().position());
 }
 
 void BadgeRecycleScrollView::HasCheck() {

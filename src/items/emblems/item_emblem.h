@@ -63,9 +63,13 @@ protected:
     explicit BadgeRecycleScrollView(EmblemType type) : type_{type} {}
 
     void FirstSet(int infoMax) override;
+    /// Moves the layer of the name boxes with the content.
+    void UpdateTodoSomething() override;
 
 private:
     EmblemType type_;
+    /// The layer that follows the content, `contents`.
+    Ref<Rect> contents;
     /// The table's ids in its order.
     std::vector<int> ids_;
 };

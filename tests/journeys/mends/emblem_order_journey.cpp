@@ -136,5 +136,27 @@ TEST_F(EmblemOrder, BothListsAreBuiltOnTheFirstOpeningSoATitleWonMeanwhileJoinsF
     Shot("titles-end");
 }
 
+TEST_F(EmblemOrder, TheNameBoxMovesWithTheListAndStaysUnderItsCell) {
+    OpenScreen();
+    Object& cell = *list().rowSets()[1].ItemSet[2];
+    Tap(cell);
+    ASSERT_TRUE(IsShown("nameBox"));
+    const auto under = [&] {
+        return Shown<Rect>("nameBox").screenPosition() - cell.GetComponent<Rect>()->screenPosition();
+    };
+    const Vec2 before = under();
+    EXPECT_NEAR(before.x, 0, 0.5f) << "the box lies straight under its cell";
+    Shot("emblem-name-box");
+    const float cellY = cell.GetComponent<Rect>()->screenPosition().y;
+
+    ScrollView& view = *Shown("EmblemView").GetComponent<ScrollView>();
+    view.SetOffset(120);
+    Step(2);
+    ASSERT_NE(cell.GetComponent<Rect>()->screenPosition().y, cellY) << "the cell has moved";
+    EXPECT_TRUE(IsShown("nameBox")) << "scrolling leaves the box open";
+    EXPECT_LT(glm::length(under() - before), 0.5f) << "and it moves with its cell";
+    Shot("emblem-name-box-scrolled");
+}
+
 } // namespace
 } // namespace corvane
