@@ -114,7 +114,7 @@ void EmbleUI::Touch(EmblemType type, int num, bool isHas) {
         RedrawBadges();
     }
     LastTouch = num;
-    tab(type).list->ResetShowItem();
+    tab(type).list->TouchCheck(num);
 }
 
 void EmbleUI::ShowChoice(EmblemType type) {

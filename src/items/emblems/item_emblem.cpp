@@ -56,8 +56,19 @@ void Item_Emblem::GetmyInfo(const UIArgs& args) {
     const SpritePtr picture = Badges::PictureOf(type, itemCode);
     MainImage->SetSprite(picture);
     Lock->SetActive(!isHas);
-    GetComponent<Button>()->SetSelected(isHas && Badges::Shown(type) == itemCode);
+    GetComponent<Button>()->SetSelected(false);
     object().SetActive(picture != nullptr);
+}
+
+void Item_Emblem::TouchEmblemToDo(int num) {
+    if (itemCode != num) {
+        GetComponent<Button>()->SetSelected(false);
+        return;
+    }
+    if (isHas)
+        GetComponent<Button>()->SetSelected(true);
+    else
+        Lock->SetActive(true);
 }
 
 void Item_Emblem::TuchEmblem() {
@@ -89,6 +100,13 @@ void BadgeRecycleScrollView::HasCheck() {
             MoveFirstNum(Mynum);
     }
     ResetShowItem();
+}
+
+void BadgeRecycleScrollView::TouchCheck(int num) {
+    for (Object* cell : cells()) {
+        if (auto* emblem = cell->GetComponent<Item_Emblem>())
+            emblem->TouchEmblemToDo(num);
+    }
 }
 
 void BadgeRecycleScrollView::GetItemInfo(Object& cell, int position) {

@@ -158,5 +158,30 @@ TEST_F(EmblemOrder, TheNameBoxMovesWithTheListAndStaysUnderItsCell) {
     Shot("emblem-name-box-scrolled");
 }
 
+TEST_F(EmblemOrder, TheChosenMarkGoesToTheOwnedCellLastTouched) {
+    robin().emblems.clear();
+    for (const int row : {0, 2, 4})
+        robin().emblems.push_back({.define_id = IdOfRow(row), .timeleft = 30});
+    robin().mainEmblem = IdOfRow(2);
+    OpenScreen();
+    const auto& top = list().rowSets()[list().topSet()].ItemSet;
+    const auto marked = [&] {
+        std::vector<bool> chosen;
+        for (const Object* cell : top)
+            chosen.push_back(cell->GetComponent<Button>()->selected());
+        return chosen;
+    };
+    EXPECT_THAT(marked(), ElementsAre(false, false, false, false, false, false)) << "a filled cell starts unmarked";
+
+    Tap(*top[1]);
+    EXPECT_THAT(marked(), ElementsAre(false, true, false, false, false, false));
+    Tap(*top[1]);
+    EXPECT_EQ(MyAccount().current_emblem_define_id, 0) << "the second touch takes it off";
+    EXPECT_THAT(marked(), ElementsAre(false, true, false, false, false, false)) << "and it stays the one touched";
+    Tap(*top[3]);
+    EXPECT_THAT(marked(), ElementsAre(false, false, false, false, false, false)) << "a locked one takes no mark";
+    EXPECT_TRUE(top[3]->FindDescendant("Lock")->active());
+}
+
 } // namespace
 } // namespace corvane
