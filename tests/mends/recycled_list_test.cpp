@@ -13,6 +13,7 @@ using testing::ElementsAreArray;
 
 class StepGrid final : public recycleScrollView {
 public:
+    using recycleScrollView::ChangeEachAther;
     using recycleScrollView::FirstSet;
     using recycleScrollView::SetItemMax;
 
@@ -119,6 +120,18 @@ TEST_F(RecycledList, MovesOwnedEntriesForwardInOrderAndAppendsAStartedOnesEntrie
     EXPECT_THAT(grid.order(), ElementsAre(3, 12));
     EXPECT_EQ(grid.entryAt(13), 0) << "the entries are appended to the order";
     EXPECT_EQ(grid.entryAt(14), 1);
+}
+
+TEST_F(RecycledList, ASwapRefillsItsSecondPositionsCellFirstAndStopsAtOneNotOnScreen) {
+    const auto shown = [&](int position) {
+        return grid.rowSets()[position / 2].ItemSet[position % 2]->GetComponent<recycleCcrollItem>()->MyInfoNum;
+    };
+    grid.ChangeEachAther(0, 7);
+    EXPECT_EQ(std::pair(shown(0), shown(7)), std::pair(7, 0));
+    grid.ChangeEachAther(11, 1);
+    EXPECT_EQ(std::pair(grid.entryAt(1), shown(1)), std::pair(11, 11)) << "the second position's cell is on screen";
+    grid.ChangeEachAther(3, 10);
+    EXPECT_EQ(std::pair(grid.entryAt(3), shown(3)), std::pair(10, 3)) << "the second position's cell is not";
 }
 
 } // namespace

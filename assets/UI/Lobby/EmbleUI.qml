@@ -49,7 +49,8 @@ Page {
             // Nine rows of six.
             contentHeight: 2070
             Code.component: "Emblem_RecycleScrollView"
-            Code.fields: ({ Item: "Item_Emblem", SellSize: [214, 214], Spzcing: [16, 16], StartPosition: [-575, -107], FixedColumnCount: 6 })
+            Code.fields: ({ Item: "Item_Emblem", SellSize: [214, 214], Spzcing: [16, 16], StartPosition: [-575, -107], FixedColumnCount: 6,
+                           contents: "nameBoxLayer" })
         }
         ScrollPane {
             objectName: "TitleView"
@@ -57,24 +58,37 @@ Page {
             // Thirteen rows of three.
             contentHeight: 1664
             Code.component: "Title_RecycleScrollView"
-            Code.fields: ({ Item: "Item_Emblem", SellSize: [444, 112], Spzcing: [16, 16], StartPosition: [-460, -56], FixedColumnCount: 3 })
+            Code.fields: ({ Item: "Item_Emblem", SellSize: [444, 112], Spzcing: [16, 16], StartPosition: [-460, -56], FixedColumnCount: 3,
+                           contents: "nameBoxLayer" })
         }
-        Card {
-            objectName: "nameBox"
-            visible: false
-            selected: true
-            width: 440
-            height: Theme.touch
-
-            Heading { objectName: "nameText"; anchors { fill: parent; leftMargin: Theme.padding; rightMargin: 72 } }
-            Icon { icon: "info"; color: Theme.accent; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } }
-            Panel {
-                objectName: "gainBox"
-                visible: false
-                y: parent.height
+        // The name box lies on a layer that the shown list moves with its content, so that it stays by its cell.
+        Item {
+            objectName: "nameBoxViewPort"
+            anchors.fill: parent
+            clip: true
+            Item {
+                objectName: "nameBoxLayer"
                 width: parent.width
-                Paragraph { objectName: "GainNameText"; size: Theme.smallSize }
-                ProgressBar { objectName: "Gauge"; Layout.fillWidth: true }
+                height: parent.height
+                transformOrigin: Item.TopLeft
+                Card {
+                    objectName: "nameBox"
+                    visible: false
+                    selected: true
+                    width: 440
+                    height: Theme.touch
+
+                    Heading { objectName: "nameText"; anchors { fill: parent; leftMargin: Theme.padding; rightMargin: 72 } }
+                    Icon { icon: "info"; color: Theme.accent; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } }
+                    Panel {
+                        objectName: "gainBox"
+                        visible: false
+                        y: parent.height
+                        width: parent.width
+                        Paragraph { objectName: "GainNameText"; size: Theme.smallSize }
+                        ProgressBar { objectName: "Gauge"; Layout.fillWidth: true }
+                    }
+                }
             }
         }
     }

@@ -199,20 +199,24 @@ void recycleScrollView::ChangeEachAther(int a, int b) {
     Object* cellOfB = nullptr;
     for (const RecycleItemsSet& set : ItemBunch) {
         for (const Ref<Object>& cell : set.ItemSet) {
-            const auto* marker = cell->GetComponent<recycleCcrollItem>();
-            if (!marker || (cellOfA && cellOfB))
+            if (cellOfA && cellOfB)
                 break;
+            const auto* marker = cell->GetComponent<recycleCcrollItem>();
+            if (!marker)
+                return;
             if (marker->MyInfoNum == ItemArrayNumList[a])
                 cellOfB = cell;
-            else if (marker->MyInfoNum == ItemArrayNumList[b])
+            if (marker->MyInfoNum == ItemArrayNumList[b])
                 cellOfA = cell;
         }
     }
-    // A position whose cell is not on screen is refilled when it comes into view.
-    if (cellOfA && cellOfB) {
-        GetItemInfo(*cellOfB, b);
+    // The cells are refilled in turn, b's first, up to one that is not on screen; that position is refilled when it
+    // comes into view.
+    if (!cellOfB)
+        return;
+    GetItemInfo(*cellOfB, b);
+    if (cellOfA)
         GetItemInfo(*cellOfA, a);
-    }
 }
 
 std::vector<Object*> recycleScrollView::cells() const {

@@ -42,7 +42,7 @@ Routine CapsuleBoxAnimation::Move() {
         temp_shake_intensity -= shake_decay;
         co_await Seconds(kSecondsPerJolt);
     }
-    object().SetEulerAngles(fields()["restAngles"].AsVec3(kAtRest));
+    object().SetEulerAngles(kAtRest);
     PlayOpen(1);
 }
 

@@ -9,8 +9,8 @@ class Animator;
 /// Rattles a box and then opens it, with the clip "open" of the ClipPlayer beside it.
 ///
 /// The box's template binds it to the states of the Animator beside it: `shakeIn` gives the states on whose entry the
-/// box shakes, each with its ability amount, and `closeIn` those on whose entry it closes. `restAngles` are the Euler
-/// angles that the box turns to before it opens, those of its model facing the camera.
+/// box shakes, each with its ability amount, and `closeIn` those on whose entry it closes. Before it opens the box
+/// turns to (0, 180, 0), the angle at which its template rests.
 class CapsuleBoxAnimation final : public Component {
 public:
     /// The better the contents, the longer and harder it rattles.

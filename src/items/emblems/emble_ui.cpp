@@ -31,6 +31,7 @@ void EmbleUI::OnCreate() {
     Bind(TitleMenu, "TitleMenu");
     Bind(TopText, "TopText");
     Bind(SliderBarBack, "SliderBarBack");
+    Bind(nameBoxLayer, "nameBoxLayer");
     Bind(nameBox_, "nameBox");
     Bind(nameText_, "nameText");
     Bind(gainBox_, "gainBox");
@@ -39,20 +40,23 @@ void EmbleUI::OnCreate() {
     BindClick("nameBox", [this] { gainBox_->SetActive(!gainBox_->active()); });
     TitleMenu->EnableTodo = false;
     TitleMenu->GetValueTodo = std::bind_front(&EmbleUI::TabmenuClick, this);
-    for (const Tab& each : tabs_)
-        each.list->GetComponent<ScrollView>()->scrolled.Add(this, &EmbleUI::TouchBack);
 }
 
 void EmbleUI::OnOpen(const UIArgs& args) {
     UIBase::OnOpen(args);
+    const bool firstOpen = !tab(EmblemType::Emblem).list->endFirstSet;
     for (const EmblemType type : kTypes) {
         tab(type).list->object().SetActive(true);
         ShowChoice(type);
-        // What the account came to own meanwhile is unlocked where it stands; it moves forward with the next one
+        // What the account came to own meanwhile is unlocked where it stands; it moves forward with the next title
         // that arrives while the screen is open.
-        if (tab(type).list->endFirstSet)
-            tab(type).list->ResetShowItem();
+        if (firstOpen)
+            tab(type).list->isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()));
+        else
+            ShowOwnership(type);
     }
+    if (firstOpen)
+        HasCheckTitleOrEmblem();
     TouchTopMenu(0);
     UIManager::CloseWaiting();
 }
@@ -83,13 +87,9 @@ void EmbleUI::HasCheckTitleOrEmblem() {
     }
 }
 
-void EmbleUI::StartIfShown(EmblemType type) {
-    // The tab that is not shown builds its cells when it is first chosen, which halves the cost of the first opening.
-    BadgeRecycleScrollView& list = *tab(type).list;
-    if (list.endFirstSet || !list.object().active())
-        return;
-    list.isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()));
-    list.HasCheck();
+void EmbleUI::ShowOwnership(EmblemType type) {
+    if (tab(type).list->endFirstSet)
+        tab(type).list->ResetShowItem();
 }
 
 void EmbleUI::TouchTopMenu(int a) {
@@ -100,7 +100,6 @@ void EmbleUI::TabmenuClick(int num) {
     const auto chosen = static_cast<EmblemType>(num);
     for (const EmblemType type : kTypes)
         tab(type).list->object().SetActive(type == chosen);
-    StartIfShown(chosen);
     TopText->SetTextId((chosen == EmblemType::Title ? kTitles : kEmblems).value);
     if (chosen == EmblemType::Emblem)
         LastTouch = Badges::Shown(chosen);
@@ -115,7 +114,7 @@ void EmbleUI::Touch(EmblemType type, int num, bool isHas) {
         RedrawBadges();
     }
     LastTouch = num;
-    tab(type).list->ResetShowItem();
+    tab(type).list->TouchCheck(num);
 }
 
 void EmbleUI::ShowChoice(EmblemType type) {
@@ -138,8 +137,9 @@ void EmbleUI::OpenNameBox(const Item_Emblem& cell) {
     Gauge->SetFillAmount(cell.isHas ? 1 : 0);
     nameBox_->object().SetActive(true);
 
-    // Just under the cell, and inside the strip.
-    const Vec2 center = SliderBarBack->ToLocal(cell.rect().screenPosition());
+    // Just under the cell, and inside the strip, on the layer that moves with this list.
+    nameBoxLayer->SetPosition(tab(cell.type).list->GetComponent<ScrollView>()->content().position());
+    const Vec2 center = nameBoxLayer->ToLocal(cell.rect().screenPosition());
     const float reach = (SliderBarBack->width() - nameBox_->width()) / 2;
     nameBox_->SetPosition(
         {std::clamp(center.x, -reach, reach), center.y - (cell.rect().height() + nameBox_->height()) / 2});

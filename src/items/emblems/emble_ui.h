@@ -24,6 +24,8 @@ public:
     void OnClick_SetEmblemAndTitle();
     /// Moves what the account has come to own to the front of the lists that have been built.
     void HasCheckTitleOrEmblem();
+    /// Unlocks what the account has come to own where it stands in a list that has been built.
+    void ShowOwnership(EmblemType type);
     bool CheckEmblem() const { return Badges::Shown(EmblemType::Emblem) != 0; }
     bool CheckTitle() const { return Badges::Shown(EmblemType::Title) != 0; }
 
@@ -35,8 +37,6 @@ private:
 
     Tab& tab(EmblemType type) { return tabs_[static_cast<std::size_t>(type)]; }
     void TabmenuClick(int num);
-    /// Builds a list when it is first shown, with the owned entries at its front.
-    void StartIfShown(EmblemType type);
     void Touch(EmblemType type, int num, bool isHas);
     void ShowChoice(EmblemType type);
     void OpenNameBox(const Item_Emblem& cell);
@@ -46,6 +46,7 @@ private:
     Ref<OptionButtons> TitleMenu;
     Ref<Text> TopText;
     Ref<Rect> SliderBarBack;
+    Ref<Rect> nameBoxLayer;
     Ref<Rect> nameBox_;
     Ref<Text> nameText_;
     Ref<Object> gainBox_;

@@ -22,8 +22,11 @@ void Acquire(Packet& packet, EmblemType type, std::vector<Badge>& owned) {
     owned.push_back(badge);
     if (UIManager::GetUI<Popup_Emblem_TItle_RewardUI>()->Init(type, badge.define_id))
         UIManager::OpenUI<Popup_Emblem_TItle_RewardUI>();
-    if (auto* screen = UIManager::IfOpen<EmbleUI>())
+    // Only a new title moves what is owned to the front; a new emblem is unlocked where it stands until then.
+    if (auto* screen = UIManager::IfOpen<EmbleUI>(); screen && type == EmblemType::Title)
         screen->HasCheckTitleOrEmblem();
+    else if (screen)
+        screen->ShowOwnership(type);
 }
 
 void GameServer_Emblem_Acquire_Notice(Packet& packet) {

@@ -1,6 +1,7 @@
 #include "items/emblems/item_emblem.h"
 
 #include "engine/core/strings.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -55,8 +56,19 @@ void Item_Emblem::GetmyInfo(const UIArgs& args) {
     const SpritePtr picture = Badges::PictureOf(type, itemCode);
     MainImage->SetSprite(picture);
     Lock->SetActive(!isHas);
-    GetComponent<Button>()->SetSelected(isHas && Badges::Shown(type) == itemCode);
+    GetComponent<Button>()->SetSelected(false);
     object().SetActive(picture != nullptr);
+}
+
+void Item_Emblem::TouchEmblemToDo(int num) {
+    if (itemCode != num) {
+        GetComponent<Button>()->SetSelected(false);
+        return;
+    }
+    if (isHas)
+        GetComponent<Button>()->SetSelected(true);
+    else
+        Lock->SetActive(true);
 }
 
 void Item_Emblem::TuchEmblem() {
@@ -70,6 +82,16 @@ void BadgeRecycleScrollView::FirstSet(int infoMax) {
     }
     recycleScrollView::FirstSet(std::min(infoMax, static_cast<int>(ids_.size())));
     endFirstSet = true;
+    // The layer lies beside the list, in the screen that holds it.
+    for (Object* scope = object().parent(); scope && !contents; scope = scope->parent()) {
+        if (Object* layer = scope->FindDescendant(fields()["contents"].AsString()))
+            contents = layer->GetComponent<Rect>();
+    }
+}
+
+void BadgeRecycleScrollView::UpdateTodoSomething() {
+    if (contents)
+        contents->SetPosition(UseScrollerView->content().position());
 }
 
 void BadgeRecycleScrollView::HasCheck() {
@@ -78,6 +100,13 @@ void BadgeRecycleScrollView::HasCheck() {
             MoveFirstNum(Mynum);
     }
     ResetShowItem();
+}
+
+void BadgeRecycleScrollView::TouchCheck(int num) {
+    for (Object* cell : cells()) {
+        if (auto* emblem = cell->GetComponent<Item_Emblem>())
+            emblem->TouchEmblemToDo(num);
+    }
 }
 
 void BadgeRecycleScrollView::GetItemInfo(Object& cell, int position) {

@@ -34,6 +34,8 @@ public:
 
     void GetmyInfo(const UIArgs& args) override;
     void TuchEmblem();
+    /// After a touch on the entry num: only that cell keeps its mark of being chosen, when it is owned.
+    void TouchEmblemToDo(int num);
 
     EmblemType type = EmblemType::Emblem;
     int itemCode = 0;
@@ -55,6 +57,8 @@ public:
     EmblemType type() const { return type_; }
     /// Moves the entries owned since the last time to the front, from `sibling` on, and refills the cells.
     void HasCheck();
+    /// Tells every cell, hidden ones too, which entry has been touched.
+    void TouchCheck(int num);
 
     /// Whether the list has been built.
     bool endFirstSet = false;
@@ -63,9 +67,13 @@ protected:
     explicit BadgeRecycleScrollView(EmblemType type) : type_{type} {}
 
     void FirstSet(int infoMax) override;
+    /// Moves the layer of the name boxes with the content.
+    void UpdateTodoSomething() override;
 
 private:
     EmblemType type_;
+    /// The layer that follows the content, `contents`.
+    Ref<Rect> contents;
     /// The table's ids in its order.
     std::vector<int> ids_;
 };
@@ -74,12 +82,14 @@ class Emblem_RecycleScrollView final : public BadgeRecycleScrollView {
 public:
     Emblem_RecycleScrollView() : BadgeRecycleScrollView{EmblemType::Emblem} {}
     void HasCheckEmblem() { HasCheck(); }
+    void TouchEmblemCheck(int num) { TouchCheck(num); }
 };
 
 class Title_RecycleScrollView final : public BadgeRecycleScrollView {
 public:
     Title_RecycleScrollView() : BadgeRecycleScrollView{EmblemType::Title} {}
     void HasCheckTitle() { HasCheck(); }
+    void TouchTitleCheck(int num) { TouchCheck(num); }
 };
 
 } // namespace corvane

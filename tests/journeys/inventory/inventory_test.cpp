@@ -1,6 +1,7 @@
 #include "battle/costume/equip_manager.h"
 #include "battle/weapons/weapon.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 #include "engine/ui/window.h"
 #include "foundation/records/user_info.h"
@@ -450,11 +451,26 @@ TEST_F(Belongings, ANewEmblemIsAnnouncedOnceAndCanBeChosen) {
     Step(3);
     EXPECT_FALSE(IsOpen("Popup_Emblem_TItle_RewardUI"));
 
-    // It joins the two that the account owned before, behind them.
-    const std::vector<Item_Emblem*> cells = Shown("EmblemView").GetComponentsInChildren<Item_Emblem>();
-    ASSERT_GE(cells.size(), 3u);
-    Item_Emblem& graduate = *cells[2];
-    EXPECT_EQ(graduate.itemCode, 332);
+    // It is unlocked where it stands; only a new title moves what is owned to the front.
+    const Emblem_RecycleScrollView& list = *Shown("EmblemView").GetComponent<Emblem_RecycleScrollView>();
+    EXPECT_NE(list.rowSets()[0].ItemSet[2]->GetComponent<Item_Emblem>()->itemCode, 332);
+    ScrollView& view = *Shown("EmblemView").GetComponent<ScrollView>();
+    const auto graduateCell = [&]() -> Item_Emblem* {
+        for (Item_Emblem* cell : Shown("EmblemView").GetComponentsInChildren<Item_Emblem>()) {
+            if (cell->itemCode == 332 && cell->object().active())
+                return cell;
+        }
+        return nullptr;
+    };
+    for (float offset = 0; !graduateCell() && offset < view.maxOffset(); offset += 100) {
+        view.SetOffset(offset);
+        Step();
+    }
+    ASSERT_NE(graduateCell(), nullptr);
+    view.Reveal(graduateCell()->rect());
+    Step();
+    Item_Emblem& graduate = *graduateCell();
+    EXPECT_TRUE(graduate.isHas);
     Tap(graduate.object());
     EXPECT_EQ(TextOf("nameText"), "GRADUATE");
     Tap("nameBox");

@@ -37,6 +37,11 @@ TEST_F(CapsuleBox, ADrawShakesTheBoxAndThenOpensIt) {
 
     RunUntil([&] { return clips.isPlaying(); }, 2);
     EXPECT_LT(Tilt(box.object(), rest), 1e-3f) << "it opens facing the camera again";
+    EXPECT_LT(glm::angle(glm::inverse(Quat{glm::radians(Vec3{0, 180, 0})}) * box.object().rotation()), 1e-3f);
+    EXPECT_LT(
+        glm::angle(glm::inverse(Quat{glm::radians(Vec3{0, 18, 0})}) * box.object().FindDescendant("Body")->rotation()),
+        1e-3f)
+        << "showing its front a little from the side";
     Shot("capsule-opening");
     RunUntil([] { return IsShown("resultPopUp"); });
     Tap("resultPopUp");

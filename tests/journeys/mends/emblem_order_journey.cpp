@@ -23,13 +23,37 @@ protected:
     static const Emblem_RecycleScrollView& list() {
         return *Shown("EmblemView").GetComponent<Emblem_RecycleScrollView>();
     }
+    static const Title_RecycleScrollView& titles() {
+        return *UIManager::FindUI<EmbleUI>()
+                    ->object()
+                    .FindDescendant("TitleView")
+                    ->GetComponent<Title_RecycleScrollView>();
+    }
+    static int TitleOfRow(int row) { return CSVManager::Rows(CSVList::TitleList)[row].Int("ID", 0); }
 
     /// The table rows of the list's first entries.
-    static std::vector<int> FirstRows(int count) {
+    static std::vector<int> FirstRows(int count, const recycleScrollView& of = list()) {
         std::vector<int> rows;
         for (int position = 0; position < count; ++position)
-            rows.push_back(list().entryAt(position));
+            rows.push_back(of.entryAt(position));
         return rows;
+    }
+
+    void AcquireTitle(int row) {
+        standIn.clientAccount().titles.push_back({.define_id = TitleOfRow(row), .timeleft = 30});
+        standIn.clientPlayer().Notify(QV_TITLE_ACQUIRE_NOTICE, Unused<std::uint8_t>(), I32(TitleOfRow(row)), I32(30));
+        Wait("Popup_Emblem_TItle_RewardUI");
+        Tap("Popup_Emblem_TItle_RewardUI/okButton");
+        Run(0.3f);
+    }
+
+    void OpenScreen() {
+        EnterLobby();
+        Tap("menuButton");
+        Run(0.4f);
+        Tap("menuPanel/emblemButton");
+        Wait("EmbleUI");
+        Run(0.4f);
     }
 
     /// The ids that the cells of the top row show, from the left.
@@ -46,12 +70,7 @@ TEST_F(EmblemOrder, OwnedEntriesComeFirstAndALaterOneJoinsThemFromSibling) {
     robin().emblems.clear();
     for (const int row : {0, 2, 4})
         robin().emblems.push_back({.define_id = IdOfRow(row), .timeleft = 30});
-    EnterLobby();
-    Tap("menuButton");
-    Run(0.4f);
-    Tap("menuPanel/emblemButton");
-    Wait("EmbleUI");
-    Run(0.4f);
+    OpenScreen();
     for (int row = 0; row < std::ssize(kIds); ++row)
         ASSERT_EQ(CSVManager::Rows(CSVList::EmblemList)[row].Int("ID", 0), kIds[row]);
 
@@ -74,10 +93,94 @@ TEST_F(EmblemOrder, OwnedEntriesComeFirstAndALaterOneJoinsThemFromSibling) {
     Wait("Popup_Emblem_TItle_RewardUI");
     Tap("Popup_Emblem_TItle_RewardUI/okButton");
     Run(0.3f);
+    EXPECT_THAT(FirstRows(6), ElementsAre(2, 4, 0, 1, 3, 5)) << "a new emblem waits for the next title to move";
+    EXPECT_TRUE(list().rowSets()[list().topSet()].ItemSet[5]->GetComponent<Item_Emblem>()->isHas)
+        << "but is unlocked where it stands";
+
+    AcquireTitle(7);
     EXPECT_THAT(FirstRows(6), ElementsAre(2, 4, 0, 5, 1, 3));
     EXPECT_EQ(list().siblingCount(), 4);
     EXPECT_THAT(TopRowIds(), ElementsAre(IdOfRow(2), IdOfRow(4), IdOfRow(0), IdOfRow(5), IdOfRow(1), IdOfRow(3)));
     Shot("emblems-acquired");
+}
+
+TEST_F(EmblemOrder, BothListsAreBuiltOnTheFirstOpeningSoATitleWonMeanwhileJoinsFromSibling) {
+    robin().titles.clear();
+    for (const int row : {2, 4})
+        robin().titles.push_back({.define_id = TitleOfRow(row), .timeleft = 30});
+    OpenScreen();
+    EXPECT_TRUE(titles().endFirstSet) << "the title tab has not been shown yet";
+    EXPECT_THAT(FirstRows(6, titles()), ElementsAre(2, 4, 0, 1, 3, 5));
+
+    AcquireTitle(1);
+    Tap("titleTab");
+    Run(0.3f);
+    EXPECT_THAT(FirstRows(6, titles()), ElementsAre(2, 4, 1, 0, 3, 5));
+    EXPECT_EQ(titles().siblingCount(), 3);
+    Shot("titles");
+
+    // Dragged to the end, every row that shows holds the titles of its places.
+    ScrollView& view = *Shown("TitleView").GetComponent<ScrollView>();
+    for (float offset = 0; offset < view.maxOffset() + 40; offset += 40) {
+        view.SetOffset(offset);
+        Step();
+    }
+    for (const auto& set : titles().rowSets()) {
+        for (int column = 0; column < std::ssize(set.ItemSet); ++column) {
+            const int position = set.PresentPosition * 3 + column;
+            if (const Object& cell = *set.ItemSet[column]; cell.active()) {
+                EXPECT_EQ(cell.GetComponent<Item_Emblem>()->itemCode, TitleOfRow(titles().entryAt(position)));
+            }
+        }
+    }
+    Shot("titles-end");
+}
+
+TEST_F(EmblemOrder, TheNameBoxMovesWithTheListAndStaysUnderItsCell) {
+    OpenScreen();
+    Object& cell = *list().rowSets()[1].ItemSet[2];
+    Tap(cell);
+    ASSERT_TRUE(IsShown("nameBox"));
+    const auto under = [&] {
+        return Shown<Rect>("nameBox").screenPosition() - cell.GetComponent<Rect>()->screenPosition();
+    };
+    const Vec2 before = under();
+    EXPECT_NEAR(before.x, 0, 0.5f) << "the box lies straight under its cell";
+    Shot("emblem-name-box");
+    const float cellY = cell.GetComponent<Rect>()->screenPosition().y;
+
+    ScrollView& view = *Shown("EmblemView").GetComponent<ScrollView>();
+    view.SetOffset(120);
+    Step(2);
+    ASSERT_NE(cell.GetComponent<Rect>()->screenPosition().y, cellY) << "the cell has moved";
+    EXPECT_TRUE(IsShown("nameBox")) << "scrolling leaves the box open";
+    EXPECT_LT(glm::length(under() - before), 0.5f) << "and it moves with its cell";
+    Shot("emblem-name-box-scrolled");
+}
+
+TEST_F(EmblemOrder, TheChosenMarkGoesToTheOwnedCellLastTouched) {
+    robin().emblems.clear();
+    for (const int row : {0, 2, 4})
+        robin().emblems.push_back({.define_id = IdOfRow(row), .timeleft = 30});
+    robin().mainEmblem = IdOfRow(2);
+    OpenScreen();
+    const auto& top = list().rowSets()[list().topSet()].ItemSet;
+    const auto marked = [&] {
+        std::vector<bool> chosen;
+        for (const Object* cell : top)
+            chosen.push_back(cell->GetComponent<Button>()->selected());
+        return chosen;
+    };
+    EXPECT_THAT(marked(), ElementsAre(false, false, false, false, false, false)) << "a filled cell starts unmarked";
+
+    Tap(*top[1]);
+    EXPECT_THAT(marked(), ElementsAre(false, true, false, false, false, false));
+    Tap(*top[1]);
+    EXPECT_EQ(MyAccount().current_emblem_define_id, 0) << "the second touch takes it off";
+    EXPECT_THAT(marked(), ElementsAre(false, true, false, false, false, false)) << "and it stays the one touched";
+    Tap(*top[3]);
+    EXPECT_THAT(marked(), ElementsAre(false, false, false, false, false, false)) << "a locked one takes no mark";
+    EXPECT_TRUE(top[3]->FindDescendant("Lock")->active());
 }
 
 } // namespace
