@@ -185,10 +185,14 @@ Page {
 
         Item {
             id: side
+            // The applicants' tab shows none of the pages, and its list then takes the whole width.
+            readonly property bool shown: info.visible || record.visible || grading.visible
+
             width: 560
             height: parent.height
 
             Panel {
+                id: info
                 objectName: "infoPage"
                 width: parent.width
 
@@ -212,6 +216,7 @@ Page {
                 }
             }
             Panel {
+                id: record
                 objectName: "recordPage"
                 visible: false
                 width: parent.width
@@ -227,6 +232,7 @@ Page {
                 }
             }
             Panel {
+                id: grading
                 objectName: "gradingPage"
                 visible: false
                 width: parent.width
@@ -247,7 +253,7 @@ Page {
         }
 
         Item {
-            anchors { fill: parent; leftMargin: side.width + Theme.padding }
+            anchors { fill: parent; leftMargin: side.shown ? side.width + Theme.padding : 0 }
 
             Row {
                 spacing: Theme.gapSmall
