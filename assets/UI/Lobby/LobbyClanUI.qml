@@ -64,11 +64,12 @@ Page {
     // Where a clan's picture would stand: its first letter on a shield.
     component Crest: Item {
         property string name
+        property int letterSize: 40
 
         implicitWidth: 88
         implicitHeight: 88
         Icon { anchors.fill: parent; icon: "shield"; color: Theme.accent }
-        Heading { anchors { fill: parent; margins: 20; topMargin: 17 } text: name.charAt(0); size: 40; centered: true; color: Theme.accent }
+        Heading { anchors { fill: parent; margins: parent.width * 0.23; topMargin: parent.height * 0.19 } text: name.charAt(0); size: letterSize; centered: true; color: Theme.accent }
     }
     component Stepper: RowLayout {
         property alias textId: caption.textId
@@ -284,7 +285,6 @@ Page {
                         visible: false
                         spacing: Theme.gap
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
 
                         Row {
                             objectName: "manageTaps"
@@ -296,15 +296,18 @@ Page {
                         Item {
                             objectName: "manageModules"
                             Layout.fillWidth: true
-                            Layout.fillHeight: true
+                            // As tall as the module shown, which leaves the rest of the column to the clan's crest.
+                            implicitHeight: Math.max(topicModule.visible ? topicModule.height : 0, joiningModule.visible ? joiningModule.height : 0,
+                                                     closingModule.visible ? closingModule.height : 0)
 
                             Panel {
+                                id: topicModule
                                 objectName: "topicModule"
                                 width: parent.width
 
                                 FormRow {
                                     textId: 7492
-                                    InputField { objectName: "clanNotice"; placeholderId: 7493; limit: 120; Layout.fillWidth: true }
+                                    InputField { id: topicField; objectName: "clanNotice"; placeholderId: 7493; limit: 120; Layout.fillWidth: true }
                                     Button { objectName: "topicButton"; icon: "check"; textId: 7494; implicitWidth: 220 }
                                 }
                                 FormRow {
@@ -312,8 +315,23 @@ Page {
                                     InputField { objectName: "clanAnnouncement"; placeholderId: 7498; limit: 120; Layout.fillWidth: true }
                                     Button { objectName: "recruitButton"; icon: "check"; textId: 7494; implicitWidth: 220 }
                                 }
+                                // The topic as the members' info tab shows it, while it is written.
+                                Divider { Layout.topMargin: Theme.gap }
+                                Note { textId: 7548; capitals: true; color: Theme.accent; Layout.fillWidth: true }
+                                RowLayout {
+                                    spacing: Theme.gap
+                                    Layout.fillWidth: true
+                                    Icon { icon: "notice"; color: Theme.accent; Layout.alignment: Qt.AlignTop }
+                                    Paragraph {
+                                        text: topicField.text !== "" ? topicField.text : Ui.text(1563, false, false, Ui.language)
+                                        size: Theme.largeSize
+                                        color: topicField.text !== "" ? Theme.text : Theme.muted
+                                        Layout.fillWidth: true
+                                    }
+                                }
                             }
                             Panel {
+                                id: joiningModule
                                 objectName: "joiningModule"
                                 visible: false
                                 width: parent.width
@@ -323,6 +341,7 @@ Page {
                                 Button { objectName: "changeBaseInfoButton"; icon: "check"; textId: 7494; Layout.alignment: Qt.AlignRight; implicitWidth: 300 }
                             }
                             Panel {
+                                id: closingModule
                                 objectName: "closingModule"
                                 visible: false
                                 width: parent.width
@@ -344,7 +363,20 @@ Page {
                             Paragraph { objectName: "uiClanNotice"; size: Theme.largeSize; Layout.fillWidth: true }
                         }
                     }
-                    Item { Layout.fillHeight: true }
+                    // The room under the topic carries the clan's crest and name, as a banner over its home.
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        Column {
+                            anchors.centerIn: parent
+                            visible: parent.height > 300
+                            spacing: Theme.gap
+                            opacity: 0.5
+                            Crest { name: clanName.text; letterSize: 100; width: 220; height: 220; anchors.horizontalCenter: parent.horizontalCenter }
+                            Heading { text: clanName.text; size: Theme.headingSize; color: Theme.accent; anchors.horizontalCenter: parent.horizontalCenter }
+                        }
+                    }
                     Button { objectName: "quitButton"; icon: "exit"; textId: 7500; Layout.alignment: Qt.AlignRight; implicitWidth: 360 }
                 }
                 ColumnLayout {
