@@ -204,7 +204,8 @@ Page {
                         name: clanName.text
                         Picture { objectName: "clanMark"; visible: false; anchors.fill: parent }
                     }
-                    Heading { id: clanName; objectName: "clanName"; size: Theme.headingSize; Layout.fillWidth: true }
+                    // The name fits itself between 24 and 30 pixels.
+                    Heading { id: clanName; objectName: "clanName"; size: 30; minimumPixelSize: 24; Layout.fillWidth: true }
                 }
                 Figures {
                     Fact { textId: 7476; valueName: "clanMaster"; valueSize: Theme.largeSize; valueFace: Theme.bodyFace; Layout.columnSpan: 2 }
