@@ -175,7 +175,9 @@ Page {
 
             objectName: "itemObject"
             Code.component: "BattlePassItem"
-            width: 150
+            // A pass with fewer rewards than a wide screen has room for shares the row out among them, up to a width that
+            // still reads as one step.
+            width: parent && parent.parent ? Math.max(150, Math.min(200, Math.floor((parent.parent.width - (parent.children.length - 1) * Theme.gapSmall) / parent.children.length))) : 150
             height: parent ? parent.height : 520
 
             Item {
@@ -198,7 +200,7 @@ Page {
                 id: gift
                 x: 8
                 y: 48
-                width: 134
+                width: cell.width - 16
                 height: cell.height - 72 - 8 - Theme.touch - 48
                 Column {
                     anchors.centerIn: parent
@@ -211,7 +213,7 @@ Page {
                 objectName: "buttonObjs"
                 x: 8
                 anchors { bottom: parent.bottom; bottomMargin: 72 + 8 }
-                width: 134
+                width: cell.width - 16
                 height: Theme.touch
                 Button { objectName: "receiveButton"; anchors.fill: parent; textId: 7572 }
                 Row {
