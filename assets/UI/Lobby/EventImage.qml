@@ -53,7 +53,8 @@ Touchable {
             bold: true
             color: Theme.accent
         }
-        Icon { anchors.verticalCenter: action.verticalCenter; icon: "chevron_right"; size: 28; color: Theme.accent }
+        // Only on a banner that a press acts on.
+        Icon { objectName: "actionMark"; visible: false; anchors.verticalCenter: action.verticalCenter; icon: "chevron_right"; size: 28; color: Theme.accent }
     }
     Rectangle { anchors.fill: parent; color: "transparent"; border { color: banner.hovered ? Theme.faint : Theme.line; width: Theme.stroke } }
 }

@@ -64,11 +64,12 @@ Page {
     // Where a clan's picture would stand: its first letter on a shield.
     component Crest: Item {
         property string name
+        property int letterSize: 40
 
         implicitWidth: 88
         implicitHeight: 88
         Icon { anchors.fill: parent; icon: "shield"; color: Theme.accent }
-        Heading { anchors { fill: parent; margins: 20; topMargin: 17 } text: name.charAt(0); size: 40; centered: true; color: Theme.accent }
+        Heading { anchors { fill: parent; margins: parent.width * 0.23; topMargin: parent.height * 0.19 } text: name.charAt(0); size: letterSize; centered: true; color: Theme.accent }
     }
     component Stepper: RowLayout {
         property alias textId: caption.textId
@@ -185,10 +186,14 @@ Page {
 
         Item {
             id: side
+            // The applicants' tab shows none of the pages, and its list then takes the whole width.
+            readonly property bool shown: info.visible || record.visible || grading.visible
+
             width: 560
             height: parent.height
 
             Panel {
+                id: info
                 objectName: "infoPage"
                 width: parent.width
 
@@ -199,7 +204,8 @@ Page {
                         name: clanName.text
                         Picture { objectName: "clanMark"; visible: false; anchors.fill: parent }
                     }
-                    Heading { id: clanName; objectName: "clanName"; size: Theme.headingSize; Layout.fillWidth: true }
+                    // The name fits itself between 24 and 30 pixels.
+                    Heading { id: clanName; objectName: "clanName"; size: 30; minimumPixelSize: 24; Layout.fillWidth: true }
                 }
                 Figures {
                     Fact { textId: 7476; valueName: "clanMaster"; valueSize: Theme.largeSize; valueFace: Theme.bodyFace; Layout.columnSpan: 2 }
@@ -212,6 +218,7 @@ Page {
                 }
             }
             Panel {
+                id: record
                 objectName: "recordPage"
                 visible: false
                 width: parent.width
@@ -227,6 +234,7 @@ Page {
                 }
             }
             Panel {
+                id: grading
                 objectName: "gradingPage"
                 visible: false
                 width: parent.width
@@ -247,7 +255,7 @@ Page {
         }
 
         Item {
-            anchors { fill: parent; leftMargin: side.width + Theme.padding }
+            anchors { fill: parent; leftMargin: side.shown ? side.width + Theme.padding : 0 }
 
             Row {
                 spacing: Theme.gapSmall
@@ -278,7 +286,6 @@ Page {
                         visible: false
                         spacing: Theme.gap
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
 
                         Row {
                             objectName: "manageTaps"
@@ -290,15 +297,18 @@ Page {
                         Item {
                             objectName: "manageModules"
                             Layout.fillWidth: true
-                            Layout.fillHeight: true
+                            // As tall as the module shown, which leaves the rest of the column to the clan's crest.
+                            implicitHeight: Math.max(topicModule.visible ? topicModule.height : 0, joiningModule.visible ? joiningModule.height : 0,
+                                                     closingModule.visible ? closingModule.height : 0)
 
                             Panel {
+                                id: topicModule
                                 objectName: "topicModule"
                                 width: parent.width
 
                                 FormRow {
                                     textId: 7492
-                                    InputField { objectName: "clanNotice"; placeholderId: 7493; limit: 120; Layout.fillWidth: true }
+                                    InputField { id: topicField; objectName: "clanNotice"; placeholderId: 7493; limit: 120; Layout.fillWidth: true }
                                     Button { objectName: "topicButton"; icon: "check"; textId: 7494; implicitWidth: 220 }
                                 }
                                 FormRow {
@@ -306,8 +316,23 @@ Page {
                                     InputField { objectName: "clanAnnouncement"; placeholderId: 7498; limit: 120; Layout.fillWidth: true }
                                     Button { objectName: "recruitButton"; icon: "check"; textId: 7494; implicitWidth: 220 }
                                 }
+                                // The topic as the members' info tab shows it, while it is written.
+                                Divider { Layout.topMargin: Theme.gap }
+                                Note { textId: 7548; capitals: true; color: Theme.accent; Layout.fillWidth: true }
+                                RowLayout {
+                                    spacing: Theme.gap
+                                    Layout.fillWidth: true
+                                    Icon { icon: "notice"; color: Theme.accent; Layout.alignment: Qt.AlignTop }
+                                    Paragraph {
+                                        text: topicField.text !== "" ? topicField.text : Ui.text(1563, false, false, Ui.language)
+                                        size: Theme.largeSize
+                                        color: topicField.text !== "" ? Theme.text : Theme.muted
+                                        Layout.fillWidth: true
+                                    }
+                                }
                             }
                             Panel {
+                                id: joiningModule
                                 objectName: "joiningModule"
                                 visible: false
                                 width: parent.width
@@ -317,6 +342,7 @@ Page {
                                 Button { objectName: "changeBaseInfoButton"; icon: "check"; textId: 7494; Layout.alignment: Qt.AlignRight; implicitWidth: 300 }
                             }
                             Panel {
+                                id: closingModule
                                 objectName: "closingModule"
                                 visible: false
                                 width: parent.width
@@ -338,7 +364,20 @@ Page {
                             Paragraph { objectName: "uiClanNotice"; size: Theme.largeSize; Layout.fillWidth: true }
                         }
                     }
-                    Item { Layout.fillHeight: true }
+                    // The room under the topic carries the clan's crest and name, as a banner over its home.
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        Column {
+                            anchors.centerIn: parent
+                            visible: parent.height > 300
+                            spacing: Theme.gap
+                            opacity: 0.5
+                            Crest { name: clanName.text; letterSize: 100; width: 220; height: 220; anchors.horizontalCenter: parent.horizontalCenter }
+                            Heading { text: clanName.text; size: Theme.headingSize; color: Theme.accent; anchors.horizontalCenter: parent.horizontalCenter }
+                        }
+                    }
                     Button { objectName: "quitButton"; icon: "exit"; textId: 7500; Layout.alignment: Qt.AlignRight; implicitWidth: 360 }
                 }
                 ColumnLayout {

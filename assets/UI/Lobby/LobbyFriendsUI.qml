@@ -81,6 +81,11 @@ Page {
 
     Prototype {
         Rectangle {
+            id: row
+
+            // Only a friend's row tells whether the friend is on line; a request's row carries no state of its sender.
+            readonly property bool online: defaultButtons.visible && !logOff.visible
+
             objectName: "FriOBJ"
             Code.component: "FriendsInfoOBJ"
             width: parent ? parent.width : 0
@@ -94,7 +99,7 @@ Page {
             }
 
             // Lit down its edge while the friend is on line.
-            Rectangle { width: 6; height: parent.height; color: logOff.visible ? Theme.line : Theme.good }
+            Rectangle { width: 6; height: parent.height; color: row.online ? Theme.good : Theme.line }
             Cells {
                 objectName: "QVU"
                 Item {
@@ -102,11 +107,13 @@ Page {
                     implicitHeight: 72
                     Picture { objectName: "Urank"; anchors.fill: parent }
                     Rectangle {
+                        objectName: "onlineMark"
+                        visible: defaultButtons.visible
                         anchors { right: parent.right; bottom: parent.bottom }
                         width: 22
                         height: 22
                         radius: 11
-                        color: logOff.visible ? Theme.faint : Theme.good
+                        color: row.online ? Theme.good : Theme.faint
                         border { color: Theme.panel; width: 3 }
                     }
                 }
@@ -115,6 +122,7 @@ Page {
                 Picture { objectName: "Utitle"; implicitWidth: 200; implicitHeight: 52 }
                 Badge { id: logOff; objectName: "LogOff"; textId: 7423; color: Theme.well; ink: Theme.muted }
                 Row {
+                    id: defaultButtons
                     objectName: "QVUgridBtnDefault"
                     spacing: Theme.gapSmall
                     Button { objectName: "profileButton"; textId: 7424; width: 190 }

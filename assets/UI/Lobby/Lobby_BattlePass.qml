@@ -54,24 +54,30 @@ Page {
     }
     // The rewards of one pass, under its best one.
     component PassPage: Item {
+        id: passPage
+
+        // Cells taller than this would only hold more empty room; a tall screen gives the rest to the best reward.
+        readonly property int bestHeight: Math.max(190, height - 64 - Theme.gap - 600)
+        readonly property int bestPicture: Math.min(bestHeight - 50, 300)
+
         anchors.fill: parent
 
         Rectangle {
             objectName: "rewardObj"
             width: parent.width
-            height: 190
+            height: passPage.bestHeight
             color: Theme.faded(Theme.panel, 0.85)
             border { color: Theme.accent; width: Theme.stroke }
-            Picture { objectName: "rewardImage"; x: 30; anchors.verticalCenter: parent.verticalCenter; width: 140; height: 140 }
+            Picture { objectName: "rewardImage"; x: 30; anchors.verticalCenter: parent.verticalCenter; width: passPage.bestPicture; height: passPage.bestPicture }
             Column {
-                x: 200
+                x: passPage.bestPicture + 60
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 200 - 240
+                width: parent.width - x - 240
                 Note { textId: 7580; capitals: true; color: Theme.accent; width: parent.width }
-                Heading { objectName: "rewardName"; size: Theme.captionSize; width: parent.width; wrapMode: Text.Wrap }
+                Heading { objectName: "rewardName"; size: passPage.bestHeight > 260 ? Theme.headingSize : Theme.captionSize; width: parent.width; wrapMode: Text.Wrap }
             }
         }
-        ScrollList { objectName: "content"; horizontal: true; anchors { fill: parent; topMargin: 190 + Theme.gap; bottomMargin: 64 } }
+        ScrollList { objectName: "content"; horizontal: true; anchors { fill: parent; topMargin: passPage.bestHeight + Theme.gap; bottomMargin: 64 } }
         // What the rail under the rewards tells.
         Row {
             anchors { left: parent.left; bottom: parent.bottom }
@@ -169,7 +175,9 @@ Page {
 
             objectName: "itemObject"
             Code.component: "BattlePassItem"
-            width: 150
+            // A pass with fewer rewards than a wide screen has room for shares the row out among them, up to a width that
+            // still reads as one step.
+            width: parent && parent.parent ? Math.max(150, Math.min(200, Math.floor((parent.parent.width - (parent.children.length - 1) * Theme.gapSmall) / parent.children.length))) : 150
             height: parent ? parent.height : 520
 
             Item {
@@ -192,7 +200,7 @@ Page {
                 id: gift
                 x: 8
                 y: 48
-                width: 134
+                width: cell.width - 16
                 height: cell.height - 72 - 8 - Theme.touch - 48
                 Column {
                     anchors.centerIn: parent
@@ -205,7 +213,7 @@ Page {
                 objectName: "buttonObjs"
                 x: 8
                 anchors { bottom: parent.bottom; bottomMargin: 72 + 8 }
-                width: 134
+                width: cell.width - 16
                 height: Theme.touch
                 Button { objectName: "receiveButton"; anchors.fill: parent; textId: 7572 }
                 Row {

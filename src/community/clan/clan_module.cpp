@@ -133,8 +133,6 @@ void LobbyClanUI::OnClick_ClanTap(int index) {
         Clan_ClanMember_List_Req();
         break;
     case Applicants:
-        // The clan's facts stand beside the applicants, as beside the members, rather than an empty column.
-        infoPage->SetActive(true);
         StartList(ClanList::Applicants);
         applyItemList.clear();
         Clan_AcceptMember_List_Req();

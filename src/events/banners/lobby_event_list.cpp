@@ -32,6 +32,7 @@ void Lobby_EventImage::Init(const EventCollection& collection) {
         Bind(m_image, "m_image");
         Bind(headline, "headline");
         Bind(callToAction, "callToAction");
+        Bind(actionMark, "actionMark");
         GetComponent<Button>()->clicked.Add(this, [this] { OnClick_Event(); });
     }
     if (collection.headline.value > 0)
@@ -46,6 +47,7 @@ void Lobby_EventImage::Init(const EventCollection& collection) {
         e_Name = collection.eventName;
     if (!collection.wepAddress.empty())
         wepAddress = collection.wepAddress;
+    actionMark->SetActive(e_Name == EventName::wepAddress);
 }
 
 void Lobby_EventImage::OnClick_Event() {

@@ -32,6 +32,8 @@ public:
     Ref<Image> m_image;
     Ref<Text> headline;
     Ref<Text> callToAction;
+    /// The arrow after the call to action, shown only where a press opens something.
+    Ref<Object> actionMark;
     int myNumber = 0;
     std::string wepAddress;
     SpritePtr applySprite;

@@ -108,6 +108,8 @@ protected:
         Exchange();
         Shot("applicants-" + suffix);
         EXPECT_TRUE(ShowsText("applyContent", "2026.12.28"));
+        // The applicants' tab shows none of the info, record and grading pages.
+        EXPECT_FALSE(IsShown("infoPage") || IsShown("recordPage") || IsShown("gradingPage"));
         Tap("Accept_Button");
         Exchange();
         EXPECT_EQ(standIn.AccountOf("Kite").clanGrade, GradeInClan::GRADE_REGULAR);

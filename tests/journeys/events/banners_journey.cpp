@@ -41,6 +41,11 @@ TEST_F(Banners, TheStripAdvancesEveryThreeSecondsAndAJumpStepsThroughAtTripleSpe
 
 TEST_F(Banners, OnlyTheSurveyBannerOpensTheForm) {
     EnterLobby();
+    // Only the banner that a press acts on ends its call to action with an arrow.
+    std::vector<bool> marked;
+    for (const Lobby_EventImage* banner : Shown("mask_ImagePosition").GetComponentsInChildren<Lobby_EventImage>())
+        marked.push_back(banner->actionMark->active());
+    EXPECT_EQ(marked, (std::vector<bool>{false, false, true}));
     std::vector<std::string> opened;
     const auto listening = Application::onUrlOpened().Add([&opened](const std::string& url) { opened.push_back(url); });
     Tap("mask_ImagePosition");

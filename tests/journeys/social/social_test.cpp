@@ -1,4 +1,5 @@
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect.h"
 #include "support/battle_journey.h"
 
 namespace corvane {
@@ -23,6 +24,11 @@ protected:
         Wait(screen);
         Exchange();
     }
+    /// Whether a widget is drawn: the template can hide a part of an active row by a rule of its own.
+    static bool IsDrawn(std::string_view name) {
+        const Object* widget = Driver::FindShown(name);
+        return widget && widget->GetComponent<Rect>()->property("visible").AsBool();
+    }
 };
 
 TEST_F(Social, ChannelLinesAppearOnceAndListedWordsAreMasked) {
@@ -46,6 +52,9 @@ TEST_F(Social, AnAcceptedRequestListsTheFriendWhoseMarkFollowsALogout) {
     Open("menuPanel/friendButton", "LobbyFriendsUI");
     Tap("tab3");
     Exchange();
+    // A request tells nothing of whether its sender is on line, so its row shows neither state.
+    EXPECT_TRUE(IsShown("acceptButton"));
+    EXPECT_FALSE(IsShown("LogOff") || IsDrawn("onlineMark"));
     Tap("acceptButton");
     Tap("tab1");
     Exchange();
@@ -53,6 +62,7 @@ TEST_F(Social, AnAcceptedRequestListsTheFriendWhoseMarkFollowsALogout) {
     EXPECT_TRUE(tiger.Has(QV_MESSENGER_EX_ADDFRIEND_NOTICE));
     EXPECT_EQ(TextOf("Uname"), "Tiger");
     EXPECT_FALSE(IsShown("LogOff"));
+    EXPECT_TRUE(IsDrawn("onlineMark"));
     tiger.Disconnect();
     Exchange();
     EXPECT_TRUE(IsShown("LogOff"));

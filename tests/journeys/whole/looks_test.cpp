@@ -590,6 +590,42 @@ TEST_P(PopupLooks, NoCommunityScreenOfAFullClanNorTheBattlePassOfAVeteranCutsATe
     Inspect("battle-pass-progress-sp");
 }
 
+TEST_P(PopupLooks, NoClanScreenOfAPlainMemberCutsATextOrCoversAControl) {
+    constexpr std::string_view kNames[] = {"Nightingale", "Wanderer", "Kestrel", "Wren", "Harrier"};
+    server::Account& master = standIn.AccountOf("Nightingale");
+    MakeVeteran(master, 1);
+    server::StoredClan& clan = server::FoundClan(standIn.server(), master, "Night Owls");
+    clan.point = 1'250;
+    clan.wins = 48;
+    clan.losses = 21;
+    clan.topic = "Training on Friday evenings, matches on Sundays. Bring a headset.";
+    for (int i = 1; i < static_cast<int>(std::size(kNames)); ++i) {
+        server::Account& account = standIn.AccountOf(std::string{kNames[i]});
+        MakeVeteran(account, i + 1);
+        server::AddToClan(standIn.server(), clan, account,
+                          i == 1 ? GradeInClan::GRADE_STEP : GradeInClan::GRADE_REGULAR);
+    }
+    MakeVeteran(robin(), 0);
+    server::AddToClan(standIn.server(), clan, robin());
+    server::FoundClan(standIn.server(), standIn.AccountOf("Starling"), "Bravo Company").point = 2'400;
+    EnterLobby();
+
+    OpenFromMenu("clanButton", "LobbyClanUI");
+    Step(10);
+    if (IsShown("masterTaps") || !IsShown("normalPage"))
+        GiveUp("a plain member sees the master's controls");
+    Inspect("community-member-clan-home");
+    for (const std::string_view tab : {"clanTab1", "clanTab2", "clanTab3"}) {
+        Tap(tab);
+        Step(10);
+        Inspect(fmt::format("community-member-clan-{}", tab));
+    }
+    Tap("clanTab2");
+    Tap("recordButton");
+    Step(10);
+    Inspect("community-member-clan-record");
+}
+
 TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
     constexpr int kLifelineIII = 53;
     constexpr int kTitle = 2053;
