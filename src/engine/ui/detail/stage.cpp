@@ -340,8 +340,8 @@ void FindDrawn(const QQuickItem& item, const QQuickItem& root, QRectF frame, std
     } else if (picture && picture->sprite() && picture->property("drawn").toBool()) {
         const QRectF area = item.mapRectToItem(&root, picture->paintedArea()) & frame;
         if (!area.isEmpty())
-            found.push_back({&item, ScreenOf(item), area, false, HasWords(*picture),
-                             "picture " + picture->sprite()->path()});
+            found.push_back(
+                {&item, ScreenOf(item), area, false, HasWords(*picture), "picture " + picture->sprite()->path()});
     }
     for (auto child = under; child != children.end(); ++child)
         FindDrawn(**child, root, frame, found);
