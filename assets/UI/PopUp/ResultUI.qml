@@ -25,8 +25,8 @@ Overlay {
         border { color: Theme.edge; width: Theme.stroke }
 
         Icon { id: icon; x: 22; anchors.verticalCenter: parent.verticalCenter; size: 56 }
-        Note { id: caption; x: 96; y: 12; width: 204; size: 22 }
-        Heading { id: amount; x: 96; y: 44; width: 204; height: 60; size: 58 }
+        Note { id: caption; x: 96; y: 6; width: 204; size: 22 }
+        Heading { id: amount; x: 96; y: 52; width: 204; height: 52; size: 48 }
     }
 
     Code.component: "ResultUI"
@@ -59,10 +59,12 @@ Overlay {
                 y: table.rowY(modelData) + 8
                 width: 40
                 height: 40
-                radius: 20
-                color: ["#FFC83D", "#C9D3DD", "#D08A52"][index % 3]
+                readonly property color medal: ["#FFC83D", "#C9D3DD", "#D08A52"][index % 3]
 
-                Heading { anchors { fill: parent; topMargin: 3 } text: index % 3 + 1; size: 32; centered: true; color: Theme.accentText }
+                // A ring round the row's own place number, which it must not hide.
+                radius: 20
+                color: Theme.faded(medal, 0.22)
+                border { width: 3; color: medal }
             }
         }
     }

@@ -296,7 +296,15 @@ struct Drawn {
     /// A picture with words in it reads as a text: nothing may be written on it.
     bool hasWords;
     std::string what;
+    /// A surface that nothing under it shows through, as the panel of a menu that folds out over a page.
+    bool isOpaque = false;
 };
+
+bool IsOpaqueSurface(const QQuickItem& item) {
+    if (!item.inherits("QQuickRectangle") && !qobject_cast<const PlateItem*>(&item))
+        return false;
+    return item.property("color").value<QColor>().alpha() == 255 && Opacity(item) >= 1;
+}
 
 const Object* ScreenOf(const QQuickItem& item) {
     for (const QQuickItem* step = &item; step; step = step->parentItem()) {
@@ -337,6 +345,10 @@ void FindDrawn(const QQuickItem& item, const QQuickItem& root, QRectF frame, std
         const QRectF area = item.mapRectToItem(&root, item.boundingRect()) & frame;
         if (!area.isEmpty())
             found.push_back({&item, ScreenOf(item), area, true, false, "\"" + text.toStdString() + "\""});
+    } else if (IsOpaqueSurface(item)) {
+        const QRectF area = item.mapRectToItem(&root, QRectF{0, 0, item.width(), item.height()}) & frame;
+        if (!area.isEmpty())
+            found.push_back({&item, ScreenOf(item), area, false, false, "surface", true});
     } else if (picture && picture->sprite() && picture->property("drawn").toBool()) {
         const QRectF area = item.mapRectToItem(&root, picture->paintedArea()) & frame;
         if (!area.isEmpty())
@@ -354,6 +366,22 @@ std::vector<std::string> Stage::CoveredTexts() {
     Settle();
     std::vector<Drawn> drawn;
     FindDrawn(*root_, *root_, QRectF{0, 0, root_->width(), root_->height()}, drawn);
+    // What an opaque surface of its screen lies wholly on cannot be seen, and so neither covers nor is covered.
+    std::vector<bool> isHidden(drawn.size(), false);
+    for (std::size_t surface = 0; surface < drawn.size(); ++surface) {
+        if (!drawn[surface].isOpaque)
+            continue;
+        const QRectF reach = drawn[surface].area.adjusted(-kSlack, -kSlack, kSlack, kSlack);
+        for (std::size_t under = 0; under < surface; ++under)
+            isHidden[under] =
+                isHidden[under] || (drawn[under].screen == drawn[surface].screen && reach.contains(drawn[under].area));
+    }
+    std::vector<Drawn> seen;
+    for (std::size_t one = 0; one < drawn.size(); ++one) {
+        if (!isHidden[one] && !drawn[one].isOpaque)
+            seen.push_back(std::move(drawn[one]));
+    }
+    drawn = std::move(seen);
     std::vector<std::string> found;
     for (auto under = drawn.begin(); under != drawn.end(); ++under) {
         for (auto over = std::next(under); over != drawn.end(); ++over) {
