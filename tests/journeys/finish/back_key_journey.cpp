@@ -16,6 +16,7 @@ TEST_F(LobbyJourney, TheBackKeyClosesANoticeBeforeThePageUnderIt) {
     Wait("Lobby_EventPageUI");
     Tap("dailyMissionTab");
     Run(0.3f);
+    Shot("daily-mission-at-nothing");
     Tap("missionCompleteBtn");
     ASSERT_TRUE(ShowsMessage(kNoticeTitle, kMissionUnfinished));
 
