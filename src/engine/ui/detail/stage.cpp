@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QJSValue>
 #include <QOpenGLContext>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
@@ -302,6 +303,10 @@ struct Drawn {
 
 bool IsOpaqueSurface(const QQuickItem& item) {
     if (!item.inherits("QQuickRectangle") && !qobject_cast<const PlateItem*>(&item))
+        return false;
+    // A gradient, which replaces the colour, may fade to nothing.
+    if (const QJSValue gradient = item.property("gradient").value<QJSValue>();
+        !gradient.isUndefined() && !gradient.isNull())
         return false;
     return item.property("color").value<QColor>().alpha() == 255 && Opacity(item) >= 1;
 }
