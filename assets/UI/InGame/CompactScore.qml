@@ -38,8 +38,8 @@ Item {
         height: 96
         color: Theme.faded(Theme.backdrop, 0.82)
 
-        Heading { objectName: "uiTime"; y: 6; width: parent.width; height: 58; size: 58; centered: true; bestFit: false }
-        Note { objectName: "uiCondition"; y: 62; width: parent.width; height: 28; size: 19; bold: true; centered: true; color: Theme.accent }
+        Heading { objectName: "uiTime"; y: 4; width: parent.width; height: 56; size: 52; centered: true; bestFit: false }
+        Note { objectName: "uiCondition"; y: 64; width: parent.width; height: 28; size: 19; bold: true; centered: true; color: Theme.accent }
     }
 
     Code.component: "MiniScoreUI"

@@ -117,9 +117,16 @@ Overlay {
         CornerButton { objectName: "optionButton"; icon: "settings" }
         CornerButton { objectName: "escapeButton"; icon: "exit"; Code.components: ({ ButtonInput: { Key: "Escape" } }) }
     }
-    KillFeed { objectName: "killLogUI"; anchors { right: parent.right; rightMargin: Theme.padding } y: hud.onPhone || hud.width < 1700 ? 124 : Theme.gap }
+    // The round's banner has the top to itself while it shows: the feed's rows would run under its words.
+    KillFeed {
+        objectName: "killLogUI"
+        anchors { right: parent.right; rightMargin: Theme.padding }
+        y: hud.onPhone || hud.width < 1700 ? 124 : Theme.gap
+        opacity: winTeam.visible ? 0 : 1
+    }
     Item { objectName: "noticeTr"; anchors.horizontalCenter: parent.horizontalCenter; y: 320; width: 820; height: 72 }
     Item {
+        id: winTeam
         objectName: "WinTeamTr"
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter

@@ -6,7 +6,8 @@ import Kit
 Page {
     component BadgeCell: Card {
         Code.component: "Item_Emblem"
-        Picture { objectName: "MainImage"; anchors { fill: parent; margins: 20 } }
+        // Clear of the lock in the corner, which must not lie on a title's words.
+        Picture { objectName: "MainImage"; anchors { fill: parent; margins: 20; leftMargin: 60; rightMargin: 60 } }
         Rectangle {
             objectName: "Lock"
             anchors { fill: parent; margins: Theme.stroke }

@@ -180,7 +180,15 @@ Page {
                     height: Theme.touch
 
                     Rectangle { anchors.fill: parent; color: Theme.faded(position.hovered ? Theme.hover : Theme.panel, 0.7); border { width: Theme.stroke; color: Theme.edge } }
-                    Label { visible: !cover.visible; anchors.fill: parent; textId: 6875; centered: true; size: Theme.smallSize; color: Theme.faint }
+                    // Says the position is free only while no member's widget stands in it.
+                    Label {
+                        visible: !cover.visible && !Array.from(position.children).some(child => child.objectName.startsWith("playerSlotObj") && child.visible)
+                        anchors.fill: parent
+                        textId: 6875
+                        centered: true
+                        size: Theme.smallSize
+                        color: Theme.faint
+                    }
                     Rectangle {
                         id: cover
                         objectName: "SlotOff"

@@ -233,10 +233,21 @@ Page {
                     Item {
                         implicitHeight: Theme.touch
                         Layout.fillWidth: true
-                        Badge { objectName: "missionClearObj"; visible: false; anchors.verticalCenter: parent.verticalCenter; color: Theme.good; textName: "missionClearText"; textId: 8174 }
+                        Badge { id: cleared; objectName: "missionClearObj"; visible: false; anchors.verticalCenter: parent.verticalCenter; color: Theme.good; textName: "missionClearText"; textId: 8174 }
                         Badge { objectName: "missionCompleteObj"; visible: false; anchors.verticalCenter: parent.verticalCenter; color: Theme.raised; ink: Theme.muted; textId: 8175 }
                     }
-                    PrimaryButton { objectName: "missionCompleteBtn"; icon: "gift"; textId: 8176; implicitWidth: 420 }
+                    // Pressable at any progress, to be told why nothing can be claimed yet, but the main action only
+                    // once the mission is cleared.
+                    Button {
+                        objectName: "missionCompleteBtn"
+                        icon: "gift"
+                        textId: 8176
+                        implicitWidth: 420
+                        size: Theme.headingSize
+                        fill: cleared.visible ? Theme.accent : Theme.raised
+                        edge: cleared.visible ? "#FFD27A" : Theme.line
+                        ink: cleared.visible ? Theme.accentText : Theme.muted
+                    }
                 }
             }
             Panel {

@@ -28,7 +28,6 @@ Item {
         objectName: "playerButton"
         fill: Theme.raised
 
-        Picture { objectName: "titleImage"; anchors { fill: parent; leftMargin: Theme.touch } crops: true; opacity: 0.22 }
         Rectangle { visible: member.mine; anchors.fill: parent; color: "transparent"; border { width: Theme.stroke; color: Theme.accent } }
         Cells {
             anchors { leftMargin: 12; rightMargin: Theme.gap }
@@ -40,8 +39,17 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: 72
 
-                Label { objectName: "nickText"; width: parent.width; height: clan.text === "" ? 72 : 42; bold: true }
-                Label { id: clan; objectName: "clanText"; y: 40; width: parent.width; height: 30; size: 22; color: Theme.muted }
+                Label { objectName: "nickText"; width: parent.width; height: 42; bold: true }
+                // The title's plate bears words, so it has a place of its own under the nickname, beside the clan.
+                Row {
+                    y: 44
+                    width: parent.width
+                    height: 28
+                    spacing: 8
+
+                    Picture { id: title; objectName: "titleImage"; width: Math.min(207, parent.width * 0.6); height: parent.height }
+                    Label { objectName: "clanText"; width: parent.width - title.width - parent.spacing; height: parent.height; size: 22; color: Theme.muted }
+                }
             }
             Icon { objectName: "captainObj"; visible: false; icon: "crown"; size: 40; color: Theme.accent }
             Picture { objectName: "countryImage"; implicitWidth: 42; implicitHeight: 28 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Engine
 import Kit
+import "../Shop"
 
 Dialog {
     // One discounted offer.
@@ -9,7 +10,9 @@ Dialog {
         id: offer
 
         property int slot
+        property bool isCash: false
 
+        objectName: "offer" + slot
         color: Theme.faded(Theme.raised, 0.8)
         border { color: Theme.line; width: Theme.stroke }
         Layout.fillWidth: true
@@ -23,8 +26,14 @@ Dialog {
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 260; margins: Theme.padding }
             spacing: 4
             Label { objectName: "itemName" + offer.slot; size: Theme.largeSize; bold: true; centered: true; width: parent.width }
+            // Both prices are in the currency whose mark stands before the new one.
             Note { objectName: "itemPrice" + offer.slot; centered: true; font.strikeout: true; width: parent.width }
-            Heading { objectName: "itemDPrice" + offer.slot; size: Theme.headingSize; color: Theme.accent; centered: true; width: parent.width }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                Currency { isCash: offer.isCash; size: 40; anchors.verticalCenter: parent.verticalCenter }
+                Heading { objectName: "itemDPrice" + offer.slot; size: Theme.headingSize; color: Theme.accent; width: Math.min(implicitWidth, offer.width - 120) }
+            }
         }
         Button { objectName: "buyButton" + offer.slot; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.padding } icon: "shop"; textId: 7582 }
     }

@@ -35,7 +35,8 @@ Dialog {
             objectName: "socksBtnDisable"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.padding }
             height: Theme.touch
-            color: Theme.faded(Theme.well, 0.85)
+            // Opaque, so that the caption of the button it stands in for does not show through.
+            color: Theme.well
             Row { anchors.centerIn: parent; spacing: 6; Icon { icon: "lock"; width: 30; height: 30; color: Theme.muted } Note { textId: 7593 } }
         }
         Rectangle {

@@ -147,13 +147,16 @@ Overlay {
             Hint { x: shopCopy.x + shopCopy.width + 260; anchors.verticalCenter: shopCopy.verticalCenter; textId: 1660 }
         }
         Stage {
+            id: shopStage
             objectName: "panel1"
             visible: false
 
-            // Beside the shop's list, over the preview, so that every offer stays in reach.
+            // Beside the shop's list, over the preview, so that every offer and the list's own buttons stay in reach:
+            // narrow enough to stay right of the list at every aspect.
             Rectangle {
+                id: shopGuideBox
                 anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
-                width: 620
+                width: 500
                 height: shopGuide.implicitHeight + 2 * Theme.padding
                 color: Theme.faded(Theme.panel, 0.96)
                 border { color: Theme.accent; width: Theme.stroke }
@@ -164,6 +167,7 @@ Overlay {
             }
         }
         Stage {
+            id: backStage
             objectName: "panel2"
             visible: false
 
@@ -210,6 +214,7 @@ Overlay {
             Hint { anchors { right: emblemCopy.left; rightMargin: 290 } anchors.verticalCenter: emblemCopy.verticalCenter; textId: 1664 }
         }
         Stage {
+            id: emblemStage
             objectName: "panel4"
             visible: false
 
@@ -229,6 +234,7 @@ Overlay {
             }
         }
         Stage {
+            id: titleStage
             objectName: "panel5"
             visible: false
 
@@ -403,13 +409,21 @@ Overlay {
         }
     }
 
-    // Always at hand: in the lobby under its promotions, in a battle under the player's name. It lies over whatever
-    // screen is open, so it has a plate of its own.
+    // Always at hand, and never on what the guide points at: in a battle under the player's name; on the shop's
+    // page just above the guide's box, over the preview; on the emblems' page in the corner under the emblem on show;
+    // on the main page in the band between the player's card and the menu; while the back button is pointed at, in
+    // the corner over the shop's preview.
     Stage {
         Button {
+            readonly property bool onEmblems: emblemStage.visible || titleStage.visible
+
             objectName: "giveUpButton"
-            x: guide.inBattle ? Theme.margin : parent.width - width - Theme.margin
-            y: guide.inBattle ? 120 : Theme.topBar + Theme.gap + 116 + Theme.gap
+            x: guide.inBattle || onEmblems || !(shopStage.visible || backStage.visible) ? Theme.margin
+                                                                                       : parent.width - width - Theme.margin
+            y: guide.inBattle ? 120
+                              : shopStage.visible ? shopGuideBox.y - height - Theme.gap
+                                                  : onEmblems || backStage.visible ? parent.height - height - Theme.margin
+                                                                                   : Theme.topBar + Theme.gap + 288 + 2
             icon: "exit"
             textId: 1672
             implicitWidth: 400

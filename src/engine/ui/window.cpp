@@ -125,4 +125,8 @@ std::vector<std::string> Window::CutTexts() {
     return Stage::instance().CutTexts();
 }
 
+std::vector<std::string> Window::CoveredTexts() {
+    return Stage::instance().CoveredTexts();
+}
+
 } // namespace corvane

@@ -61,6 +61,9 @@ public:
     /// Every shown text, named or not, that does not fit its box: elided, taller than its box, or off the screen. Each
     /// is told as the path of the named item it lies in and the text itself.
     static std::vector<std::string> CutTexts();
+    /// Every shown text, named or not, that another text or a picture of the same screen is drawn on, or that is drawn
+    /// on a picture with words in it; each told as the two that meet.
+    static std::vector<std::string> CoveredTexts();
 
     // Input that takes the same way as the system's. It arrives in the next frame. On a phone platform the mouse's left
     // button is a finger.

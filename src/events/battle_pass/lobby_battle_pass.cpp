@@ -20,7 +20,7 @@ using battle_pass::kSlots;
 constexpr TextId kCashTitle{2627};
 constexpr TextId kSpTitle{2628};
 constexpr TextId kPassBought{2624};
-constexpr TextId kPassBoughtText{1180};
+constexpr TextId kPassBoughtText{2626};
 constexpr std::string_view kPriceLabel = "100,000 SP";
 constexpr std::string_view kPreviewFont = "Font/sui generis rg";
 constexpr int kCashTrack = 0;

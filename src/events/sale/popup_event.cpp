@@ -44,6 +44,7 @@ void Popup_Event::OnCreate() {
         Bind(itemDPrice.emplace_back(), "itemDPrice" + slot);
         Bind(itemImages.emplace_back(), "itemImage" + slot);
         Bind(itemPossesion.emplace_back(), "itemPossesion" + slot);
+        Bind(offerCards.emplace_back(), "offer" + slot);
         BindClick("buyButton" + slot, &Popup_Event::OnClick_Buy, static_cast<int>(i));
     }
     Bind(checkBox, "checkBox");
@@ -97,6 +98,7 @@ void Popup_Event::SetData() {
         itemDiscount[i]->SetText("-" + std::to_string(entry.discount) + "%");
         itemDPrice[i]->SetText(Format(kThousands, entry.prices.empty() ? 0 : entry.prices.front()));
         itemImages[i]->SetSprite(GetShopImage("Item", name, true));
+        offerCards[i]->GetComponent<Rect>()->SetProperty("isCash", ToLower(OfferText(entry.cid, "PRICE_TYPE")) == "c");
         const std::string weapon = GetPackageItem(entry.cid);
         itemPossesion[i]->SetActive(sale::IsOwned(entry, weapon, !weapon.empty() && HoldsItem(weapon)));
     }

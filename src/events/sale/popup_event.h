@@ -39,6 +39,8 @@ private:
     std::vector<Ref<Text>> itemDPrice;
     std::vector<Ref<Image>> itemImages;
     std::vector<Ref<Object>> itemPossesion;
+    /// Each offer's card, which shows the mark of the currency its prices are in.
+    std::vector<Ref<Object>> offerCards;
     Ref<Object> checkBox;
     Ref<Object> checkOn;
 };

@@ -25,6 +25,8 @@ public:
     void OnOpen(const UIArgs& args = {}) override;
     void Onclick_OK() { Answer(true); }
     void Onclick_Cancel() { Answer(false); }
+    /// The back key answers as the button that changes nothing: cancel where there is one, else the only button.
+    void OnBackKey() { Answer(!twoButtons->active()); }
 
 private:
     void Show(const Args& message);

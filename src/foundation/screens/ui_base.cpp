@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/window.h"
 #include "foundation/screens/ui_manager.h"
+#include "foundation/texts/language_manager.h"
 #include "network/wire/commands.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,17 @@ std::string NumberedImageName(int number, std::string_view set, int size) {
     if (set == UIBase::kTitleImage)
         return fmt::format("{}title_{}", size == 0 ? "" : "444x60_", badge);
     return fmt::format("{}{}", set, number);
+}
+
+std::string_view LanguageFolder() {
+    switch (TLanguageManager::language()) {
+    case TLanguageManager::Language::Korean: return "ko";
+    case TLanguageManager::Language::English: return "en";
+    case TLanguageManager::Language::Thai: return "th";
+    case TLanguageManager::Language::Filipino: return "fil";
+    case TLanguageManager::Language::None: break;
+    }
+    return {};
 }
 
 } // namespace
@@ -102,6 +114,14 @@ SpritePtr UIBase::GetImage(int number, std::string_view set, int size) {
 }
 
 SpritePtr UIBase::GetImage(std::string_view name, std::string_view set) {
+    // A title's plate bears words, so each language has its own; the one outside the folders stands for any other.
+    if (set == kTitleImage) {
+        if (const std::string_view folder = LanguageFolder(); !folder.empty()) {
+            if (SpritePtr plate =
+                    Sprite::Load(fmt::format("UI/Lobby/Image/{}/{}/{}", set, folder, name), Need::Optional))
+                return plate;
+        }
+    }
     return Sprite::Load(fmt::format("UI/Lobby/Image/{}/{}", set, name), Need::Optional);
 }
 

@@ -171,6 +171,8 @@ void LobbyShopUI::ShowPurchase() {
                 guide->Tutorial_NextStageOpen();
             }
         }
+        // The guide's purchase shows as owned at once, as any other does.
+        RefreshItem();
         return;
     }
     const auto* buyAll = UIManager::FindUI<Popup_PurchaseAll>();
@@ -188,7 +190,8 @@ void LobbyShopUI::SetBasicCharacter() {
     LobbyUserData& account = MyAccount();
     if (account.qv_character.empty())
         return;
-    account.fg_usn = account.qv_character.front().ig_usn;
+    // The newest character is the one just bought; an account that had none before has only that one.
+    account.fg_usn = account.qv_character.back().ig_usn;
     SendToGameServer(QV_SAVEBASICCHARACTERINDB_REQ, account.fg_usn);
     if (Lobby_MainUI::Instance)
         Lobby_MainUI::Instance->ViewCharacter(false);

@@ -3,6 +3,7 @@
 #include "battle_scene/tutorial/tutorial.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "foundation/popups/text_ui.h"
 #include "foundation/screens/ui_manager.h"
 #include "foundation/widgets/button_animation.h"
 #include "items/inventory/inventory_ui.h"
@@ -30,12 +31,18 @@ bool IsHome(eUItype screen) {
     return screen == eUItype::Lobby_MainUI || screen == eUItype::LobbyTopUI;
 }
 
-UIBase* FirstOpenPopup() {
+/// The shown popup in front of the others: the back key closes what the player sees first, not what opened first.
+UIBase* FrontOpenPopup() {
+    UIBase* front = nullptr;
     for (UIBase* popup : UIManager::GetUIGroupList(eUIGroup::PopUp)) {
-        if (popup->isOpen() && popup->type() != eUItype::LobbyTopUI)
-            return popup;
+        if (!popup->isOpen() || popup->type() == eUItype::LobbyTopUI)
+            continue;
+        const Object* parent = popup->object().parent();
+        if (!front ||
+            (parent == front->object().parent() && popup->object().siblingIndex() > front->object().siblingIndex()))
+            front = popup;
     }
-    return nullptr;
+    return front;
 }
 
 void GoBackInWebView(WebViewController& screen) {
@@ -75,7 +82,13 @@ void LobbyTopUI::OnBackKey() {
         GoBackInWebView(*webScreen);
         return;
     }
-    UIBase* popup = FirstOpenPopup();
+    // A message box stands in front of every popup and waits for its answer.
+    if (auto* box = UIManager::IfOpen<TextUI>()) {
+        ButtonAnimation::PlayButtonSound();
+        box->OnBackKey();
+        return;
+    }
+    UIBase* popup = FrontOpenPopup();
     const std::vector<eUItype>& history = UIManager::instance().nowUI;
     if (!popup && history.empty())
         return;

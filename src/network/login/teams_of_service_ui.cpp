@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "foundation/screens/ui_manager.h"
 
 namespace corvane {
 namespace {
@@ -11,6 +12,15 @@ namespace {
 constexpr std::string_view kConsentKey = "ServiceCheck";
 constexpr const char* kGiven = "TRUE";
 constexpr const char* kNotGiven = "FALSE";
+constexpr TextId kNoBrowser{6616};
+constexpr TextId kReadItThere{6617};
+
+/// Where no browser opens, the player is given the address to read the page elsewhere.
+void OpenPage(const std::string& address) {
+    if (!Application::OpenUrl(address))
+        UIManager::OpenTextUI(UIBase::GetLanguageText(kNoBrowser),
+                              Format(UIBase::GetLanguageText(kReadItThere), address));
+}
 
 } // namespace
 
@@ -31,11 +41,11 @@ void TeamsOfServiceUI::OnCreate() {
 }
 
 void TeamsOfServiceUI::OnClickBtn_TERM_OF_SERVICE_OPEN() {
-    Application::OpenUrl(Settings::String("terms_url"));
+    OpenPage(Settings::String("terms_url"));
 }
 
 void TeamsOfServiceUI::OnClickBtn_PRIVACY_POLICY_OPEN() {
-    Application::OpenUrl(Settings::String("privacy_url"));
+    OpenPage(Settings::String("privacy_url"));
 }
 
 void TeamsOfServiceUI::OnClickBtn_CONSENT() {

@@ -61,6 +61,31 @@ TEST_F(Widgets, CutTextsAreFoundNamedOrNotAndOnlyWhereAPlayerSeesThem) {
                             EndsWith("/narrow \"A caption wider than its button\" runs over the edge of its control")));
 }
 
+TEST_F(Widgets, ATextIsCoveredByATextOrAPictureOverItOrByTheWordsUnderIt) {
+    ShowQml(R"(Item { anchors.fill: parent; Item { objectName: "box"
+        Label { x: 10; y: 10; width: 300; height: 40; text: "Under a text" }
+        Label { x: 20; y: 15; width: 300; height: 40; text: "Over it" }
+        Label { x: 10; y: 100; width: 300; height: 40; text: "Under a lock" }
+        Picture { x: 40; y: 100; width: 40; height: 40; sprite: "Icons/lock" }
+        Picture { x: 10; y: 200; width: 444; height: 60; sprite: "UI/Lobby/Image/TitleImage/title_390" }
+        Label { x: 20; y: 210; width: 200; height: 40; text: "On a plate" }
+        Picture { x: 10; y: 300; width: 200; height: 60; keepsAspect: false; sprite: "Icons/lock" }
+        Label { x: 20; y: 310; width: 100; height: 40; text: "On a picture without words" }
+        Label { x: 10; y: 400; width: 300; height: 40; text: "Under a panel" }
+        Rectangle { x: 0; y: 390; width: 400; height: 60; color: "#17212C"
+            Label { x: 10; y: 10; width: 300; height: 40; text: "On the panel" } }
+        Label { x: 10; y: 500; width: 300; height: 40; text: "Under a fading band" }
+        Rectangle { x: 0; y: 490; width: 400; height: 60
+            gradient: Gradient { GradientStop { position: 0; color: "transparent" } GradientStop { position: 1; color: "#17212C" } }
+            Label { x: 10; y: 10; width: 300; height: 40; text: "On the band" } } } })");
+    EXPECT_THAT(Window::CoveredTexts(),
+                ElementsAre(AllOf(HasSubstr("\"Over it\" is drawn over"), EndsWith("\"Under a text\"")),
+                            AllOf(HasSubstr("picture Icons/lock is drawn over"), EndsWith("\"Under a lock\"")),
+                            AllOf(HasSubstr("\"On a plate\" is drawn over"),
+                                  EndsWith("picture UI/Lobby/Image/TitleImage/title_390")),
+                            AllOf(HasSubstr("\"On the band\" is drawn over"), EndsWith("\"Under a fading band\""))));
+}
+
 TEST_F(Widgets, ALongTextShrinksAndThenElidesInsideItsBox) {
     ShowQml(R"(Item { Label { objectName: "line"; width: 200; height: 40 } })");
     const Rect& box = Get<Rect>("line");

@@ -43,7 +43,7 @@ TEST_F(Attendance, TheDaysClaimIsGrantedOnceAndStaysClaimedAcrossALogin) {
     ASSERT_EQ(page().dayCells().size(), 28u);
     EXPECT_TRUE(day(1).isClaimable() && day(1).isToday());
     EXPECT_FALSE(day(2).isClaimable() || day(2).isReceived());
-    EXPECT_EQ(TextOf("eventRemainingWork"), "28 DAYS LEFT");
+    EXPECT_EQ(TextOf("eventRemainingWork"), "28 LEFT TO CLAIM");
 
     Tap(*day(1).object().FindDescendant("receiveButton"));
     Run(0.3f);
@@ -51,14 +51,14 @@ TEST_F(Attendance, TheDaysClaimIsGrantedOnceAndStaysClaimedAcrossALogin) {
     EXPECT_EQ(claim.Read<std::int32_t>(), 1);
     EXPECT_EQ(claim.Read<std::int32_t>(), Lobby_EventPageUI::Get_Month());
     Shot("attendance-reward");
-    EXPECT_EQ(TextOf("itemText"), "<color=#ffffff>Repair Coupon 1pc</color>");
+    EXPECT_EQ(TextOf("itemText"), "<color=#ffffff>Repair Coupon 1 pc</color>");
     // The grant and the reward notice both show the reward, in one popup.
     EXPECT_EQ(std::ranges::count(Driver::OpenScreens(), "Popup_RewardResultMessageUI"), 1);
     EXPECT_FALSE(IsOpen("Popup_LoadingUI"));
     EXPECT_TRUE(day(1).isReceived());
     EXPECT_FALSE(day(1).isClaimable());
     EXPECT_FALSE(IsShown("attendanceNoticeObj"));
-    EXPECT_EQ(TextOf("eventRemainingWork"), "27 DAYS LEFT");
+    EXPECT_EQ(TextOf("eventRemainingWork"), "27 LEFT TO CLAIM");
     EXPECT_EQ(MyAccount().qv_webitem.Find(kRepairCoupon)->item_count, 3);
     Tap("Popup_RewardResultMessageUI/okButton");
     EXPECT_FALSE(IsOpen("Popup_RewardResultMessageUI"));
@@ -83,7 +83,7 @@ TEST_F(Attendance, TheDaysClaimIsGrantedOnceAndStaysClaimedAcrossALogin) {
     EXPECT_TRUE(day(2).isClaimable());
     Tap(*day(2).object().FindDescendant("receiveButton"));
     Run(0.3f);
-    EXPECT_EQ(TextOf("itemText"), "<color=#ffffff>Supply Voucher 1pc</color>");
+    EXPECT_EQ(TextOf("itemText"), "<color=#ffffff>Supply Voucher 1 pc</color>");
     EXPECT_TRUE(day(2).isReceived());
 }
 
@@ -106,7 +106,7 @@ TEST_F(Attendance, AListBuiltAgainReusesItsCellsAndStopsAtAnEmptyReward) {
     EXPECT_EQ(day(2).itemName(), "Nickname Colour");
     EXPECT_TRUE(day(1).isReceived() && day(2).isReceived());
     EXPECT_FALSE(day(2).isClaimable());
-    EXPECT_EQ(TextOf("eventRemainingWork"), "25 DAYS LEFT");
+    EXPECT_EQ(TextOf("eventRemainingWork"), "25 LEFT TO CLAIM");
 
     Tap("attendanceCouponButton");
     EXPECT_TRUE(ShowsMessage(1772, 1773));
@@ -117,7 +117,7 @@ TEST_F(Attendance, AListBuiltAgainReusesItsCellsAndStopsAtAnEmptyReward) {
     Run(0.3f);
     standIn.tcp.Override(QV_ATTENDANCE_INFO_ACK, I32(0x7f000000), true, I32(0), U32(0xcf000000));
     OpenEventPage();
-    EXPECT_EQ(TextOf("eventRemainingWork"), "1342177280 DAYS LEFT");
+    EXPECT_EQ(TextOf("eventRemainingWork"), "1342177280 LEFT TO CLAIM");
 }
 
 } // namespace

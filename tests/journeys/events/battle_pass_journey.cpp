@@ -62,7 +62,8 @@ TEST_F(BattlePass, AnSpPassCosts100000AndUnlocksItsRewardsUpToThePlayersRank) {
 
     Tap("spSlot1/buyButton");
     Run(0.5f);
-    EXPECT_TRUE(ShowsMessage(2624, 1180));
+    EXPECT_TRUE(ShowsMessage(2624, 2626));
+    Shot("battle-pass-bought");
     EXPECT_EQ(MyAccount().salary, 50'000);
     EXPECT_EQ(robin().sp, 50'000);
     EXPECT_EQ(Looks(kFirstSpSlot), (std::vector<std::string>{"claimable", "claimable", "claimable", "claimable",

@@ -41,7 +41,7 @@ TEST_F(Mailbox, ReceiveAllDeliversEveryPrizeEmptiesTheListAndClearsTheBadge) {
     OpenMailbox();
     Shot("mailbox");
     EXPECT_EQ(TextOf("uiMail"), "REPAIR COUPON");
-    EXPECT_EQ(TextOf("uiExpire"), "29 DAYS LEFT");
+    EXPECT_EQ(TextOf("uiExpire"), "DAYS LEFT: 29");
     EXPECT_FALSE(IsShown("uiNoMail"));
     EXPECT_TRUE(Shown<Button>("LobbyMailUI/btn").isOperable());
 

@@ -64,7 +64,7 @@ TEST_F(Rewards, EachSourceHasItsOwnWordsAndBackground) {
     Shot("reward");
     shows("<color=#ffffff>AK74 30d</color>", "supplyBoxTitle", "unique");
     popup.Init(rifle, 15'000);
-    shows("<color=#ffffff>AK74 1pc</color>", "supplyBoxTitle", "plain");
+    shows("<color=#ffffff>AK74 1 pc</color>", "supplyBoxTitle", "plain");
     popup.Init_WebItem(rare, 1, true);
     shows("<color=#ffffff>Extra Loadouts(1)</color>", "supplyBoxTitle", "normal");
     popup.Init_WebItem(rare, 7, false);

@@ -35,7 +35,7 @@ TEST_F(AccountPopups, OnlyANameThatPassedItsCheckIsRegistered) {
     EXPECT_EQ(TextOf("failed_text"), "This nickname is taken. Try another.");
     Tap("createButton");
     Check("Kingdom");
-    EXPECT_EQ(TextOf("failed_text"), "This nickname cannot be used. \n[KING]");
+    EXPECT_EQ(TextOf("failed_text"), "This nickname cannot be used because of: \n[KING]");
     Shot("nickname-refused");
     Tap("createButton");
     Check("Robin");

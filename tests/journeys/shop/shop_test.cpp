@@ -216,12 +216,23 @@ TEST_F(Shop, TheTutorialsCharacterBecomesTheMainOne) {
     EXPECT_FALSE(IsOpen("TextUI"));
 }
 
+TEST_F(Shop, TheTutorialsCharacterIsWornBesideTheOneTheAccountBeganWith) {
+    robin().tutorialStage = 1;
+    ASSERT_EQ(robin().characters.size(), 1u);
+    OpenShopInTheTutorial();
+    Buy("C0002");
+    ASSERT_EQ(robin().characters.size(), 2u);
+    EXPECT_EQ(robin().mainCharacterSerial, robin().characters.back().ig_usn);
+    EXPECT_TRUE(IsShown("C0002/ownedButton"));
+}
+
 TEST_F(Shop, TheTutorialsWeaponLandsInTheFirstLoadout) {
     robin().tutorialStage = 2;
     OpenShopInTheTutorial();
     EXPECT_FALSE(IsShown("A5264")) << "sold for cash";
     Buy("A1111");
     EXPECT_EQ(robin().FindItem(robin().loadouts.front().iware.front())->itemcode, "A1111");
+    EXPECT_TRUE(IsShown("A1111/ownedButton"));
 }
 
 TEST_F(Shop, AnOwnedWeaponKeepsItsActionsAfterACostumeWasViewed) {

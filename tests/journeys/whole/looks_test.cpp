@@ -133,11 +133,13 @@ protected:
         Game_Optione::instance().LanguageValue.Set(static_cast<int>(GetParam().language) - 1);
     }
 
-    /// Fails for every text that is cut and every two controls that cover each other on what is now shown.
+    /// Fails for every text that is cut or covered and every two controls that cover each other on what is now shown.
     void Inspect(std::string_view what) {
         this->Run(0.6f);
         Journey::Shot(fmt::format("{}-{}", what, NameOf(GetParam())));
         for (const std::string& fault : Window::CutTexts())
+            ADD_FAILURE() << what << ": " << fault;
+        for (const std::string& fault : Window::CoveredTexts())
             ADD_FAILURE() << what << ": " << fault;
         for (const std::string& fault : OverlappingControls())
             ADD_FAILURE() << what << ": " << fault;
@@ -632,6 +634,9 @@ TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
     Puppet captain{standIn, "Kestrel"};
     Puppet guest{standIn, "Nightingale"};
     server::FoundClan(standIn.server(), captain.account(), "Alpha Wolves");
+    // The title that the tutorial gives, which the room shows on the player's slot.
+    constexpr int kReadyForDuty = 390;
+    robin().mainTitle = kReadyForDuty;
     EnterLobby();
 
     captain.Send(QV_CLAN_INVITE_REQ, standIn.clientPlayer().id);
@@ -661,6 +666,7 @@ TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
 
     OpenRoom({.mode = EGameModeType::MODETYPE_TEAMSLAYER}, {&guest});
     Step(10);
+    Inspect("Lobby_EnterRoomUI-members");
     TapText("Nightingale");
     LookAtPopup("profileButton", "Popup_UserProfileUI");
     TapText("Nightingale");

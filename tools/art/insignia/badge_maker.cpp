@@ -1,5 +1,6 @@
 // `emblem ID symbol= tier=` draws an emblem: a symbol struck in metal on a frame that grows grander with the tier.
-// `titleplate ID symbol= tier= text=` draws a title: a plate with a small medallion and the title's words.
+// `titleplate ID symbol= tier= text= words=` draws a title: a plate with a small medallion and the title's words, once
+// with `text` and once for each language with the line `words` of the texts' table.
 //
 // Tiers run from 1 (bronze medallion) through 2 (silver hexagon) and 3 (gold shield) to 4 (crimson in a golden star).
 
@@ -7,8 +8,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace corvane::art {
 namespace {
@@ -183,33 +187,116 @@ std::string Stripes(int tier, std::string_view metal) {
     return fmt::format(R"~(<g fill="{}" fill-opacity=".8">{}</g>)~", metal, stripes);
 }
 
-void MakeTitlePlate(const Statement& plate, Job& job) {
-    plate.Allow({"symbol", "tier", "text"});
-    const Tier& colours = TierOf(plate);
-    const int tier = plate.integer("tier");
-    const std::string words = plate.text("text");
+/// The fields of one line of the texts' table; a field in double quotes may hold commas and doubled quotes.
+std::vector<std::string> CsvFields(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool isQuoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && isQuoted && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            isQuoted = !isQuoted;
+        } else if (c == ',' && !isQuoted) {
+            fields.emplace_back();
+        } else if (c != '\r') {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+/// The line of the texts' table with that id: Korean, English, Thai and Filipino after the id.
+std::vector<std::string> TextLine(int id, const Statement& asker, Job& job) {
+    const std::string table = job.ReadAsset("CSV/Language.csv", asker);
+    const std::string start = fmt::format("{},", id);
+    for (std::size_t at = 0; at < table.size();) {
+        const std::size_t end = std::min(table.find('\n', at), table.size());
+        if (table.compare(at, start.size(), start) == 0) {
+            std::vector<std::string> fields = CsvFields(std::string_view{table}.substr(at, end - at));
+            if (fields.size() == 5)
+                return fields;
+        }
+        at = end + 1;
+    }
+    asker.Fail(fmt::format("text {} is not in the texts' table", id));
+    return {};
+}
+
+std::string Capitals(std::string words) {
+    for (char& c : words) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return words;
+}
+
+/// How wide the words run, in em: Hangul is square, Thai marks above and below take no room, the display face is
+/// condensed.
+float WidthInEm(std::string_view words) {
+    float width = 0;
+    for (std::size_t i = 0; i < words.size();) {
+        const auto byte = static_cast<unsigned char>(words[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? byte : byte & (0xFF >> (length + 1));
+        for (int k = 1; k < length && i + k < words.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(words[i + k]) & 0x3F);
+        i += length;
+        const bool isThaiMark =
+            point == 0x0E31 || (point >= 0x0E34 && point <= 0x0E3A) || (point >= 0x0E47 && point <= 0x0E4E);
+        if (point == ' ')
+            width += 0.25f;
+        else if (point >= 0xAC00 && point <= 0xD7A3)
+            width += 0.95f;
+        else if (point >= 0x0E00 && point <= 0x0E7F)
+            width += isThaiMark ? 0 : 0.55f;
+        else
+            width += 0.45f;
+    }
+    return width;
+}
+
+std::string TitlePlate(const Statement& plate, std::string_view words) {
     for (const char c : words) {
         if (c == '<' || c == '&' || c == '"') {
             plate.Fail("a title's words are plain");
         }
     }
-    job.Write(
-        fmt::format("UI/Lobby/Image/TitleImage/title_{}.svg", plate.name()),
-        fmt::format(
-            R"~(<svg xmlns="http://www.w3.org/2000/svg" width="444" height="60" viewBox="0 0 444 60"><defs>{0})~"
-            R"~(<linearGradient id="plate" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="{2}"/>)~"
-            R"~(<stop offset=".5" stop-color="{1}"/><stop offset="1" stop-color="{2}"/></linearGradient></defs>)~"
-            R"~(<path fill="url(#plate)" d="M20 3h421l-17 54H3z"/><path fill="url(#shine)" d="M20 3h421l-17 54H3z"/>)~"
-            R"~(<path fill="none" stroke="{3}" stroke-width="2.5" stroke-linejoin="round" d="M20 3h421l-17 54H3z"/>)~"
-            R"~(<path fill="none" stroke="{3}" stroke-opacity=".4" d="M25 8h409l-13 44H10z"/>{4})~"
-            R"~(<g transform="translate(18 2) scale(.47)"><circle cx="60" cy="60" r="52" fill="{1}" stroke="{3}" )~"
-            R"~(stroke-width="6"/>{5}</g>)~"
-            R"~(<text x="229.5" y="43.5" text-anchor="middle" font-family="Bebas Neue" font-size="36" font-weight="bold" fill="#000" )~"
-            R"~(fill-opacity=".55">{7}</text><text x="228" y="42" text-anchor="middle" font-family="Bebas Neue" )~"
-            R"~(font-size="36" font-weight="bold" fill="{6}">{7}</text>)~"
-            R"~(</svg>)~",
-            kShine, colours.ground, colours.glow, colours.metal, Stripes(tier, colours.metal),
-            Symbol(plate, colours.metal, colours.ground), tier == 4 ? colours.metal : "#F2F5F8", words));
+    const Tier& colours = TierOf(plate);
+    const int tier = plate.integer("tier");
+    // Between the medallion and the stripes there is room for about 290 units of words.
+    constexpr float kRoom = 290;
+    const float size = std::min(36.0f, kRoom / std::max(WidthInEm(words), 1.0f));
+    const float baseline = 30 + size / 3;
+    return fmt::format(
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="444" height="60" viewBox="0 0 444 60"><defs>{0})~"
+        R"~(<linearGradient id="plate" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="{2}"/>)~"
+        R"~(<stop offset=".5" stop-color="{1}"/><stop offset="1" stop-color="{2}"/></linearGradient></defs>)~"
+        R"~(<path fill="url(#plate)" d="M20 3h421l-17 54H3z"/><path fill="url(#shine)" d="M20 3h421l-17 54H3z"/>)~"
+        R"~(<path fill="none" stroke="{3}" stroke-width="2.5" stroke-linejoin="round" d="M20 3h421l-17 54H3z"/>)~"
+        R"~(<path fill="none" stroke="{3}" stroke-opacity=".4" d="M25 8h409l-13 44H10z"/>{4})~"
+        R"~(<g transform="translate(18 2) scale(.47)"><circle cx="60" cy="60" r="52" fill="{1}" stroke="{3}" )~"
+        R"~(stroke-width="6"/>{5}</g>)~"
+        R"~(<text x="229.5" y="{9:.1f}" text-anchor="middle" font-family="Bebas Neue" font-size="{8:.1f}" font-weight="bold" fill="#000" )~"
+        R"~(fill-opacity=".55">{7}</text><text x="228" y="{10:.1f}" text-anchor="middle" font-family="Bebas Neue" )~"
+        R"~(font-size="{8:.1f}" font-weight="bold" fill="{6}">{7}</text>)~"
+        R"~(</svg>)~",
+        kShine, colours.ground, colours.glow, colours.metal, Stripes(tier, colours.metal),
+        Symbol(plate, colours.metal, colours.ground), tier == 4 ? colours.metal : "#F2F5F8", words, size,
+        baseline + 1.5f, baseline);
+}
+
+void MakeTitlePlate(const Statement& plate, Job& job) {
+    plate.Allow({"symbol", "tier", "text", "words"});
+    job.Write(fmt::format("UI/Lobby/Image/TitleImage/title_{}.svg", plate.name()),
+              TitlePlate(plate, plate.text("text")));
+    // Each language reads its own words on the plate; the game looks for them in the language's folder first.
+    constexpr const char* kFolders[] = {"ko", "en", "th", "fil"};
+    const std::vector<std::string> line = TextLine(plate.integer("words"), plate, job);
+    for (std::size_t language = 0; language < std::size(kFolders); ++language)
+        job.Write(fmt::format("UI/Lobby/Image/TitleImage/{}/title_{}.svg", kFolders[language], plate.name()),
+                  TitlePlate(plate, Capitals(line[language + 1])));
 }
 
 } // namespace

@@ -342,6 +342,13 @@ QRectF SpriteItem::spriteBounds() const {
     return bounds;
 }
 
+QRectF SpriteItem::paintedArea() const {
+    const QRectF bounds = spriteBounds();
+    if (!sprite_ || bounds.isEmpty() || sweptDegrees() == 0)
+        return {};
+    return Filled(bounds & boundingRect());
+}
+
 QRectF SpriteItem::Filled(QRectF whole) const {
     const QSizeF empty = whole.size() * (1 - std::clamp(fillAmount_, 0.0, 1.0));
     switch (fill_) {

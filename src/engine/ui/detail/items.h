@@ -144,6 +144,8 @@ public:
     void SetSprite(SpritePtr sprite);
     QString path() const;
     void SetPath(const QString& path);
+    /// Where the picture lies within the item; empty when it shows nothing.
+    QRectF paintedArea() const;
 
 signals:
     void spriteChanged();

@@ -7,14 +7,20 @@
 #include "engine/ui/detail/game_window.h"
 #include "engine/ui/detail/items.h"
 #include "engine/ui/detail/qt_values.h"
+#include "engine/ui/detail/sprite_source.h"
 #include "engine/ui/detail/view.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/window.h"
 
+#include <QFile>
 #include <QFont>
+#include <QJSValue>
 #include <QOpenGLContext>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+
+#include <fmt/format.h>
 
 namespace corvane {
 namespace {
@@ -281,7 +287,120 @@ void FindCutTexts(const QQuickItem& item, const QQuickItem& root, const QQuickIt
         FindCutTexts(*child, root, IsControl(item) ? &item : control, found);
 }
 
+/// A text, or a picture, as it is drawn.
+struct Drawn {
+    const QQuickItem* item;
+    /// The object directly on a canvas that it belongs to.
+    const Object* screen;
+    QRectF area;
+    bool isText;
+    /// A picture with words in it reads as a text: nothing may be written on it.
+    bool hasWords;
+    std::string what;
+    /// A surface that nothing under it shows through, as the panel of a menu that folds out over a page.
+    bool isOpaque = false;
+};
+
+bool IsOpaqueSurface(const QQuickItem& item) {
+    if (!item.inherits("QQuickRectangle") && !qobject_cast<const PlateItem*>(&item))
+        return false;
+    // A gradient, which replaces the colour, may fade to nothing.
+    if (const QJSValue gradient = item.property("gradient").value<QJSValue>();
+        !gradient.isUndefined() && !gradient.isNull())
+        return false;
+    return item.property("color").value<QColor>().alpha() == 255 && Opacity(item) >= 1;
+}
+
+const Object* ScreenOf(const QQuickItem& item) {
+    for (const QQuickItem* step = &item; step; step = step->parentItem()) {
+        if (const View* view = View::Of(step); view && view->object()) {
+            const Object* screen = view->object();
+            while (screen->parent() && !screen->parent()->GetComponent<Canvas>())
+                screen = screen->parent();
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+bool HasWords(const SpriteItem& picture) {
+    const Sprite::Source& source = picture.sprite()->source();
+    if (!source.isVector())
+        return false;
+    QFile file{source.file};
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("<text");
+}
+
+/// Texts and pictures in the order they are drawn, each as much of it as its clipping frames show.
+void FindDrawn(const QQuickItem& item, const QQuickItem& root, QRectF frame, std::vector<Drawn>& found) {
+    if (!item.isVisible() || Opacity(item) <= 0)
+        return;
+    if (item.clip())
+        frame &= item.mapRectToItem(&root, QRectF{0, 0, item.width(), item.height()});
+    if (frame.isEmpty())
+        return;
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    const auto under = std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+    for (auto child = children.begin(); child != under; ++child)
+        FindDrawn(**child, root, frame, found);
+    const QString text = item.inherits("QQuickText") ? item.property("text").toString() : QString{};
+    const auto* picture = qobject_cast<const SpriteItem*>(&item);
+    if (!text.trimmed().isEmpty()) {
+        const QRectF area = item.mapRectToItem(&root, item.boundingRect()) & frame;
+        if (!area.isEmpty())
+            found.push_back({&item, ScreenOf(item), area, true, false, "\"" + text.toStdString() + "\""});
+    } else if (IsOpaqueSurface(item)) {
+        const QRectF area = item.mapRectToItem(&root, QRectF{0, 0, item.width(), item.height()}) & frame;
+        if (!area.isEmpty())
+            found.push_back({&item, ScreenOf(item), area, false, false, "surface", true});
+    } else if (picture && picture->sprite() && picture->property("drawn").toBool()) {
+        const QRectF area = item.mapRectToItem(&root, picture->paintedArea()) & frame;
+        if (!area.isEmpty())
+            found.push_back(
+                {&item, ScreenOf(item), area, false, HasWords(*picture), "picture " + picture->sprite()->path()});
+    }
+    for (auto child = under; child != children.end(); ++child)
+        FindDrawn(**child, root, frame, found);
+}
+
 } // namespace
+
+std::vector<std::string> Stage::CoveredTexts() {
+    constexpr double kSlack = 2;
+    Settle();
+    std::vector<Drawn> drawn;
+    FindDrawn(*root_, *root_, QRectF{0, 0, root_->width(), root_->height()}, drawn);
+    // What an opaque surface of its screen lies wholly on cannot be seen, and so neither covers nor is covered.
+    std::vector<bool> isHidden(drawn.size(), false);
+    for (std::size_t surface = 0; surface < drawn.size(); ++surface) {
+        if (!drawn[surface].isOpaque)
+            continue;
+        const QRectF reach = drawn[surface].area.adjusted(-kSlack, -kSlack, kSlack, kSlack);
+        for (std::size_t under = 0; under < surface; ++under)
+            isHidden[under] =
+                isHidden[under] || (drawn[under].screen == drawn[surface].screen && reach.contains(drawn[under].area));
+    }
+    std::vector<Drawn> seen;
+    for (std::size_t one = 0; one < drawn.size(); ++one) {
+        if (!isHidden[one] && !drawn[one].isOpaque)
+            seen.push_back(std::move(drawn[one]));
+    }
+    drawn = std::move(seen);
+    std::vector<std::string> found;
+    for (auto under = drawn.begin(); under != drawn.end(); ++under) {
+        for (auto over = std::next(under); over != drawn.end(); ++over) {
+            // A text may stand on a picture without words; anything drawn on a text, or on words, hides them.
+            if (under->screen != over->screen || !over->screen || (!under->isText && !under->hasWords))
+                continue;
+            const QRectF common = under->area & over->area;
+            if (common.width() > kSlack && common.height() > kSlack)
+                found.push_back(fmt::format("{} {} is drawn over {} {}", Holder(*over->item), over->what,
+                                            Holder(*under->item), under->what));
+        }
+    }
+    return found;
+}
 
 std::vector<std::string> Stage::CutTexts() {
     Settle();

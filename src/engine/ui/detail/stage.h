@@ -51,6 +51,8 @@ public:
     void SetEditor(QQuickItem* editor);
     /// See Window::CutTexts.
     std::vector<std::string> CutTexts();
+    /// See Window::CoveredTexts.
+    std::vector<std::string> CoveredTexts();
 
 private:
     void FitToWindow();
