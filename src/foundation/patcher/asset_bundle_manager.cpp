@@ -171,7 +171,8 @@ void AssetBundleManager::DownloadStart() {
         net->TCP().Disconnect();
     openBundles_.clear();
     m_objectDicList.clear();
-    if (!newManifestText_.empty())
+    // After a failed size file nothing is to be downloaded, and the title stays where it is.
+    if (!_cashedAssetBundles.empty())
         StartRoutine(Download());
 }
 

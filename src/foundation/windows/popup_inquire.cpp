@@ -24,8 +24,8 @@ constexpr TextId kOrderNumberMissing{2717};
 constexpr std::int32_t kProblemReport = 1;
 constexpr std::int32_t kRefundRequest = 2;
 constexpr std::int32_t kAccepted = 1;
-/// Such as "20260131".
-constexpr std::size_t kShortestDate = 8;
+/// Such as "20260131", in characters as the form counts them (UTF-16 units).
+constexpr int kShortestDate = 8;
 constexpr std::string_view kUnknownDevice = "Editor";
 
 bool IsAllowed(char32_t c) {
@@ -112,7 +112,7 @@ std::optional<TextId> Popup_Inquire::FindGap() const {
         const std::string& description = textOf(kDescription);
         return description.empty() || description == " " ? std::optional{kDescriptionMissing} : std::nullopt;
     }
-    if (textOf(kDate).size() < kShortestDate)
+    if (Utf16Length(textOf(kDate)) < kShortestDate)
         return kDateMissing;
     if (textOf(kAmount).empty())
         return kAmountMissing;

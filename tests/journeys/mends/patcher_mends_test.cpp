@@ -22,6 +22,22 @@ TEST_F(Patcher, AFolderWithoutManifestNotesStillEndsAtTheLoginAndStoresTheManife
     EXPECT_THAT(TakeFetched(), ElementsAre());
 }
 
+TEST_F(Patcher, AgreeingAfterTheSizeFileFailedDownloadsNothingAndOpensNoLogin) {
+    Publish({{"test/spark.bundle", Zipped("Test/Spark.object.json", R"({"tag": "patched"})")}});
+    Check();
+    Agree();
+    Wait("LoginUI");
+    Withdraw("customData.txt");
+    TakeFetched();
+
+    Check();
+    EXPECT_THAT(Agree(), testing::Contains(TLanguageManager::GetText(TextId{2043})));
+    Run(1);
+    EXPECT_FALSE(IsOpen("LoginUI"));
+    EXPECT_FALSE(IsOpen("DownloadUI"));
+    EXPECT_THAT(TakeFetched(), ElementsAre());
+}
+
 TEST_F(Patcher, FindsAnAssetByItsBundleNameWithoutTheLastExtensionOnly) {
     Publish({{"test/spark.v2.bundle", Zipped("Test/Spark.v2.object.json", R"({"tag": "second"})")}});
     Check();

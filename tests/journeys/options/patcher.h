@@ -65,6 +65,10 @@ protected:
         const std::lock_guard lock{mutex_};
         files_[name] = bytes;
     }
+    void Withdraw(const std::string& name) {
+        const std::lock_guard lock{mutex_};
+        files_.erase(name);
+    }
     std::vector<std::string> TakeFetched() {
         const std::lock_guard lock{mutex_};
         return std::exchange(fetched_, {});
