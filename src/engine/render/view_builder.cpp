@@ -124,7 +124,8 @@ void ViewBuilder::GatherRenderer(Renderer& renderer) {
         return;
 
     DrawItem item{.part = {QuadIndexCount(first), QuadIndexCount(vertices.size() - first)},
-                  .material = renderer.material().get()};
+                  .material = renderer.material().get(),
+                  .kind = DrawKind::Effect};
     for (const MeshVertex& vertex : std::span(vertices).subspan(first))
         item.bounds.Add(vertex.position);
     // A flash on the first-person weapon belongs with it, whatever layer its template has.
@@ -157,6 +158,9 @@ void ViewBuilder::AddMesh(const MeshRenderer& renderer, std::span<const Mat4> ma
                   .skinned = matrices.size() > 1,
                   .mirrored = glm::determinant(glm::mat3{matrices.front()}) < 0,
                   .firstPerson = firstPerson,
+                  .kind = firstPerson           ? DrawKind::FirstPerson
+                          : mesh.joints.empty() ? DrawKind::Weapon
+                                                : DrawKind::Figure,
                   .bounds = bounds};
     for (std::size_t part = 0; part < mesh.parts.size(); ++part) {
         item.material = renderer.MaterialOfPart(part);

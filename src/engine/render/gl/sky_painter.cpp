@@ -1,5 +1,7 @@
 #include "engine/render/gl/sky_painter.h"
 
+#include "engine/render/gl/counting.h"
+
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/noise.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -135,7 +137,14 @@ void SkyPainter::Draw(const CameraView& view) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    dome_.Draw(wholeDome_);
+    if (FrameCounts* counts = FrameCounts::counting) {
+        BeginCounting(counts->of(DrawKind::Sky), wholeDome_.indexCount);
+        dome_.Draw(wholeDome_);
+        EndCounting();
+        CollectCounts();
+    } else {
+        dome_.Draw(wholeDome_);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

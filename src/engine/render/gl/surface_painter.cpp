@@ -1,6 +1,7 @@
 #include "engine/render/gl/surface_painter.h"
 
 #include "engine/render/colors.h"
+#include "engine/render/gl/counting.h"
 #include "engine/render/material.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -59,6 +60,7 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
     shaders_.SetView(block);
     glEnable(GL_DEPTH_TEST);
 
+    FrameCounts* const counts = FrameCounts::counting;
     const SurfaceShaders::Variant* variant = nullptr;
     const Material* material = nullptr;
     unsigned features = 0;
@@ -82,12 +84,18 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         const std::size_t matrices = item.skinned ? item.mesh->joints.size() : 1;
         glUniform4fv(variant->rows, static_cast<GLsizei>(matrices * CameraView::kRowsPerMatrix),
                      glm::value_ptr(view.matrixRows[item.firstRow]));
+        if (counts)
+            BeginCounting(depthOnly ? counts->shadowPasses : counts->of(item.kind), item.part.indexCount);
         if (item.mesh) {
             cache_.Get(*item.mesh).Draw(item.part);
         } else {
             quads_.Draw(item.part);
         }
+        if (counts)
+            EndCounting();
     }
+    if (counts)
+        CollectCounts();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
