@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,18 +55,31 @@ double SecondsSince(Clock::time_point start) {
 /// What the client's share of some frames took.
 struct Cost {
     double seconds = 0;
+    /// Processor time of the game's thread, and of the whole process (the rasteriser's threads included).
+    double threadSeconds = 0;
+    double processSeconds = 0;
     std::uint64_t allocations = 0;
 };
+
+double ProcessorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 Cost Play(Firefight& fight, int frames, const BattleBench& bench) {
     Cost cost;
     for (int frame = 0; frame < frames; ++frame) {
         fight.PlayOthers();
         const std::uint64_t allocatedBefore = bench.countAllocations();
+        const double threadBefore = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processBefore = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const Clock::time_point start = Clock::now();
         fight.PlayClient();
         Window::Draw();
         cost.seconds += SecondsSince(start);
+        cost.threadSeconds += ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+        cost.processSeconds += ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         cost.allocations += bench.countAllocations() - allocatedBefore;
     }
     return cost;
@@ -78,21 +92,22 @@ void Apply(const Setting& setting) {
     Character::Player->_PlayerCamera->object().GetOrAddComponent<Bloom>().SetEnabled(setting.bloom);
 }
 
-/// Draws, triangles and pixels a frame, as JSON: in all, then by kind as [draws, triangles, pixels]. Pixels are in
-/// screens' worth: 1 is as many as the window has.
+/// Draws, triangles and pixels a frame, as JSON: in all, then by kind as [draws, triangles, pixels, triangles of draws
+/// that wrote no pixel]. Pixels are in screens' worth: 1 is as many as the window has.
 std::string Describe(const FrameCounts& counts, int frames, int samplesPerPixel) {
     const Vec2 pixels = Window::pixelSize();
     const double screen = static_cast<double>(pixels.x) * pixels.y * samplesPerPixel * frames;
+    const auto perFrame = [&](std::uint64_t count) { return static_cast<double>(count) / frames; };
     const auto tally = [&](const FrameCounts::Tally& tally) {
-        return fmt::format("[{:.1f}, {:.0f}, {:.3f}]", static_cast<double>(tally.draws) / frames,
-                           static_cast<double>(tally.triangles) / frames, static_cast<double>(tally.samples) / screen);
+        return fmt::format("[{:.1f}, {:.0f}, {:.3f}, {:.0f}]", perFrame(tally.draws), perFrame(tally.triangles),
+                           static_cast<double>(tally.samples) / screen, perFrame(tally.unseenTriangles));
     };
     constexpr std::array<const char*, kDrawKinds> kNames{"scenery",      "figures", "weapons",
                                                          "first_person", "effects", "sky"};
     const FrameCounts::Tally seen = counts.seen();
-    std::string text = fmt::format(
-        R"({{"draws": {:.1f}, "triangles": {:.0f}, "pixels": {:.3f})", static_cast<double>(seen.draws) / frames,
-        static_cast<double>(seen.triangles) / frames, static_cast<double>(seen.samples) / screen);
+    std::string text = fmt::format(R"({{"draws": {:.1f}, "triangles": {:.0f}, "pixels": {:.3f}, "unseen": {:.0f})",
+                                   perFrame(seen.draws), perFrame(seen.triangles),
+                                   static_cast<double>(seen.samples) / screen, perFrame(seen.unseenTriangles));
     for (std::size_t kind = 0; kind < kDrawKinds; ++kind)
         text += fmt::format(R"(, "{}": {})", kNames.at(kind), tally(counts.colorPass.at(kind)));
     return text + fmt::format(R"(, "shadows": {}}})", tally(counts.shadowPasses));
@@ -115,7 +130,9 @@ Measured Measure(Firefight& fight, const Setting& setting, const BattleBench& be
     Play(fight, kCountedFrames, bench);
     FrameCounts::counting = nullptr;
     const int samples = setting.quality.antiAliasing > 0 ? GraphicsQuality::kAntiAliasingSamples : 1;
-    return {cost, Describe(counts, kCountedFrames, samples)};
+    const double perFrame = static_cast<double>(std::milli::den) / bench.frames;
+    return {cost, fmt::format(R"({{"thread_ms": {:.2f}, "cpu_ms": {:.2f}, {})", cost.threadSeconds * perFrame,
+                              cost.processSeconds * perFrame, Describe(counts, kCountedFrames, samples).substr(1))};
 }
 
 double Median(std::vector<double> times) {

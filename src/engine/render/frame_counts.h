@@ -25,11 +25,14 @@ struct FrameCounts {
         std::uint64_t draws = 0;
         std::uint64_t triangles = 0;
         std::uint64_t samples = 0;
+        /// The triangles of draws that wrote no pixel.
+        std::uint64_t unseenTriangles = 0;
 
         Tally& operator+=(const Tally& other) {
             draws += other.draws;
             triangles += other.triangles;
             samples += other.samples;
+            unseenTriangles += other.unseenTriangles;
             return *this;
         }
     };

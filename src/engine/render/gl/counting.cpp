@@ -1,54 +1,38 @@
 #include "engine/render/gl/counting.h"
 
-#include "engine/render/gl/gl.h"
-
-#include <vector>
-
 namespace corvane::gl {
 namespace {
 
 constexpr std::uint32_t kIndicesPerTriangle = 3;
 
-struct Counted {
-    GLuint query = 0;
-    FrameCounts::Tally* tally = nullptr;
-};
-
-/// Queries are made once and used again; counting is for benchmarks, which end with the program.
-std::vector<GLuint> spareQueries;
-std::vector<Counted> waiting;
-
 } // namespace
 
-void BeginCounting(FrameCounts::Tally& tally, std::uint32_t indices) {
+void DrawCounter::Begin(FrameCounts::Tally& tally, std::uint32_t indices) {
     ++tally.draws;
     tally.triangles += indices / kIndicesPerTriangle;
 #ifdef GL_SAMPLES_PASSED
-    if (spareQueries.empty()) {
-        GLuint query = 0;
-        glGenQueries(1, &query);
-        spareQueries.push_back(query);
-    }
-    waiting.push_back({spareQueries.back(), &tally});
-    spareQueries.pop_back();
-    glBeginQuery(GL_SAMPLES_PASSED, waiting.back().query);
+    if (queries_.size() == waiting_.size())
+        queries_.emplace_back();
+    glBeginQuery(GL_SAMPLES_PASSED, queries_[waiting_.size()].id());
+    waiting_.push_back({&tally, indices / kIndicesPerTriangle});
 #endif
 }
 
-void EndCounting() {
+void DrawCounter::End() {
 #ifdef GL_SAMPLES_PASSED
     glEndQuery(GL_SAMPLES_PASSED);
 #endif
 }
 
-void CollectCounts() {
-    for (const Counted& counted : waiting) {
+void DrawCounter::Collect() {
+    for (std::size_t index = 0; index < waiting_.size(); ++index) {
         GLuint samples = 0;
-        glGetQueryObjectuiv(counted.query, GL_QUERY_RESULT, &samples);
-        counted.tally->samples += samples;
-        spareQueries.push_back(counted.query);
+        glGetQueryObjectuiv(queries_[index].id(), GL_QUERY_RESULT, &samples);
+        waiting_[index].tally->samples += samples;
+        if (samples == 0)
+            waiting_[index].tally->unseenTriangles += waiting_[index].triangles;
     }
-    waiting.clear();
+    waiting_.clear();
 }
 
 } // namespace corvane::gl

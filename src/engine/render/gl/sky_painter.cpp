@@ -1,7 +1,5 @@
 #include "engine/render/gl/sky_painter.h"
 
-#include "engine/render/gl/counting.h"
-
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/noise.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -122,7 +120,7 @@ SkyPainter::SkyPainter()
     SetSampling(GL_LINEAR, GL_LINEAR, GL_REPEAT);
 }
 
-void SkyPainter::Draw(const CameraView& view) const {
+void SkyPainter::Draw(const CameraView& view) {
     const Atmosphere& air = view.atmosphere;
     const glm::vec4 values[] = {air.skyTop,
                                 air.skyHorizon,
@@ -138,10 +136,10 @@ void SkyPainter::Draw(const CameraView& view) const {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     if (FrameCounts* counts = FrameCounts::counting) {
-        BeginCounting(counts->of(DrawKind::Sky), wholeDome_.indexCount);
+        counter_.Begin(counts->of(DrawKind::Sky), wholeDome_.indexCount);
         dome_.Draw(wholeDome_);
-        EndCounting();
-        CollectCounts();
+        counter_.End();
+        counter_.Collect();
     } else {
         dome_.Draw(wholeDome_);
     }

@@ -1,7 +1,6 @@
 #include "engine/render/gl/surface_painter.h"
 
 #include "engine/render/colors.h"
-#include "engine/render/gl/counting.h"
 #include "engine/render/material.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -85,17 +84,17 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         glUniform4fv(variant->rows, static_cast<GLsizei>(matrices * CameraView::kRowsPerMatrix),
                      glm::value_ptr(view.matrixRows[item.firstRow]));
         if (counts)
-            BeginCounting(depthOnly ? counts->shadowPasses : counts->of(item.kind), item.part.indexCount);
+            counter_.Begin(depthOnly ? counts->shadowPasses : counts->of(item.kind), item.part.indexCount);
         if (item.mesh) {
             cache_.Get(*item.mesh).Draw(item.part);
         } else {
             quads_.Draw(item.part);
         }
         if (counts)
-            EndCounting();
+            counter_.End();
     }
     if (counts)
-        CollectCounts();
+        counter_.Collect();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
