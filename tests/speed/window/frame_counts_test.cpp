@@ -40,6 +40,8 @@ TEST(FrameCounts, SplitsDrawsTrianglesAndPixelsByWhatIsDrawnAndCountNothingWhenO
     skin.SetMesh(mesh);
     skin.SetMaterial(Flat(kWhite));
     skin.BindBones(figure);
+    // Moving shadows are drawn in the first frame and every second one after it.
+    display.Capture();
     display.Capture();
 
     FrameCounts counts;
@@ -58,6 +60,39 @@ TEST(FrameCounts, SplitsDrawsTrianglesAndPixelsByWhatIsDrawnAndCountNothingWhenO
     EXPECT_GT(counts.of(DrawKind::Sky).triangles, 100u);
     // The scenery's map was drawn in the first frame; the two moving casters are drawn anew in every frame.
     EXPECT_THAT(counts.shadowPasses, Counted(2, 4, 1, 512 * 512));
+}
+
+class ShadowWork : public testing::Test {
+protected:
+    FrameCounts::Tally ShadowPassesOver(int frames) {
+        FrameCounts counts;
+        FrameCounts::counting = &counts;
+        for (int frame = 0; frame < frames; ++frame)
+            display.Capture();
+        FrameCounts::counting = nullptr;
+        return counts.shadowPasses;
+    }
+
+    OffscreenDisplay display{kSide, kSide};
+    Camera& camera = MakeComponent<Camera>(R"({"type": "Camera", "fieldOfView": 90})");
+    Light& sun = MakeComponent<Light>(R"({"type": "Light", "shadows": "hard", "shadowResolution": 4096})");
+};
+
+TEST_F(ShadowWork, TheMapIsNoFinerThanThePictureCanShow) {
+    // Larger than the map, so that it covers every texel inside the map's rim of two.
+    Square({0, 0, 20}).object().SetLocalScale(Vec3{200});
+    const std::uint64_t inside = (512 - 4) * (512 - 4);
+    EXPECT_THAT(ShadowPassesOver(1), Counted(1, 2, inside, inside)) << "twice the rows of the picture, rounded up";
+}
+
+TEST_F(ShadowWork, MovingThingsCastTheirShadowsAnewEverySecondFrame) {
+    Square({0, 0, 20});
+    Square({3, 0, 20});
+    display.Capture();
+    EXPECT_THAT(ShadowPassesOver(4), Field(&FrameCounts::Tally::draws, 4));
+
+    sun.shadows.distance = 30;
+    EXPECT_THAT(ShadowPassesOver(1), Field(&FrameCounts::Tally::draws, 2)) << "a map made anew has them at once";
 }
 
 } // namespace
