@@ -19,8 +19,8 @@ namespace {
 constexpr float kLongestShadow = 8;
 /// Scrolling textures start again after this many seconds, before a float gets too coarse for them.
 constexpr double kTimeWrap = 4000;
-/// Detail below this share of the picture's height is not missed.
-constexpr float kUnseenShare = 0.003f;
+/// Detail below this share of the picture's height is not missed: about three pixels of 720.
+constexpr float kUnseenShare = 0.0042f;
 /// Nor is detail below this share of the shadow distance, divided by the map's resolution: about a texel and a half.
 constexpr float kUnseenShadowShare = 3.75f;
 /// A shadow lies flat and has no inner detail, so it bears this many times the error of the thing itself.
