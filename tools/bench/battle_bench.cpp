@@ -6,6 +6,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/render/bloom.h"
+#include "engine/render/frame_counts.h"
 #include "engine/render/graphics_quality.h"
 #include "engine/render/light.h"
 #include "engine/ui/window.h"
@@ -13,6 +14,7 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +34,8 @@ constexpr int kSimulatedFrames = 1000;
 constexpr double kKilobytesPerMegabyte = 1024;
 /// A hitch that an event causes shows within this many frames of it.
 constexpr int kFramesAfterAnEvent = 15;
+/// Frames counted after each setting's timed ones, which counting slows.
+constexpr int kCountedFrames = 10;
 
 struct Setting {
     const char* name;
@@ -51,18 +55,31 @@ double SecondsSince(Clock::time_point start) {
 /// What the client's share of some frames took.
 struct Cost {
     double seconds = 0;
+    /// Processor time of the game's thread, and of the whole process (the rasteriser's threads included).
+    double threadSeconds = 0;
+    double processSeconds = 0;
     std::uint64_t allocations = 0;
 };
+
+double ProcessorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 Cost Play(Firefight& fight, int frames, const BattleBench& bench) {
     Cost cost;
     for (int frame = 0; frame < frames; ++frame) {
         fight.PlayOthers();
         const std::uint64_t allocatedBefore = bench.countAllocations();
+        const double threadBefore = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processBefore = ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const Clock::time_point start = Clock::now();
         fight.PlayClient();
         Window::Draw();
         cost.seconds += SecondsSince(start);
+        cost.threadSeconds += ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+        cost.processSeconds += ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         cost.allocations += bench.countAllocations() - allocatedBefore;
     }
     return cost;
@@ -75,13 +92,47 @@ void Apply(const Setting& setting) {
     Character::Player->_PlayerCamera->object().GetOrAddComponent<Bloom>().SetEnabled(setting.bloom);
 }
 
-Cost Measure(Firefight& fight, const Setting& setting, const BattleBench& bench) {
+/// Draws, triangles and pixels a frame, as JSON: in all, then by kind as [draws, triangles, pixels, triangles of draws
+/// that wrote no pixel]. Pixels are in screens' worth: 1 is as many as the window has.
+std::string Describe(const FrameCounts& counts, int frames, int samplesPerPixel) {
+    const Vec2 pixels = Window::pixelSize();
+    const double screen = static_cast<double>(pixels.x) * pixels.y * samplesPerPixel * frames;
+    const auto perFrame = [&](std::uint64_t count) { return static_cast<double>(count) / frames; };
+    const auto tally = [&](const FrameCounts::Tally& tally) {
+        return fmt::format("[{:.1f}, {:.0f}, {:.3f}, {:.0f}]", perFrame(tally.draws), perFrame(tally.triangles),
+                           static_cast<double>(tally.samples) / screen, perFrame(tally.unseenTriangles));
+    };
+    constexpr std::array<const char*, kDrawKinds> kNames{"scenery",      "figures", "weapons",
+                                                         "first_person", "effects", "sky"};
+    const FrameCounts::Tally seen = counts.seen();
+    std::string text = fmt::format(R"({{"draws": {:.1f}, "triangles": {:.0f}, "pixels": {:.3f}, "unseen": {:.0f})",
+                                   perFrame(seen.draws), perFrame(seen.triangles),
+                                   static_cast<double>(seen.samples) / screen, perFrame(seen.unseenTriangles));
+    for (std::size_t kind = 0; kind < kDrawKinds; ++kind)
+        text += fmt::format(R"(, "{}": {})", kNames.at(kind), tally(counts.colorPass.at(kind)));
+    return text + fmt::format(R"(, "shadows": {}}})", tally(counts.shadowPasses));
+}
+
+/// How long a setting's frames took, and what they drew.
+struct Measured {
+    Cost cost;
+    std::string counts;
+};
+
+Measured Measure(Firefight& fight, const Setting& setting, const BattleBench& bench) {
     Apply(setting);
     Play(fight, kWarmUpFrames, bench);
     const Cost cost = Play(fight, bench.frames, bench);
     if (!bench.shotPrefix.empty())
         Window::SaveScreenshot(fmt::format("{}-{}.png", bench.shotPrefix, setting.name));
-    return cost;
+    FrameCounts counts;
+    FrameCounts::counting = &counts;
+    Play(fight, kCountedFrames, bench);
+    FrameCounts::counting = nullptr;
+    const int samples = setting.quality.antiAliasing > 0 ? GraphicsQuality::kAntiAliasingSamples : 1;
+    const double perFrame = static_cast<double>(std::milli::den) / bench.frames;
+    return {cost, fmt::format(R"({{"thread_ms": {:.2f}, "cpu_ms": {:.2f}, {})", cost.threadSeconds * perFrame,
+                              cost.processSeconds * perFrame, Describe(counts, kCountedFrames, samples).substr(1))};
 }
 
 double Median(std::vector<double> times) {
@@ -173,9 +224,9 @@ std::string BattleBench::Run() const {
         if (frame > kWarmUpFrames)
             steady.push_back(milliseconds);
     }
-    const Cost low = Measure(fight, kLow, *this);
-    const Cost withShadows = Measure(fight, kWithShadows, *this);
-    const Cost high = Measure(fight, kHigh, *this);
+    const Measured low = Measure(fight, kLow, *this);
+    const Measured withShadows = Measure(fight, kWithShadows, *this);
+    const Measured high = Measure(fight, kHigh, *this);
     const std::vector<double> times = SimulationMilliseconds(fight);
     const double battleMegabytes = StatusMegabytes("VmHWM");
 
@@ -184,14 +235,16 @@ std::string BattleBench::Run() const {
         R"("sim_ms_p99": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}, "rss_way_in_mb": {:.0f}, )"
         R"("rss_battle_mb": {:.0f}, "rss_anon_mb": {:.0f}, "rss_file_mb": {:.0f}, "frame_ms_p50_low": {:.1f}, )"
         R"("first_frame_ms": {:.1f}, "first_puppet_shot_ms": {:.1f}, "first_client_shot_ms": {:.1f}, "first_death_ms": {:.1f}, )"
-        R"("first_grenade_ms": {:.1f}, "first_blast_ms": {:.1f}}})",
-        frames / low.seconds, frames / withShadows.seconds, frames / high.seconds, times[times.size() / 2],
-        times[times.size() * 99 / 100], static_cast<double>(withShadows.allocations) / frames,
+        R"("first_grenade_ms": {:.1f}, "first_blast_ms": {:.1f}, "frame_low": {}, "frame_shadows": {}, )"
+        R"("frame_high": {}}})",
+        frames / low.cost.seconds, frames / withShadows.cost.seconds, frames / high.cost.seconds,
+        times[times.size() / 2], times[times.size() * 99 / 100],
+        static_cast<double>(withShadows.cost.allocations) / frames,
         std::max({PeakMegabytes(), wayInMegabytes, battleMegabytes}), wayInMegabytes, battleMegabytes,
         StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"), Median(steady), first.byFrame.begin()->second,
         first.WorstAround(Firefight::kFirstPuppetShot), first.WorstAround(Firefight::kFirstClientShot),
         first.WorstAround(Firefight::kFirstDeath), first.WorstAround(Firefight::kFirstGrenade),
-        first.WorstAround(Firefight::kFirstBlast));
+        first.WorstAround(Firefight::kFirstBlast), low.counts, withShadows.counts, high.counts);
 }
 
 std::string BattleBench::RunScaling(const std::string& program) {

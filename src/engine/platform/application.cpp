@@ -15,6 +15,9 @@
 
 #include <clocale>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace corvane {
 namespace {
@@ -43,6 +46,21 @@ void ChooseWindowSystem(Application::Display display) {
         std::exit(EXIT_FAILURE);
     }
 #endif
+}
+
+/// Where the processor draws, the game's memory also holds what a graphics card would, so what is kept besides counts.
+void KeepLessMemory() {
+#ifdef __GLIBC__
+    // The rasteriser's and the painters' threads would otherwise get arenas of their own, which keep what they free.
+    constexpr int kArenas = 4;
+    mallopt(M_ARENA_MAX, kArenas);
+#endif
+    // Qt's atlases of small pictures would be 2048 texels a side; pictures that do not fit go into textures of their
+    // own, so smaller ones show the same and keep less empty room.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "1024");
+        qputenv("QSG_ATLAS_HEIGHT", "1024");
+    }
 }
 
 } // namespace
@@ -82,6 +100,7 @@ struct Application::Host {
 Application::Application(Display display) {
     hasRealDisplay = display == Display::Real;
     hasBegunQuitting = false;
+    KeepLessMemory();
     ChooseWindowSystem(display);
     host_ = std::make_unique<Host>();
     // Qt adopts the user's locale, under which C libraries would read "0.5" as 0.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/frame_counts.h"
 #include "engine/render/mesh.h"
 
 #include <array>
@@ -20,6 +21,7 @@ struct DrawItem {
     bool skinned = false;
     bool mirrored = false;
     bool firstPerson = false;
+    DrawKind kind = DrawKind::Scenery;
     float distance = 0;
     Aabb bounds;
 };

@@ -43,7 +43,7 @@ struct SceneRenderer::State {
         scenery.Refresh();
         ViewBuilder::Build(camera, scenery, canvas.view);
         if (canvas.view.sun.shadows.kind != Shadows::None) {
-            canvas.shadows.Update(canvas.view, painter.surfaces());
+            canvas.shadows.Update(canvas.view, painter.surfaces(), canvas.size.y);
         } else {
             canvas.shadows.Release();
         }

@@ -19,8 +19,8 @@ namespace {
 constexpr float kLongestShadow = 8;
 /// Scrolling textures start again after this many seconds, before a float gets too coarse for them.
 constexpr double kTimeWrap = 4000;
-/// Detail below this share of the picture's height is not missed.
-constexpr float kUnseenShare = 0.003f;
+/// Detail below this share of the picture's height is not missed: about three pixels of 720.
+constexpr float kUnseenShare = 0.0042f;
 /// Nor is detail below this share of the shadow distance, divided by the map's resolution: about a texel and a half.
 constexpr float kUnseenShadowShare = 3.75f;
 /// A shadow lies flat and has no inner detail, so it bears this many times the error of the thing itself.
@@ -124,7 +124,8 @@ void ViewBuilder::GatherRenderer(Renderer& renderer) {
         return;
 
     DrawItem item{.part = {QuadIndexCount(first), QuadIndexCount(vertices.size() - first)},
-                  .material = renderer.material().get()};
+                  .material = renderer.material().get(),
+                  .kind = DrawKind::Effect};
     for (const MeshVertex& vertex : std::span(vertices).subspan(first))
         item.bounds.Add(vertex.position);
     // A flash on the first-person weapon belongs with it, whatever layer its template has.
@@ -157,6 +158,9 @@ void ViewBuilder::AddMesh(const MeshRenderer& renderer, std::span<const Mat4> ma
                   .skinned = matrices.size() > 1,
                   .mirrored = glm::determinant(glm::mat3{matrices.front()}) < 0,
                   .firstPerson = firstPerson,
+                  .kind = firstPerson           ? DrawKind::FirstPerson
+                          : mesh.joints.empty() ? DrawKind::Weapon
+                                                : DrawKind::Figure,
                   .bounds = bounds};
     for (std::size_t part = 0; part < mesh.parts.size(); ++part) {
         item.material = renderer.MaterialOfPart(part);

@@ -38,6 +38,7 @@ using VertexArrayHandle = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 using TextureHandle = Handle<glGenTextures, glDeleteTextures>;
 using FramebufferHandle = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 using RenderbufferHandle = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+using QueryHandle = Handle<glGenQueries, glDeleteQueries>;
 
 /// The texture units, as the shaders' `uTexture` and `uSecondTexture` are bound to them.
 enum class Unit : GLint { First, Second };

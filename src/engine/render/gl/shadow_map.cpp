@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 namespace corvane::gl {
 namespace {
@@ -54,21 +56,27 @@ void ShadowMap::Layer::Allocate(int resolution) {
     glReadBuffer(none);
 }
 
-void ShadowMap::Update(const CameraView& view, SurfacePainter& painter) {
+void ShadowMap::Update(const CameraView& view, SurfacePainter& painter, int pictureHeight) {
     const SunShadows& settings = view.sun.shadows;
+    const int needed = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(pictureHeight, 1)) * 2));
     const Setup setup{view.sun.direction, std::max(settings.distance, 1.0f),
-                      std::clamp(settings.resolution, kLeastResolution, kGreatestResolution), view.staticVersion};
+                      std::clamp(std::min(settings.resolution, needed), kLeastResolution, kGreatestResolution),
+                      view.staticVersion};
     if (setup.resolution != setup_.resolution) {
         scenery_.Allocate(setup.resolution);
         everything_.Allocate(setup.resolution);
     }
     glViewport(0, 0, setup.resolution, setup.resolution);
-    if (setup != setup_ || glm::distance(view.eye, center_) > setup.distance * kSlack) {
+    const bool remade = setup != setup_ || glm::distance(view.eye, center_) > setup.distance * kSlack;
+    if (remade) {
         setup_ = setup;
         Center(view.eye);
         DrawScenery(view, painter);
+    } else if (std::exchange(skipsMoving_, false)) {
+        return;
     }
 
+    skipsMoving_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, everything_.framebuffer.id());
     WipePatches();
     DrawInsideBorder(view, painter, view.movingCasters);

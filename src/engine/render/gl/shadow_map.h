@@ -7,13 +7,16 @@ namespace corvane::gl {
 
 /// The sun's shadows around one camera.
 ///
-/// Scenery is drawn into a map of its own, again only when the camera has gone far. Each frame the patches that moving
-/// things darkened are wiped from that copy and these things are drawn anew, so shadows cost what moves and no more.
+/// Scenery is drawn into a map of its own, again only when the camera has gone far. Every second frame the patches that
+/// moving things darkened are wiped from that copy and these things are drawn anew, so shadows cost what moves and no
+/// more; in the frames between, moving shadows stay where they were a frame before, which nobody sees.
 class ShadowMap {
 public:
     ShadowMap();
 
-    void Update(const CameraView& view, SurfacePainter& painter);
+    /// The map is no finer than the picture can show: at most twice as many texels a side as it has rows, rounded up
+    /// to a power of two (2048 for 720 rows), whatever the sun asks for.
+    void Update(const CameraView& view, SurfacePainter& painter, int pictureHeight);
     /// Frees both maps while the sun casts no shadows; the next `Update` makes them anew.
     void Release();
     /// Fills in what shaders need to read the map.
@@ -56,6 +59,8 @@ private:
     glm::mat4 worldToClip_{1};
     /// The areas in which the two layers differ.
     std::vector<glm::vec4> patches_;
+    /// Whether the next frame leaves moving shadows as they are.
+    bool skipsMoving_ = false;
 };
 
 } // namespace corvane::gl

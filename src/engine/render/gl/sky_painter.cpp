@@ -120,7 +120,7 @@ SkyPainter::SkyPainter()
     SetSampling(GL_LINEAR, GL_LINEAR, GL_REPEAT);
 }
 
-void SkyPainter::Draw(const CameraView& view) const {
+void SkyPainter::Draw(const CameraView& view) {
     const Atmosphere& air = view.atmosphere;
     const glm::vec4 values[] = {air.skyTop,
                                 air.skyHorizon,
@@ -135,7 +135,14 @@ void SkyPainter::Draw(const CameraView& view) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    dome_.Draw(wholeDome_);
+    if (FrameCounts* counts = FrameCounts::counting) {
+        counter_.Begin(counts->of(DrawKind::Sky), wholeDome_.indexCount);
+        dome_.Draw(wholeDome_);
+        counter_.End();
+        counter_.Collect();
+    } else {
+        dome_.Draw(wholeDome_);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera_view.h"
+#include "engine/render/gl/counting.h"
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/program.h"
 
@@ -11,7 +12,7 @@ class SkyPainter {
 public:
     SkyPainter();
 
-    void Draw(const CameraView& view) const;
+    void Draw(const CameraView& view);
 
 private:
     Program program_;
@@ -20,6 +21,7 @@ private:
     Geometry dome_;
     MeshPart wholeDome_;
     TextureHandle clouds_;
+    DrawCounter counter_;
 };
 
 } // namespace corvane::gl

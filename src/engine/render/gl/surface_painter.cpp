@@ -59,6 +59,7 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
     shaders_.SetView(block);
     glEnable(GL_DEPTH_TEST);
 
+    FrameCounts* const counts = FrameCounts::counting;
     const SurfaceShaders::Variant* variant = nullptr;
     const Material* material = nullptr;
     unsigned features = 0;
@@ -82,12 +83,18 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         const std::size_t matrices = item.skinned ? item.mesh->joints.size() : 1;
         glUniform4fv(variant->rows, static_cast<GLsizei>(matrices * CameraView::kRowsPerMatrix),
                      glm::value_ptr(view.matrixRows[item.firstRow]));
+        if (counts)
+            counter_.Begin(depthOnly ? counts->shadowPasses : counts->of(item.kind), item.part.indexCount);
         if (item.mesh) {
             cache_.Get(*item.mesh).Draw(item.part);
         } else {
             quads_.Draw(item.part);
         }
+        if (counts)
+            counter_.End();
     }
+    if (counts)
+        counter_.Collect();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

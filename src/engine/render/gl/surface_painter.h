@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/counting.h"
 #include "engine/render/gl/surface_shaders.h"
 #include "engine/render/gl/upload_cache.h"
 
@@ -25,6 +26,7 @@ private:
     SurfaceShaders shaders_;
     UploadCache cache_;
     QuadGeometry quads_;
+    DrawCounter counter_;
 };
 
 } // namespace corvane::gl

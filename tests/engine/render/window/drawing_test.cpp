@@ -49,8 +49,12 @@ protected:
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 
-    /// Draws a frame and gives the pixel that shows a point of the world.
-    glm::ivec4 At(Vec3 point) { return PixelOf(display.Capture(), point); }
+    /// Draws two frames, as moving shadows are drawn anew every second one, and gives the pixel that shows a point of
+    /// the world.
+    glm::ivec4 At(Vec3 point) {
+        display.Draw();
+        return PixelOf(display.Capture(), point);
+    }
 
     int CountPixels(int leastRed, int mostRed) {
         const Bitmap picture = display.Capture();
