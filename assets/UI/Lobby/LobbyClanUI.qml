@@ -34,7 +34,8 @@ Page {
         implicitHeight: 44
         Cells { id: cells }
     }
-    // One figure of the clan's record, large enough to read at a glance, over what it counts.
+    // One figure of the clan's record, large enough to read at a glance, over what it counts. Each has a row of its own
+    // as tall as its line, so that a language with tall letters makes the tile taller rather than the two meet.
     component Fact: Rectangle {
         property alias textId: caption.textId
         property alias valueName: value.objectName
@@ -43,16 +44,30 @@ Page {
         property alias valueFace: value.face
 
         Layout.fillWidth: true
+        Layout.fillHeight: true
         Layout.preferredWidth: 1
-        implicitHeight: 104
+        implicitHeight: Math.max(104, lines.implicitHeight + 2 * Theme.gapSmall)
         radius: Theme.radius
         color: Theme.faded(Theme.raised, 0.7)
         border { color: Theme.edge; width: Theme.stroke }
 
-        Heading { id: value; x: Theme.gap; y: 8; width: parent.width - 2 * Theme.gap; height: 56; size: Theme.headingSize }
-        // The record's values stay empty until the player asks for them.
-        Heading { visible: value.text === ""; x: Theme.gap; y: 8; height: 56; text: "-"; size: Theme.headingSize; color: Theme.faint }
-        Note { id: caption; x: Theme.gap; y: 64; width: parent.width - 2 * Theme.gap; height: 30 }
+        // The figure at the top and what it counts at the bottom, so that the captions of a row stand in line.
+        ColumnLayout {
+            id: lines
+            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.gapSmall; bottomMargin: Theme.gapSmall }
+            spacing: 0
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                implicitHeight: value.implicitHeight
+
+                Heading { id: value; width: parent.width; size: Theme.headingSize }
+                // The record's values stay empty until the player asks for them.
+                Heading { visible: value.text === ""; text: "-"; size: Theme.headingSize; color: Theme.faint }
+            }
+            Note { id: caption }
+        }
     }
     // The figures of a record, two a row.
     component Figures: GridLayout {

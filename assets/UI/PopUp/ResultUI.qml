@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Engine
 import Kit
 import "../InGame"
@@ -38,20 +39,30 @@ Overlay {
             color: glorious ? tint : Theme.text
         }
     }
+    // A caption over its figure, each on a line of its own and as tall as that line.
+    component Figure: ColumnLayout {
+        property alias captionId: caption.textId
+        property alias valueName: value.objectName
+        property alias valueColor: value.color
+        property alias centered: value.centered
+
+        spacing: 0
+        Note { id: caption; size: 22; centered: value.centered }
+        Heading { id: value; size: 54 }
+    }
     component Reward: Rectangle {
         property alias icon: icon.icon
         property alias tint: icon.color
-        property alias captionId: caption.textId
-        property alias textName: amount.objectName
+        property alias captionId: figure.captionId
+        property alias textName: figure.valueName
 
         width: 268
-        height: 112
+        height: own.tileHeight
         color: Theme.panel
         border { color: Theme.edge; width: Theme.stroke }
 
         Icon { id: icon; x: 18; anchors.verticalCenter: parent.verticalCenter; size: 48 }
-        Note { id: caption; x: 80; y: 12; width: 176; size: 22 }
-        Heading { id: amount; x: 80; y: 44; width: 176; height: 60; size: 54 }
+        Figure { id: figure; x: 80; width: 176; anchors.verticalCenter: parent.verticalCenter }
     }
 
     Code.component: "ResultUI"
@@ -75,13 +86,17 @@ Overlay {
     // The player's own line first: place, name and score, then what the battle paid.
     Row {
         id: own
+
+        // Every tile of the line is as tall as a caption over a figure, and no less than the place's medal needs.
+        readonly property real tileHeight: Math.max(112, kills.implicitHeight + 2 * Theme.gapSmall)
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: 220
         spacing: Theme.gap
 
         Rectangle {
             width: 520
-            height: 112
+            height: own.tileHeight
             color: Theme.faded(Theme.accent, 0.16)
             border { color: Theme.accent; width: Theme.stroke }
 
@@ -97,19 +112,9 @@ Overlay {
 
                 Heading { id: ownPlace; objectName: "ownPlace"; anchors { fill: parent; topMargin: 4 } size: 50; centered: true; color: place.color === Theme.raised ? Theme.text : Theme.accentText }
             }
-            Label { objectName: "ownName"; x: 106; y: 8; width: 214; height: 96; size: 30; bold: true }
-            Repeater {
-                model: [{ name: "ownKills", caption: 7109 }, { name: "ownDeaths", caption: 7110 }]
-
-                Item {
-                    x: 328 + index * 92
-                    width: 88
-                    height: 112
-
-                    Note { y: 12; width: parent.width; size: 20; centered: true; textId: modelData.caption }
-                    Heading { objectName: modelData.name; y: 40; width: parent.width; height: 64; size: 56; centered: true; color: index === 0 ? Theme.text : Theme.muted }
-                }
-            }
+            Label { objectName: "ownName"; x: 106; y: 8; width: 214; height: parent.height - 16; size: 30; bold: true }
+            Figure { id: kills; x: 328; width: 88; anchors.verticalCenter: parent.verticalCenter; captionId: 7109; valueName: "ownKills"; centered: true }
+            Figure { x: 420; width: 88; anchors.verticalCenter: parent.verticalCenter; captionId: 7110; valueName: "ownDeaths"; centered: true; valueColor: Theme.muted }
         }
         Reward { icon: "star"; tint: Theme.good; captionId: 7154; textName: "uiPoint" }
         Reward { icon: "coin"; tint: Theme.accent; captionId: 7155; textName: "uiSP" }
