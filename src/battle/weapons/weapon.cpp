@@ -80,6 +80,9 @@ void Weapon::TakeThird() {
 void Weapon::OnUpdate() {
     if (isCoolingDown())
         m_fireCooldownRight -= Time::delta();
+    // A press kept through a frame whose input went unread (a halted round, a dead player) would fire unasked later.
+    if (!std::exchange(m_isTriggerRead, false))
+        m_isPulled = false;
 }
 
 void Weapon::OnRemove() {
@@ -201,6 +204,7 @@ void Weapon::Input() {
         FireUp();
     // A press is kept while the gun cycles, so that each one fires, but not through a draw or a reload.
     m_isPulled = !InputBlock::Fire && (m_isPulled || InputManager::GetKeyDown(KeyEvent::Fire));
+    m_isTriggerRead = true;
     if (!isCoolingDown() && !InputBlock::Fire)
         ReadTrigger();
 }

@@ -138,6 +138,8 @@ private:
     Ref<Effect> m_appear;
     /// Fire went down since the trigger was last read: a click shorter than a frame, or one while the gun cycled.
     bool m_isPulled = false;
+    /// The trigger was read since the last frame; a frame without it lets the kept press lapse.
+    bool m_isTriggerRead = false;
 };
 
 } // namespace corvane::inline Tavo

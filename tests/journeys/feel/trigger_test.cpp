@@ -1,3 +1,4 @@
+#include "battle/input/input_manager.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/widgets.h"
 #include "engine/ui/window.h"
@@ -43,6 +44,19 @@ TEST_F(Trigger, AClickWithinOneFrameFiresAndAHeldTriggerKeepsTheRate) {
     CatchUp();
     // 720 rounds a minute, each on the next whole frame.
     EXPECT_THAT(Shots(), AllOf(Ge(10u), Le(12u)));
+}
+
+TEST_F(Trigger, AKeptClickLapsesWhileTheHandsAreBlocked) {
+    EnterRange();
+    Click();
+    Click();
+    // The second click is kept while the gun cycles, and the round ends before it may fire.
+    InputBlock::All = true;
+    Run(0.5f);
+    InputBlock::All = false;
+    Step();
+    CatchUp();
+    EXPECT_EQ(Shots(), 1u) << "no shot without a press";
 }
 
 class TriggerOnAPhone : public Trigger {
