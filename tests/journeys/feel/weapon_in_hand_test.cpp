@@ -1,3 +1,4 @@
+#include "battle/weapons/gun.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/static_scenery.h"
@@ -174,6 +175,56 @@ TEST_F(WeaponInHand, EveryWeaponRestsLowOnTheRightWithItsHandsInSightAndTheMiddl
             if (const auto pictured = kPictured.find(name); pictured != kPictured.end())
                 Shot(fmt::format("weapon-in-hand-{}-{}x{}", pictured->second, width, kHeight));
         }
+    }
+}
+
+/// Whether the first-person layer covers the crosshair, or the screen about it.
+bool CoversTheCrosshair(const CameraView& view) {
+    const std::vector<Cover> covered = Covered(view);
+    for (int y = kRows * 21 / 50; y < kRows * 29 / 50; ++y) {
+        for (int x = kColumns * 9 / 20; x < kColumns * 11 / 20; ++x) {
+            if (covered[y * kColumns + x] != Cover::None)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(WeaponInHand, NoClipHoldsTheWeaponOverTheCrosshairLongerThanAMoment) {
+    // A blade's swing or a throw may cross it, as a flick.
+    constexpr float kAMoment = 0.2f;
+    EnterRange();
+    frameLength = 1.f / 30;
+    Window::Resize(1600, kHeight);
+    StaticScenery scenery;
+    CameraView view;
+    // The longest stretch over the crosshair while the game runs that long.
+    const auto longestOverTheCrosshair = [&](float seconds) {
+        float longest = 0;
+        float over = 0;
+        for (float time = 0; time < seconds; time += frameLength) {
+            Step(1);
+            scenery.Refresh();
+            ViewBuilder::Build(*Camera::main(), scenery, view);
+            over = CoversTheCrosshair(view) ? over + frameLength : 0;
+            longest = std::max(longest, over);
+        }
+        return longest;
+    };
+    for (const auto& [name, handling] : kPictured) {
+        SCOPED_TRACE(name);
+        me().Inven->PickUp(name);
+        EXPECT_LE(longestOverTheCrosshair(1), kAMoment) << "drawn";
+        AwaitReady();
+        EXPECT_LE(longestOverTheCrosshair(4), kAMoment) << "at rest";
+        Press(Key::MouseLeft);
+        EXPECT_LE(longestOverTheCrosshair(1.5f), kAMoment) << "fired";
+        if (dynamic_cast<Gun*>(&held())) {
+            AwaitReady();
+            Press(Key::R);
+            EXPECT_LE(longestOverTheCrosshair(4), kAMoment) << "reloaded";
+        }
+        AwaitReady();
     }
 }
 
