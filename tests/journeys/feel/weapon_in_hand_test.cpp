@@ -174,6 +174,17 @@ TEST_F(WeaponInHand, EveryWeaponRestsLowOnTheRightWithItsHandsInSightAndTheMiddl
             }
             if (const auto pictured = kPictured.find(name); pictured != kPictured.end())
                 Shot(fmt::format("weapon-in-hand-{}-{}x{}", pictured->second, width, kHeight));
+            if (name == "G36C" || name == "AWP") {
+                // Through the scope.
+                Press(Key::MouseRight);
+                Step(10);
+                scenery.Refresh();
+                ViewBuilder::Build(*Camera::main(), scenery, view);
+                EXPECT_EQ(Look(view).inTheMiddle, 0) << "through the scope";
+                Shot(fmt::format("weapon-in-hand-scoped-{}-{}x{}", name, width, kHeight));
+                Press(Key::MouseRight);
+                Step(10);
+            }
         }
     }
 }
