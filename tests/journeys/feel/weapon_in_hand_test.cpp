@@ -85,7 +85,6 @@ std::vector<Cover> Covered(const CameraView& view) {
 /// Of the screen, what the first-person layer shows.
 struct Seen {
     float share = 0;           ///< All of it.
-    float armShare = 0;        ///< Hands and sleeves.
     int inTheMiddle = 0;       ///< Sample points in the middle third across and down.
     float leftShare = 0;       ///< Of what is shown, the part in the left half.
     bool armAtTheEdge = false; ///< A sleeve or a hand comes in from the bottom or the right.
@@ -114,7 +113,6 @@ Seen Look(const CameraView& view) {
     const std::vector<Area> hud = Hud();
     Seen seen;
     int shown = 0;
-    int arm = 0;
     int onTheLeft = 0;
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
@@ -122,7 +120,6 @@ Seen Look(const CameraView& view) {
             if (cover == Cover::None)
                 continue;
             ++shown;
-            arm += cover == Cover::Arm;
             seen.inTheMiddle += x >= kColumns / 3 && x < kColumns * 2 / 3 && y >= kRows / 3 && y < kRows * 2 / 3;
             onTheLeft += x < kColumns / 2;
             seen.armAtTheEdge |= cover == Cover::Arm && (y == 0 || x == kColumns - 1);
@@ -131,7 +128,6 @@ Seen Look(const CameraView& view) {
         }
     }
     seen.share = static_cast<float>(shown) / (kColumns * kRows);
-    seen.armShare = static_cast<float>(arm) / (kColumns * kRows);
     seen.leftShare = shown ? static_cast<float>(onTheLeft) / static_cast<float>(shown) : 0;
     return seen;
 }
