@@ -45,7 +45,7 @@ void Dress(QV_CHARACTER& character, const LobbyUserData& user) {
 
 } // namespace
 
-void SendUserData() {
+void GameServer_SendUserData_Req() {
     SendToGameServer(QV_SENDUSERDATA_REQ, Unused<std::int32_t, 2>{}, kPlaceholderNickname, kClientCode,
                      GameNet::Instance()->LocalAddress());
 }

@@ -8,7 +8,7 @@
 namespace corvane::AccountData {
 
 /// QV_SENDUSERDATA_REQ, once the server has accepted the connection.
-void SendUserData();
+void GameServer_SendUserData_Req();
 /// QV_GETDBDATA_REQ, which the notices answer.
 void RequestNotices();
 
