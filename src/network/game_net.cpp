@@ -53,7 +53,7 @@ void GameNet::MakeChannels() {
 }
 
 void GameNet::InitRSAKey() {
-    publicKey_ = keyPair_.emplace().PublicKeyBlock();
+    PublicKey = RSACrypt.emplace().PublicKeyBlock();
 }
 
 std::string GameNet::LocalAddress() {
@@ -77,7 +77,7 @@ Bytes GameNet::Decrypt_PW() {
 }
 
 bool GameNet::SetServerPublicKey(ByteView keyData) {
-    std::optional<Bytes> key = keyPair_ ? keyPair_->Unwrap(keyData) : std::nullopt;
+    std::optional<Bytes> key = RSACrypt ? RSACrypt->Unwrap(keyData) : std::nullopt;
     if (key)
         serverKey_ = std::move(*key);
     return key.has_value();

@@ -43,7 +43,7 @@ public:
     static Bytes Decrypt_PW();
 
     /// The 140-byte block that a change of server sends to the new one.
-    const Bytes& GetRSAPublicKey() const { return publicKey_; }
+    const Bytes& GetRSAPublicKey() const { return PublicKey; }
 
     /// Unwraps and keeps the key that the game server sent. When it does not unwrap, the stored key stays.
     [[nodiscard]] bool SetServerPublicKey(ByteView keyData);
@@ -90,8 +90,9 @@ private:
     std::optional<NetManager> manager_;
     std::optional<NetIndexer> indexer_;
 
-    std::optional<RsaKeyPair> keyPair_;
-    Bytes publicKey_;
+    std::optional<RsaKeyPair> RSACrypt;
+    /// RSACrypt's public half in DER form, 140 bytes.
+    Bytes PublicKey;
     Bytes serverKey_;
 
     double latencyRequestTime_ = 0;

@@ -82,6 +82,11 @@ TEST_F(Options, NothingThatIsNotANumberIsTakenOrWritten) {
     }
 }
 
+TEST_F(Options, TheFileLivesInTheOptionFolderOfThePersistentData) {
+    EXPECT_EQ(Game_Optione::GameOptionFolder(), ScratchFolder() + "/data/Option");
+    EXPECT_EQ(Game_Optione::GameOptionPath(), path);
+}
+
 TEST_F(Options, AValueWrittenToAFileWithoutValuesIsKept) {
     for (const char* before : {"", "AutoFire,gameSound,Optimization", "AutoFire,gameSound,Optimization\n"}) {
         Store(before);
@@ -117,7 +122,7 @@ TEST_F(Options, TheWriterLeavesTheOldFileUntilItCommits) {
     CsvFileWriter writer{path};
     writer.WriteRow(std::vector<std::string>{"a,b", "say \"hi\"", "c"}, true);
     EXPECT_EQ(stored(), "old");
-    EXPECT_TRUE(writer.Commit());
+    EXPECT_TRUE(writer.Dispose());
     EXPECT_EQ(stored(), R"("a,b","say ""hi""",c)");
 }
 

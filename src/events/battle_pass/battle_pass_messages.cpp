@@ -50,12 +50,17 @@ void GameServer_Plaform_BattlePass_Reward_ACK(Packet& packet) {
         Refuse();
 }
 
+/// A claim on the pass bought with SP is answered as one on the other pass.
+void GameServer_Plaform_Sp_BattlePass_Reward_ACK(Packet& packet) {
+    GameServer_Plaform_BattlePass_Reward_ACK(packet);
+}
+
 const LobbyMessages kMessages{
     {QV_PLATFORM_BATTLEPASS_INFO_ACK, GameServer_Plaform_BattlePass_Info_ACK},
     {QV_PLATFORM_SP_BATTLEPASS_INFO_ACK, GameServer_Plaform_Sp_BattlePass_Info_ACK},
     {QV_PLATFORM_SP_BATTLEPASS_BUY_ACK, GameServer_Plaform_Sp_BattlePass_Buy_ACK},
     {QV_PLATFORM_BATTLEPASS_REWARD_ACK, GameServer_Plaform_BattlePass_Reward_ACK},
-    {QV_PLATFORM_SP_BATTLEPASS_REWARD_ACK, GameServer_Plaform_BattlePass_Reward_ACK},
+    {QV_PLATFORM_SP_BATTLEPASS_REWARD_ACK, GameServer_Plaform_Sp_BattlePass_Reward_ACK},
 };
 
 } // namespace

@@ -65,12 +65,12 @@ void Lobby_EventPageUI::Get_SupplyBox_Full_Item_Info(std::vector<QV_SUPPLYBOX_FU
     }
     fullItemSetCheck = true;
     if (pendingBoard)
-        BuildBoard(*std::exchange(pendingBoard, std::nullopt));
+        SupplyboxItemSet(*std::exchange(pendingBoard, std::nullopt));
 }
 
 void Lobby_EventPageUI::Get_SupplyBox_Item_Info(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {
     if (fullItemSetCheck)
-        return BuildBoard(std::move(info));
+        return SupplyboxItemSet(std::move(info));
     // The board shows the grades and counts of the prize list, so it waits for the first one. It waits in a field
     // rather than in a routine, which would end, and lose the board, if the page were left meanwhile.
     for (const Ref<SupplyBoxItem>& cell : sItemList)
@@ -102,7 +102,7 @@ SupplyBoxItem& Lobby_EventPageUI::TakeBoardCell() {
     return cell;
 }
 
-void Lobby_EventPageUI::BuildBoard(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {
+void Lobby_EventPageUI::SupplyboxItemSet(std::vector<QV_SUPPLYBOX_ITEM_INFO> info) {
     for (const Ref<SupplyBoxItem>& cell : sItemList)
         cell->object().SetActive(false);
     GoodsRefreshUI();
@@ -153,20 +153,28 @@ void Lobby_EventPageUI::ItemRefreshUI(std::int32_t item_id, std::int32_t remain_
         if (prize.item_id != item_id)
             continue;
         prize.item_count = remain_count;
-        for (const Ref<SupplyBoxItem>& cell : sfullItemList) {
-            if (cell->finfo().item_id == item_id)
-                cell->Init(prize);
-        }
+        RefreshFullItemInfo(prize);
     }
     for (QV_SUPPLYBOX_ITEM_INFO& row : supplybox_item_info) {
         if (row.item_id != item_id)
             continue;
         row.item_count = remain_count;
-        const auto [type, count] = PrizeOf(item_id);
-        for (const Ref<SupplyBoxItem>& cell : sItemList) {
-            if (cell->object().active() && cell->ninfo().item_id == item_id)
-                cell->Init(row, type, count, false);
-        }
+        RefreshItemInfo(row);
+    }
+}
+
+void Lobby_EventPageUI::RefreshFullItemInfo(const QV_SUPPLYBOX_FULL_ITEM_INFO& prize) {
+    for (const Ref<SupplyBoxItem>& cell : sfullItemList) {
+        if (cell->finfo().item_id == prize.item_id)
+            cell->Init(prize);
+    }
+}
+
+void Lobby_EventPageUI::RefreshItemInfo(const QV_SUPPLYBOX_ITEM_INFO& row) {
+    const auto [type, count] = PrizeOf(row.item_id);
+    for (const Ref<SupplyBoxItem>& cell : sItemList) {
+        if (cell->object().active() && cell->ninfo().item_id == row.item_id)
+            cell->Init(row, type, count, false);
     }
 }
 

@@ -96,7 +96,10 @@ public:
 private:
     void ShowRemainingDays(std::int32_t attend_count);
     Routine AttendancePageSetting();
-    void BuildBoard(std::vector<QV_SUPPLYBOX_ITEM_INFO> info);
+    void SupplyboxItemSet(std::vector<QV_SUPPLYBOX_ITEM_INFO> info);
+    /// Shows a changed count in the cells of one prize, or of one board row.
+    void RefreshFullItemInfo(const QV_SUPPLYBOX_FULL_ITEM_INFO& prize);
+    void RefreshItemInfo(const QV_SUPPLYBOX_ITEM_INFO& row);
     Routine MoveImage(bool isleft);
     SupplyBoxItem& TakeBoardCell();
     /// The grade and count that the prize list gives an item; none gives 0 and 0.

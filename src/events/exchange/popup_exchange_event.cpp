@@ -193,7 +193,7 @@ bool Popup_ExchangeEvent::CheckOpen() {
 }
 
 void Popup_ExchangeEvent::OnClick_Close() {
-    Lobby_MainUI::EventPagePopup();
+    Lobby_MainUI::PopupEventSetting();
     SetOpenData();
     OnClose();
 }

@@ -45,10 +45,14 @@ void LobbyMailUI::Mail_Info_Ack(std::vector<QV_MAILBOX> list) {
     CreateItemObj();
 }
 
+void LobbyMailUI::ContentClear(Object& parent) {
+    for (Object* row : parent.children())
+        row->SetActive(false);
+}
+
 void LobbyMailUI::CreateItemObj() {
     Object& rows = itemViewTr->content().object();
-    for (Object* row : rows.children())
-        row->SetActive(false);
+    ContentClear(rows);
     for (std::size_t i = 0; i < mailList.size(); ++i) {
         Object* row = rows.child(static_cast<int>(i));
         if (!row)

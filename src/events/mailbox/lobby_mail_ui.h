@@ -26,6 +26,8 @@ public:
 
 private:
     void CreateItemObj();
+    /// Hides every row under `parent`.
+    static void ContentClear(Object& parent);
     Routine ReceiveAll(std::vector<QV_MAILBOX> mails);
 
     Ref<ScrollView> itemViewTr;

@@ -3,13 +3,19 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 
+#include <fmt/format.h>
+
 namespace corvane {
 namespace {
 
+constexpr std::string_view OneQuote = "\"";
+constexpr std::string_view TwoQuotes = "\"\"";
+constexpr std::string_view QuotedFormat = "\"{}\"";
+
 std::string QuoteIfNeeded(const std::string& value) {
-    if (value.find_first_of(",\"\r\n") == std::string::npos)
+    if (value.find_first_of(CsvFileCommon::SpecialChars) == std::string::npos)
         return value;
-    return '"' + Replace(value, "\"", "\"\"") + '"';
+    return fmt::format(QuotedFormat, Replace(value, OneQuote, TwoQuotes));
 }
 
 } // namespace
@@ -18,14 +24,14 @@ void CsvFileWriter::WriteRow(std::span<const std::string> columns, bool isLast) 
     std::vector<std::string> fields;
     for (const std::string& value : columns)
         fields.push_back(QuoteIfNeeded(value));
-    text_ += Join(fields, ",");
+    Writer += Join(fields, std::string_view{&Delimiter, 1});
     if (!isLast)
-        text_ += '\n';
+        Writer += '\n';
 }
 
-bool CsvFileWriter::Commit() const {
+bool CsvFileWriter::Dispose() const {
     // The option window stores every option when it closes, and each write waits for the disk.
-    return Files::Read(path_) == text_ || Files::Write(path_, text_);
+    return Files::Read(path_) == Writer || Files::Write(path_, Writer);
 }
 
 } // namespace corvane

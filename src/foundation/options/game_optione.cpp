@@ -2,10 +2,12 @@
 
 #include "engine/core/maths.h"
 #include "engine/core/strings.h"
+#include "engine/platform/application.h"
 #include "foundation/options/stored_table.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace corvane {
 namespace {
@@ -51,6 +53,14 @@ void FloatOption::Set(float value) {
 
 void Game_Optione::MadeGameOptionCSV() {
     OptionsFile();
+}
+
+std::string Game_Optione::GameOptionFolder() {
+    return fmt::format("{}/Option", Application::persistentFolder());
+}
+
+std::string Game_Optione::GameOptionPath() {
+    return StoredTable{CSVList::GameOption}.path();
 }
 
 CSVList Game_Optione::SeterCSV(CSVList table) {

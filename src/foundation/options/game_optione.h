@@ -82,6 +82,9 @@ public:
     /// Cheap enough to ask for every hit effect.
     int GetIsOptimizeMode() const { return OptimizationValue.remembered(); }
     static void MadeGameOptionCSV();
+    /// "<persistent folder>/Option", the folder of the options file.
+    static std::string GameOptionFolder();
+    static std::string GameOptionPath();
 
     // An applier changes nothing for a value outside its option's range, or when the scene lacks its object.
     static void DoGameSound(float volume);

@@ -97,7 +97,7 @@ void StoredTable::changeValue(std::string_view keyColumn, const CsvKey& key, std
 }
 
 std::optional<CsvTable> StoredTable::Read() const {
-    std::optional<CsvTable> stored = CSVReader::ReadFile(path());
+    std::optional<CsvTable> stored = CSVReader::ReadString(path(), true);
     if (!stored || stored->rows.empty() || stored->header.front().empty())
         return std::nullopt;
     // What follows the header's line break is a row to the reader, even when it is nothing.
@@ -116,7 +116,7 @@ void StoredTable::WriteCSV(std::span<const CsvRow> rows) const {
             fields.push_back(row.Find(column) ? row.Text(column) : CSVManager::GetStringItem(table_, number, column));
         writer.WriteRow(fields, ++number == std::ssize(rows));
     }
-    if (!writer.Commit())
+    if (!writer.Dispose())
         Log::Info("could not write {}", path());
 }
 

@@ -33,6 +33,7 @@ void Popup_LoadingUI::OnOpen(const UIArgs& args) {
     textBG->SetActive(false);
     info->SetText("");
     LoadingImage->rect().SetPosition(kind_ == LoadingType::Login ? kSpinnerPositionAtLogin : kSpinnerPosition);
+    LoadingStart();
 
     isTimeOutArmed_ = false;
     if (kind_ != LoadingType::Network && kind_ != LoadingType::Login)
@@ -59,9 +60,17 @@ void Popup_LoadingUI::TimeClose() {
     OnClose();
 }
 
-void Popup_LoadingUI::Update() {
-    spinnerAngle_ = Repeat(spinnerAngle_ + kSpinnerDegreesPerSecond * Time::delta(), kFullTurn);
-    LoadingImage->object().SetLocalEulerAngles({0, 0, -spinnerAngle_});
+void Popup_LoadingUI::LoadingStart() {
+    spinner_.Stop();
+    spinner_ = StartRoutine(TurnSpinner());
+}
+
+Routine Popup_LoadingUI::TurnSpinner() {
+    for (;;) {
+        spinnerAngle_ = Repeat(spinnerAngle_ + kSpinnerDegreesPerSecond * Time::delta(), kFullTurn);
+        LoadingImage->object().SetLocalEulerAngles({0, 0, -spinnerAngle_});
+        co_await NextFrame();
+    }
 }
 
 void Popup_LoadingUI::ArmTimeOut() {

@@ -23,7 +23,9 @@ public:
 private:
     static constexpr float kUsualTimeOut = 10;
 
-    void Update() override;
+    /// Starts turning the spinner, for as long as the popup shows.
+    void LoadingStart();
+    Routine TurnSpinner();
     void ArmTimeOut();
     Routine TimeOutAfter(float seconds);
 
@@ -35,6 +37,7 @@ private:
     float timeOutSeconds_ = kUsualTimeOut;
     bool isTimeOutArmed_ = false;
     RoutineHandle timeOut_;
+    RoutineHandle spinner_;
     float spinnerAngle_ = 0;
 };
 

@@ -16,8 +16,8 @@ void Popup_ReadyTextUI::OnCreate() {
     UIBase::OnCreate();
     Bind(Title, "Title");
     Bind(text, "text");
-    Bind(oneButton, "oneButton");
-    Bind(twoButtons, "twoButtons");
+    Bind(ButtonType[0], "oneButton");
+    Bind(ButtonType[1], "twoButtons");
     BindClick("oneButton/okButton", &Popup_ReadyTextUI::Onclick_OK);
     BindClick("twoButtons/okButton", &Popup_ReadyTextUI::Onclick_OK);
     BindClick("cancelButton", &Popup_ReadyTextUI::Onclick_Cancel);
@@ -28,8 +28,8 @@ void Popup_ReadyTextUI::OnOpen(const UIArgs& args) {
     if (const Args* question = args.As<Args>()) {
         Title->SetText(question->title);
         text->SetText(question->text);
-        oneButton->SetActive(question->hasOneButton);
-        twoButtons->SetActive(!question->hasOneButton);
+        ButtonType[0]->SetActive(question->hasOneButton);
+        ButtonType[1]->SetActive(!question->hasOneButton);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/screens/ui_base.h"
 
+#include <array>
+
 namespace corvane {
 
 /// Asks before a patch is downloaded; declining quits the game.
@@ -24,8 +26,8 @@ public:
 private:
     Ref<Text> Title;
     Ref<Text> text;
-    Ref<Object> oneButton;
-    Ref<Object> twoButtons;
+    /// The one-button set, then the two-button set.
+    std::array<Ref<Object>, 2> ButtonType;
 };
 
 } // namespace corvane

@@ -32,7 +32,8 @@ public:
 
 protected:
     /// Subclasses that override this call it, or a late caller would bring the manager back during the shutdown.
-    void Destroyed() override { isQuit_ = true; }
+    void Destroyed() override { OnDestroy(); }
+    void OnDestroy() { isQuit_ = true; }
 
 private:
     static inline Ref<T> instance_;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr auto kTables = std::span{kEnumerators<CSVList>}.subspan(1, kEnumerators<CSVList>.size() - 2);
 
-Routine ReadNextFrame(CSVList table) {
+Routine GetReadAsyncCSV(CSVList table) {
     co_await NextFrame();
     CSVManager::GetCSV(table);
 }
@@ -35,13 +35,13 @@ void CSVManager::ReadAllCsv() {
 
 void CSVManager::ReadAllCsv(Object& owner) {
     for (const auto& table : kTables)
-        owner.StartRoutine(ReadNextFrame(table.value));
+        owner.StartRoutine(GetReadAsyncCSV(table.value));
 }
 
 const CsvTable* CSVManager::GetCSV(CSVList table) {
     if (!Loaded(table)) {
-        if (std::optional<CsvTable> read = CSVReader::ReadResource(fmt::format("CSV/{}", NameOf(table))))
-            instance().tables_[table].table = std::move(*read);
+        if (std::optional<CsvTable> read = CSVReader::ReadString(fmt::format("CSV/{}", NameOf(table)), false))
+            instance().CsVList[table].table = std::move(*read);
     }
     return GetCsVList(table);
 }
@@ -49,6 +49,11 @@ const CsvTable* CSVManager::GetCSV(CSVList table) {
 const CsvTable* CSVManager::GetCsVList(CSVList table) {
     const LoadedTable* loaded = Loaded(table);
     return loaded ? &loaded->table : nullptr;
+}
+
+const std::vector<std::string>* CSVManager::GetEntry(CSVList table) {
+    const CsvTable* loaded = GetCsVList(table);
+    return loaded ? &loaded->header : nullptr;
 }
 
 std::span<const CsvRow> CSVManager::Rows(CSVList table) {
@@ -61,11 +66,11 @@ const CsvRow* CSVManager::FindRow(CSVList table, std::string_view keyColumn, con
     if (!loaded)
         return nullptr;
     std::pair<std::string, std::string> lookup{keyColumn, key.text};
-    if (const auto known = loaded->foundRows.find(lookup); known != loaded->foundRows.end())
+    if (const auto known = loaded->OpenItems.find(lookup); known != loaded->OpenItems.end())
         return known->second;
     const CsvRow* row = loaded->table.FindRow(keyColumn, key.text);
     if (row)
-        loaded->foundRows.emplace(std::move(lookup), row);
+        loaded->OpenItems.emplace(std::move(lookup), row);
     return row;
 }
 
@@ -107,20 +112,20 @@ std::string CSVManager::GetStringItem(CSVList table, int row, std::string_view c
 }
 
 SpritePtr CSVManager::returnImage(std::string_view fileName) {
-    return Sprite::Load(fmt::format("weaponImage/qv_a_{0}/menu/inf/weapon/{0}", Stem(fileName)), Need::Optional);
+    return Sprite::Load(fmt::format("{1}{0}{2}{0}", Stem(fileName), ImagePath1, ImagePath2), Need::Optional);
 }
 
 SpritePtr CSVManager::returnEmblemImage(std::string_view fileName) {
-    return Sprite::Load(fmt::format("UI/Lobby/Image/EmblemImage/{}", Stem(fileName)), Need::Optional);
+    return Sprite::Load(fmt::format("{}{}", emblemImageFath, Stem(fileName)), Need::Optional);
 }
 
 SpritePtr CSVManager::returnTitleImage(std::string_view fileName) {
-    return Sprite::Load(fmt::format("UI/Lobby/Image/TitleImage/{}", Stem(fileName)), Need::Optional);
+    return Sprite::Load(fmt::format("{}{}", TitleImageFath, Stem(fileName)), Need::Optional);
 }
 
 CSVManager::LoadedTable* CSVManager::Loaded(CSVList table) {
-    const auto found = instance().tables_.find(table);
-    return found == instance().tables_.end() ? nullptr : &found->second;
+    const auto found = instance().CsVList.find(table);
+    return found == instance().CsVList.end() ? nullptr : &found->second;
 }
 
 } // namespace corvane

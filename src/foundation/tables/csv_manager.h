@@ -41,6 +41,8 @@ public:
     static const CsvTable* GetCSV(CSVList table);
     /// The table if it is loaded.
     static const CsvTable* GetCsVList(CSVList table);
+    /// The column names of a loaded table, in file order.
+    static const std::vector<std::string>* GetEntry(CSVList table);
     /// Every row, for walking a table; see CsvTable::rows for the last one.
     static std::span<const CsvRow> Rows(CSVList table);
 
@@ -68,12 +70,17 @@ private:
     struct LoadedTable {
         CsvTable table;
         /// By key column and key.
-        std::map<std::pair<std::string, std::string>, const CsvRow*> foundRows;
+        std::map<std::pair<std::string, std::string>, const CsvRow*> OpenItems;
     };
 
     static LoadedTable* Loaded(CSVList table);
 
-    std::map<CSVList, LoadedTable> tables_;
+    static constexpr std::string_view ImagePath1 = "weaponImage/qv_a_";
+    static constexpr std::string_view ImagePath2 = "/menu/inf/weapon/";
+    static constexpr std::string_view emblemImageFath = "UI/Lobby/Image/EmblemImage/";
+    static constexpr std::string_view TitleImageFath = "UI/Lobby/Image/TitleImage/";
+
+    std::map<CSVList, LoadedTable> CsVList;
 };
 
 } // namespace corvane

@@ -44,6 +44,10 @@ CSVReader::TypedField ParseField(std::string field) {
 
 } // namespace
 
+std::optional<CsvTable> CSVReader::ReadString(const std::string& file, bool ReadPath) {
+    return ReadPath ? ReadFile(file) : ReadResource(file);
+}
+
 std::optional<CsvTable> CSVReader::ReadResource(std::string_view path) {
     return ParseIfPresent(ResourceText(path));
 }

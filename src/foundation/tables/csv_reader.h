@@ -12,6 +12,8 @@ public:
     using TypedField = std::variant<int, float, std::string>;
     using TypedRow = std::map<std::string, TypedField, std::less<>>;
 
+    /// `file` is a file path when `ReadPath` is true, else a resource path.
+    static std::optional<CsvTable> ReadString(const std::string& file, bool ReadPath);
     static std::optional<CsvTable> ReadResource(std::string_view path);
     static std::optional<CsvTable> ReadFile(const std::string& path);
 

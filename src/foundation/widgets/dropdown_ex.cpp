@@ -4,8 +4,11 @@ namespace corvane {
 
 REGISTER_COMPONENT(DropdownEx);
 
-DropdownEx::OptionDataEx::OptionDataEx(const Data& json)
-    : wording(TextCsvJson::From(json)), ExtraValue(json["extraValue"]) {}
+DropdownEx::DropdownExJson DropdownEx::DropdownExJson::From(const Data& json) {
+    return {TextCsvJson::From(json), json["extraValue"]};
+}
+
+DropdownEx::OptionDataEx::OptionDataEx(const DropdownExJson& json) : wording(json), ExtraValue(json.extraValue) {}
 
 std::string DropdownEx::OptionDataEx::text() const {
     return wording.args.empty() ? wording.Text() : wording.args.front().text + " " + wording.Text();
@@ -24,7 +27,7 @@ void DropdownEx::ParseOptionDataList() {
         const std::optional<Data> json = Data::Parse(source);
         if (!json || !json->isRecord())
             break;
-        texts.push_back(parsed_.emplace_back(*json).text());
+        texts.push_back(parsed_.emplace_back(DropdownExJson::From(*json)).text());
     }
     SetOptions(texts);
 }

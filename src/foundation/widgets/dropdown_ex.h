@@ -10,8 +10,15 @@ namespace corvane {
 /// '{"index": 1940, "args": [5], "extraValue": 2}' shows "5 " and text 1940, and stands for 2.
 class DropdownEx final : public Dropdown, public LanguageListener {
 public:
+    /// One option as the template writes it.
+    struct DropdownExJson : TextCsvJson {
+        static DropdownExJson From(const Data& json);
+
+        Data extraValue;
+    };
+
     struct OptionDataEx {
-        explicit OptionDataEx(const Data& json);
+        explicit OptionDataEx(const DropdownExJson& json);
 
         /// In the current language.
         std::string text() const;

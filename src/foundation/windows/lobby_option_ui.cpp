@@ -64,6 +64,10 @@ void DoShdowEffect(int choice) {
         sun->shadows.kind = Shadows::None;
 }
 
+void DogameSund(float volume) {
+    Game_Optione::DoGameSound(volume);
+}
+
 void DolobbySound(float volume) {
     Object* object = World::Find("BGMLobby(Clone)");
     if (AudioSource* music = object ? object->GetComponentInChildren<AudioSource>() : nullptr)
@@ -100,7 +104,7 @@ void Lobby_OptionUI::BindRows() {
     AddChoice(kGraphicsTab, "Vegetation", stored.VegetationValue, 1);
     AddChoice(kGraphicsTab, "Optimization", stored.OptimizationValue, std::nullopt);
 
-    AddSlider(kSoundTab, "gameSund", stored.gameSoundValue, kUsualVolume, Game_Optione::DoGameSound);
+    AddSlider(kSoundTab, "gameSund", stored.gameSoundValue, kUsualVolume, DogameSund);
     AddSlider(kSoundTab, "lobbySound", stored.lobbySoundValue, kUsualVolume, DolobbySound);
     AddSlider(kSoundTab, "RadioSund", stored.RadioSundValue, kUsualVolume);
 

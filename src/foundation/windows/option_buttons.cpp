@@ -6,7 +6,7 @@ REGISTER_COMPONENT(OptionButtons);
 
 void OptionButtons::Created() {
     int index = 0;
-    for (Button* button : buttons())
+    for (Button* button : ButtonOn())
         button->clicked.Add(this, [this, own = index++] { TouchButton(own); });
 }
 
@@ -17,14 +17,14 @@ void OptionButtons::Enabled() {
 
 void OptionButtons::TouchButton(int index) {
     int position = 0;
-    for (Button* button : buttons())
+    for (Button* button : ButtonOn())
         button->SetSelected(position++ == index);
     choose = index;
     if (GetValueTodo)
         GetValueTodo(index);
 }
 
-std::vector<Button*> OptionButtons::buttons() const {
+std::vector<Button*> OptionButtons::ButtonOn() const {
     return object().GetComponentsInChildren<Button>(Hidden::Include);
 }
 

@@ -18,7 +18,8 @@ public:
 private:
     void Created() override;
     void Enabled() override;
-    std::vector<Button*> buttons() const;
+    /// Per button, by index; a button's selected look is its chosen mark.
+    std::vector<Button*> ButtonOn() const;
 };
 
 } // namespace corvane

@@ -24,7 +24,7 @@ void OptionSliderBar::BindOnce() {
     Bind(sliderText, "sliderText");
     BindClick("minusButton", &OptionSliderBar::sliderButtonClick, false);
     BindClick("plusButton", &OptionSliderBar::sliderButtonClick, true);
-    slider->changed.Add(this, &OptionSliderBar::Setslider);
+    slider->changed.Add(this, &OptionSliderBar::OnValueChang);
 }
 
 void OptionSliderBar::Setslider(float input) {

@@ -24,6 +24,8 @@ public:
 private:
     /// A window sets its rows before their page has ever been shown, so this cannot wait for Created.
     void BindOnce();
+    /// A dragged slider snaps like the plus and minus buttons before it reports.
+    void OnValueChang(float input) { Setslider(input); }
     void Enabled() override { GetValueToChange(); }
 
     Ref<Text> sliderText;

@@ -43,11 +43,19 @@ void IgnoreStateList(Packet& packet) {
     packet.Repeat(packet.Read<std::int32_t>(), [&] { packet.Read(Unused<std::int32_t, 3>{}); });
 }
 
+void GameServer_EmblemStateList_Notice(Packet& packet) {
+    IgnoreStateList(packet);
+}
+
+void GameServer_TitleStateList_Notice(Packet& packet) {
+    IgnoreStateList(packet);
+}
+
 const LobbyMessages kMessages{
     {QV_EMBLEM_ACQUIRE_NOTICE, GameServer_Emblem_Acquire_Notice},
     {QV_TITLE_ACQUIRE_NOTICE, GameServer_Title_Acquire_Notice},
-    {QV_EMBLEM_STATELIST_NOTICE, IgnoreStateList},
-    {QV_TITLE_STATELIST_NOTICE, IgnoreStateList},
+    {QV_EMBLEM_STATELIST_NOTICE, GameServer_EmblemStateList_Notice},
+    {QV_TITLE_STATELIST_NOTICE, GameServer_TitleStateList_Notice},
 };
 
 } // namespace

@@ -55,6 +55,8 @@ public:
     static void WeaponDurationCheck();
     /// Outside the tutorial, asks for the sale and so for the day's event page.
     static void EventPagePopup();
+    /// The same, once the exchange event's popup is closed.
+    static void PopupEventSetting() { EventPagePopup(); }
     static void EventItem_Req();
     static void XMas_Attendance_REQ();
 

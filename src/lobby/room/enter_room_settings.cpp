@@ -20,7 +20,7 @@ constexpr TextId kNameOfUnknownMap{1834};
 
 } // namespace
 
-void Lobby_EnterRoomUI::OptionPair::Show(bool isOn) const {
+void Lobby_EnterRoomUI::OptionPair::ThirdAndIntrudeSetting(bool isOn) const {
     on->SetSelected(isOn);
     off->SetSelected(!isOn);
 }
@@ -86,8 +86,8 @@ void Lobby_EnterRoomUI::ShowSettings(bool isCaptain) {
     autoFireOption.SetEnabled(isCaptain);
     intrudeOption.SetEnabled(isCaptain);
     AllowMapChoice(isCaptain);
-    autoFireOption.Show(MyRoom().autoFire);
-    intrudeOption.Show(MyRoom().intrude);
+    autoFireOption.ThirdAndIntrudeSetting(MyRoom().autoFire);
+    intrudeOption.ThirdAndIntrudeSetting(MyRoom().intrude);
     SetChoosable(*normalModeObj, isCaptain);
     ShowModeChoices(isCaptain);
     if (Util::IsClanGameModeType(modeNum)) {
@@ -173,7 +173,7 @@ void Lobby_EnterRoomUI::OnClick_Third(bool check) {
 
 void Lobby_EnterRoomUI::Change_Room_ThirdOption(bool check) {
     MyRoom().autoFire = check;
-    autoFireOption.Show(check);
+    autoFireOption.ThirdAndIntrudeSetting(check);
 }
 
 void Lobby_EnterRoomUI::OnClick_Intrude(bool check) {
@@ -183,7 +183,7 @@ void Lobby_EnterRoomUI::OnClick_Intrude(bool check) {
 
 void Lobby_EnterRoomUI::Change_Room_IntrudeOption(bool check) {
     MyRoom().intrude = check;
-    intrudeOption.Show(check);
+    intrudeOption.ThirdAndIntrudeSetting(check);
 }
 
 void Lobby_EnterRoomUI::OnClick_MapChange() {

@@ -34,7 +34,11 @@ void GameRoom_Mode::Init(bool captainCheck, bool teamSwap, std::uint8_t conditio
 
 void GameRoom_Mode::ShowCondition(std::uint8_t condition) {
     if (conditionBox)
-        conditionBox->SetValue(RoomRules::ItemOfCondition(modeNum(), condition), Notify::No);
+        conditionBox->SetValue(SwitchCondition(condition), Notify::No);
+}
+
+int GameRoom_Mode::SwitchCondition(std::uint8_t value) const {
+    return RoomRules::ItemOfCondition(modeNum(), value);
 }
 
 void GameRoom_Mode::ShowTeamSwap(bool teamSwap) {

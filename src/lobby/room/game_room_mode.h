@@ -15,6 +15,8 @@ public:
     /// Only the captain can open the dropdowns.
     void Init(bool captainCheck, bool teamSwap, std::uint8_t condition);
     void ShowCondition(std::uint8_t condition);
+    /// The dropdown item of a victory condition in this panel's mode.
+    int SwitchCondition(std::uint8_t value) const;
     void ShowTeamSwap(bool teamSwap);
 
     /// The player has picked this victory condition.

@@ -114,7 +114,7 @@ private:
         Ref<Button> on;
         Ref<Button> off;
 
-        void Show(bool isOn) const;
+        void ThirdAndIntrudeSetting(bool isOn) const;
         void SetEnabled(bool isEnabled) const;
     };
 

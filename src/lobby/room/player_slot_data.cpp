@@ -66,7 +66,7 @@ void PlayerSlotData::Init(const QV_GAMEROOM_USERINFO& member) {
     SetEmblem();
     SetTitleImage();
     SetClanName({});
-    countryImage->SetSprite(UIBase::GetFlag(userdata.nCode));
+    SetCountry();
     rect().SetProperty("mine", userdata.id == MyAccount().id);
     SetReadyState();
 }
@@ -90,6 +90,10 @@ void PlayerSlotData::SetTitleImage() {
     titleImage->SetSprite(BadgeOrPlain(userdata.title_id, UIBase::kTitleImage));
 }
 
+void PlayerSlotData::SetCountry() {
+    countryImage->SetSprite(UIBase::GetFlag(userdata.nCode));
+}
+
 void PlayerSlotData::SetClanName(std::string_view clanName) {
     clanText->SetText(clanName.empty() ? userdata.clan_name : clanName);
 }
@@ -103,7 +107,7 @@ void PlayerSlotData::Change_Country(std::uint16_t id, std::int32_t nCode) {
     if (userdata.id != id)
         return;
     userdata.nCode = nCode;
-    countryImage->SetSprite(UIBase::GetFlag(nCode));
+    SetCountry();
     if (userdata.nickname == MyAccount().nick)
         MyAccount().nCode = nCode;
 }

@@ -22,6 +22,7 @@ public:
     void SetUserNick();
     void SetEmblem();
     void SetTitleImage();
+    void SetCountry();
     /// The record's own clan stands in for an empty name.
     void SetClanName(std::string_view clanName);
     void DeleteClanName();

@@ -28,10 +28,10 @@ void InviteOBJ::Attached() {
 void InviteOBJ::Init(const QV_CHANNELUSER& user) {
     userId_ = user.id;
     nickText->SetText(user.nickname);
-    SetMarked(false);
+    SelectUIOff();
 }
 
-void InviteOBJ::SetMarked(bool isMarked) {
+void InviteOBJ::SelectUI(bool isMarked) {
     GetComponent<Button>()->SetSelected(isMarked);
 }
 
@@ -68,17 +68,21 @@ void Popup_InviteUI::ClearRows() {
 void Popup_InviteUI::CreateChannelUserInfo(const QV_CHANNELUSER& user) {
     if (shownRows_ == inviteObjs.size()) {
         InviteOBJ& made = *inviteObjs.emplace_back(CloneCell<InviteOBJ>(*inviteObject, userList->content().object()));
-        made.GetComponent<Button>()->clicked.Add(this, [this, &made] { Select(made.userId()); });
+        made.GetComponent<Button>()->clicked.Add(this, [this, &made] { OnClick_SelectUser(made.userId()); });
     }
     InviteOBJ& row = *inviteObjs[shownRows_++];
     row.object().SetActive(true);
     row.Init(user);
 }
 
-void Popup_InviteUI::Select(std::uint16_t userId) {
+void Popup_InviteUI::OnClick_SelectUser(std::uint16_t userId) {
     selectUser = userId;
+    SelectUIOnOff();
+}
+
+void Popup_InviteUI::SelectUIOnOff() {
     for (InviteOBJ* row : inviteObjs)
-        row->SetMarked(row->userId() == userId);
+        row->SelectUI(row->userId() == selectUser);
 }
 
 void Popup_InviteUI::OnClick_Invite() {

@@ -10,7 +10,9 @@ struct QV_CHANNELUSER;
 class InviteOBJ final : public WidgetOwner {
 public:
     void Init(const QV_CHANNELUSER& user);
-    void SetMarked(bool isMarked);
+    /// Shows or hides the row's selection mark.
+    void SelectUI(bool isMarked);
+    void SelectUIOff() { SelectUI(false); }
     std::uint16_t userId() const { return userId_; }
 
 private:
@@ -31,7 +33,9 @@ public:
     void OnClick_Invite();
 
 private:
-    void Select(std::uint16_t userId);
+    void OnClick_SelectUser(std::uint16_t userId);
+    /// Marks the chosen user's row alone.
+    void SelectUIOnOff();
 
     Ref<ScrollView> userList;
     Ref<Object> inviteObject;

@@ -127,6 +127,9 @@ private:
     Routine DelayClose(eUItype openType, eUItype closeType);
     Routine openInven();
     Routine PopupMaintainTime();
+    /// The share of the invitation's time that is left, for its gauge.
+    float CalculateSliderValue() const;
+    static void BackSoundPlay();
 
     void OnBackKey();
     Routine DelayBackButton();

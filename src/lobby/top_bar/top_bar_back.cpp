@@ -77,6 +77,10 @@ void LobbyTopUI::Update() {
         OnBackKey();
 }
 
+void LobbyTopUI::BackSoundPlay() {
+    ButtonAnimation::PlayButtonSound();
+}
+
 void LobbyTopUI::OnBackKey() {
     if (auto* webScreen = UIManager::IfOpen<WebViewController>()) {
         GoBackInWebView(*webScreen);
@@ -92,7 +96,7 @@ void LobbyTopUI::OnBackKey() {
     const std::vector<eUItype>& history = UIManager::instance().nowUI;
     if (!popup && history.empty())
         return;
-    ButtonAnimation::PlayButtonSound();
+    BackSoundPlay();
     if (popup)
         popup->OnClose();
     else if (history == std::vector{eUItype::Lobby_MainUI})

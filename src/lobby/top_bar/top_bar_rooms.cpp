@@ -49,10 +49,14 @@ void LobbyTopUI::InviteRoom_ACK(Invitation received) {
     inviteRoutine = StartRoutine(PopupMaintainTime());
 }
 
+float LobbyTopUI::CalculateSliderValue() const {
+    return timeRemaining / timeMax;
+}
+
 Routine LobbyTopUI::PopupMaintainTime() {
     invitePopupUI->SetActive(true);
     for (timeRemaining = timeMax; timeRemaining > 0; timeRemaining -= Time::delta()) {
-        inviteTimeGauge->SetFillAmount(timeRemaining / timeMax);
+        inviteTimeGauge->SetFillAmount(CalculateSliderValue());
         co_await NextFrame();
     }
     invitePopupUI->SetActive(false);

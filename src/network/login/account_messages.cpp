@@ -11,8 +11,13 @@ namespace {
 
 constexpr TextId kForcedOff{2022};
 
+/// Whichever button closes the box, the game ends.
+void Callback(bool) {
+    Application::Quit();
+}
+
 void GameServer_ForcedDisconnectUser_Ack(Packet&) {
-    UIManager::OpenTextUI(texts::kNotice, kForcedOff, TextUIType::Netwrok, [](bool) { Application::Quit(); });
+    UIManager::OpenTextUI(texts::kNotice, kForcedOff, TextUIType::Netwrok, Callback);
 }
 
 void GameServer_Platform_WithDraw_Ack(Packet& packet) {

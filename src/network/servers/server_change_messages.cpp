@@ -134,7 +134,7 @@ void GameServer_ConnectionAck(Packet& packet) {
     }
     MyAccount().my_server = Change().server;
     MyAccount().my_server_type = Change().serverType;
-    AccountData::SendUserData();
+    AccountData::GameServer_SendUserData_Req();
 }
 
 void GameServer_SendUserData_Ack(Packet& packet) {
@@ -144,12 +144,20 @@ void GameServer_SendUserData_Ack(Packet& packet) {
         ReportDeadEnd(DeadEnd::Refused);
 }
 
+void Messenger_Login_Req() {
+    SendToGameServer(QV_MESSENGER_EX_LOGIN_REQ);
+}
+
+void GameServer_ChannelList_Req() {
+    ChannelSelectUI::ChannelList_Req();
+}
+
 /// Most notices are only counted: the lobby keeps the collections that the login brought.
 void Complete_ReciveData(Packet& notice) {
     ServerChange& change = Change();
     change.connect_check.insert(notice.CommandID());
     if (change.connect_check.size() == std::size(kAccountNotices) && !std::exchange(change.hasAskedMessenger, true))
-        SendToGameServer(QV_MESSENGER_EX_LOGIN_REQ);
+        Messenger_Login_Req();
 }
 
 void GameServer_ClanInfo_Notice(Packet& packet) {
@@ -177,7 +185,7 @@ void GameServer_Recycle_Coin_notice(Packet& packet) {
 
 void GameServer_Messenger_Login_Ack(Packet& packet) {
     if (packet.Read<std::int32_t>() == kMessengerReady)
-        ChannelSelectUI::ChannelList_Req();
+        GameServer_ChannelList_Req();
     else
         ReportDeadEnd(DeadEnd::Refused);
 }

@@ -45,7 +45,7 @@ void Dress(QV_CHARACTER& character, const LobbyUserData& user) {
 
 } // namespace
 
-void SendUserData() {
+void GameServer_SendUserData_Req() {
     SendToGameServer(QV_SENDUSERDATA_REQ, Unused<std::int32_t, 2>{}, kPlaceholderNickname, kClientCode,
                      GameNet::Instance()->LocalAddress());
 }
@@ -54,7 +54,7 @@ void RequestNotices() {
     SendToGameServer(QV_GETDBDATA_REQ, MyAccount().platform_id, I32(MyAccount().platform_type));
 }
 
-void ReadUserData(Packet& packet, LobbyUserData& user) {
+void GameServer_UserdatainDB_Notice(Packet& packet, LobbyUserData& user) {
     packet.Read(FixedText<MAX_NICKNAME_LENGTH>(user.nick), user.rank, user.duration, user.fg_usn,
                 FixedText<MAX_NICKFLAG_LENGTH>(user.nick_flag), user.cash, user.salary, user.s_point, user.user_type,
                 user.clan_coin, user.core_coin, user.normal_coin, I32(Tutorial::tutorial_Type), user.nCode);
@@ -64,19 +64,19 @@ void ReadClanInfo(Packet& packet, LobbyUserData& user) {
     packet.Read(user.clan_id, user.clan_name, I16(user.clan_in_grade));
 }
 
-void ReadLoadouts(Packet& packet, LobbyUserData& user) {
+void GameServer_WareDatainDB_Notice(Packet& packet, LobbyUserData& user) {
     user.qv_ware = packet.ReadList<std::int16_t, QV_WARE>();
 }
 
-void ReadVipTickets(Packet& packet, LobbyUserData& user) {
+void GameServer_VipServerTicket(Packet& packet, LobbyUserData& user) {
     packet.Read(user.vipticket);
 }
 
-void ReadPcBang(Packet& packet, LobbyUserData& user) {
+void GameServer_CheckPcbangIP_Notice(Packet& packet, LobbyUserData& user) {
     packet.Read(U8(user.pcbang_type));
 }
 
-void ReadFacebookInfo(Packet& packet, LobbyUserData& user) {
+void GameServer_FacebookInfo_Notice(Packet& packet, LobbyUserData& user) {
     packet.Read(user.fb_email, user.fb_id, user.fb_access_token, user.fb_auto_login);
     if (!GPGSscript::Instance()->GPGSLogin && !IOSScript::Instance()->IOSLogin)
         return;
@@ -85,15 +85,15 @@ void ReadFacebookInfo(Packet& packet, LobbyUserData& user) {
         FacebookScript::Instance()->FacebookAutoLogin();
 }
 
-void ReadEmblems(Packet& packet, LobbyUserData& user) {
+void GameServer_Emblem_completeList_Notice(Packet& packet, LobbyUserData& user) {
     ReadCollection(packet, user.current_emblem_define_id, user.qv_emblem);
 }
 
-void ReadTitles(Packet& packet, LobbyUserData& user) {
+void GameServer_TitleComplete_Notice(Packet& packet, LobbyUserData& user) {
     ReadCollection(packet, user.current_title_define_id, user.qv_title);
 }
 
-void ReadWebItems(Packet& packet, LobbyUserData& user) {
+void GameServer_ClientItem_Notice(Packet& packet, LobbyUserData& user) {
     for (const QV_WEBITEM_DATA& item : packet.ReadList<std::int16_t, QV_WEBITEM_DATA>()) {
         if (std::ranges::count(kIgnoredWebItems, item.item_code) == 0)
             user.qv_webitem.Set(item.item_code, item);
@@ -102,11 +102,11 @@ void ReadWebItems(Packet& packet, LobbyUserData& user) {
                 user.recoilbox_gold_count);
 }
 
-void ReadWebItemWare(Packet& packet, LobbyUserData& user) {
+void GameServer_WebItemWareData_Ack(Packet& packet, LobbyUserData& user) {
     packet.Read(user.spray_item, user.db_id_of_applychangeitem);
 }
 
-void ReadItems(Packet& packet, LobbyUserData& user) {
+void GameServer_ItemDataInDB_Notice(Packet& packet, LobbyUserData& user) {
     user.qv_item.clear();
     user.qv_itemKey.clear();
     const auto count = packet.Read<std::uint16_t>();

@@ -16,17 +16,18 @@ struct AccountNotice {
 };
 
 inline constexpr AccountNotice kAccountNotices[] = {
-    {QV_USERDATAINDB_NOTICE, AccountData::ReadUserData},
+    {QV_USERDATAINDB_NOTICE, AccountData::GameServer_UserdatainDB_Notice},
     {QV_CLANINFO_NOTICE, AccountData::ReadClanInfo},
-    {QV_WAREDATAINDB_NOTICE, AccountData::ReadLoadouts},
-    {QV_VIPSERVERTICKET, AccountData::ReadVipTickets},
-    {QV_CHECKPCBANGIP_NOTICE, AccountData::ReadPcBang},
-    {QV_FACEBOOKINFO_NOTICE, AccountData::ReadFacebookInfo, AccountNotice::Awaited::WithNickname},
-    {QV_EMBLEM_COMPLETELIST_NOTICE, AccountData::ReadEmblems, AccountNotice::Awaited::WithNickname},
-    {QV_TITLE_COMPLETELIST_NOTICE, AccountData::ReadTitles, AccountNotice::Awaited::WithNickname},
-    {QV_CLIENTITEM_NOTICE, AccountData::ReadWebItems},
-    {QV_WEBITEMWAREDATA_ACK, AccountData::ReadWebItemWare},
-    {QV_ITEMDATAINDB_NOTICE, AccountData::ReadItems},
+    {QV_WAREDATAINDB_NOTICE, AccountData::GameServer_WareDatainDB_Notice},
+    {QV_VIPSERVERTICKET, AccountData::GameServer_VipServerTicket},
+    {QV_CHECKPCBANGIP_NOTICE, AccountData::GameServer_CheckPcbangIP_Notice},
+    {QV_FACEBOOKINFO_NOTICE, AccountData::GameServer_FacebookInfo_Notice, AccountNotice::Awaited::WithNickname},
+    {QV_EMBLEM_COMPLETELIST_NOTICE, AccountData::GameServer_Emblem_completeList_Notice,
+     AccountNotice::Awaited::WithNickname},
+    {QV_TITLE_COMPLETELIST_NOTICE, AccountData::GameServer_TitleComplete_Notice, AccountNotice::Awaited::WithNickname},
+    {QV_CLIENTITEM_NOTICE, AccountData::GameServer_ClientItem_Notice},
+    {QV_WEBITEMWAREDATA_ACK, AccountData::GameServer_WebItemWareData_Ack},
+    {QV_ITEMDATAINDB_NOTICE, AccountData::GameServer_ItemDataInDB_Notice},
     {QV_CHARACTERDATAINDB_NOTICE, AccountData::ReadCharacters},
     {QV_RECYCLE_COIN_NOTICE, AccountData::ReadRecycleCoins},
 };

@@ -38,7 +38,7 @@ void Network_Title::GameServer_Connection_Ack(Packet& packet) {
     }
     MyAccount().my_server = temp_servernum;
     MyAccount().my_server_type = temp_servertype;
-    AccountData::SendUserData();
+    AccountData::GameServer_SendUserData_Req();
 }
 
 void Network_Title::GameServer_SendUserData_Ack(Packet& packet) {

@@ -69,7 +69,7 @@ TEST(AccountNotices, TheUserDataIsReadFieldByField) {
     Packet packet{609, Hex("526F62696E0000000000000000000000 01000000 02000000 03000000 41000000 04000000 05000000"
                            "06000000 07000000 08000000 09000000 0A000000 08000000 0B000000")};
     LobbyUserData user;
-    AccountData::ReadUserData(packet, user);
+    AccountData::GameServer_UserdatainDB_Notice(packet, user);
     EXPECT_EQ(user.nick + user.nick_flag, "RobinA");
     EXPECT_THAT((std::array{user.rank, user.duration, user.fg_usn, user.cash, user.salary, user.s_point, user.user_type,
                             user.clan_coin, user.core_coin, user.normal_coin, user.nCode}),
@@ -79,7 +79,7 @@ TEST(AccountNotices, TheUserDataIsReadFieldByField) {
 TEST(AccountNotices, LoadoutsAndCharactersGetTheItemsThatExist) {
     LobbyUserData user;
     Packet items = Notice(U16(60000), U8(0), Item(7, "old"), Item(8, "B1"), Item(7, "A1"));
-    AccountData::ReadItems(items, user);
+    AccountData::GameServer_ItemDataInDB_Notice(items, user);
     EXPECT_THAT(user.qv_itemKey, ElementsAre(7, 8));
 
     user.qv_ware.emplace_back().iware = {7, 9, 7};
@@ -94,16 +94,16 @@ TEST(AccountNotices, LoadoutsAndCharactersGetTheItemsThatExist) {
 TEST(AccountNotices, ListsKeepOnlyWhatCounts) {
     LobbyUserData user;
     Packet noEmblems = Notice(5, 0);
-    AccountData::ReadEmblems(noEmblems, user);
+    AccountData::GameServer_Emblem_completeList_Notice(noEmblems, user);
     EXPECT_EQ(user.current_emblem_define_id, 0);
 
     Packet titles = Notice(5, 2'000'000'000, QV_TITLE{5, true, 0});
-    AccountData::ReadTitles(titles, user);
+    AccountData::GameServer_TitleComplete_Notice(titles, user);
     EXPECT_EQ(user.current_title_define_id, 5);
     EXPECT_EQ(user.qv_title.size(), 1U);
 
     Packet webItems = Notice(I16(2), QV_WEBITEM_DATA{1703, 0, 1}, QV_WEBITEM_DATA{1029, 0, 2}, true, 1, 2, 3);
-    AccountData::ReadWebItems(webItems, user);
+    AccountData::GameServer_ClientItem_Notice(webItems, user);
     EXPECT_EQ(user.qv_webitem.size(), 1U);
     EXPECT_EQ(user.qv_webitem[1029].item_count, 2);
     EXPECT_EQ(user.recoilbox_gold_count, 3);
