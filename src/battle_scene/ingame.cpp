@@ -187,6 +187,8 @@ void Ingame::InitializeUI() {
 Routine Ingame::ConnectDedicateServerWithTimer() {
     for (float waited = 0; !IsConnectedDedicate && Network_Ingame::MyCharacter; waited += kEnterRetrySeconds) {
         if (waited >= kEnterLimitSeconds) {
+            // An answer that comes after this must not start the battle behind the box.
+            hasGivenUpEntering_ = true;
             InGameReceive::ShowConnectionLost();
             co_return;
         }
@@ -196,7 +198,8 @@ Routine Ingame::ConnectDedicateServerWithTimer() {
 }
 
 void Ingame::DedicateServerConnectComplete(std::uint16_t id) {
-    if (IsConnectedDedicate || !Network_Ingame::MyCharacter || Network_Ingame::MyCharacter->Id != id)
+    if (IsConnectedDedicate || hasGivenUpEntering_ || !Network_Ingame::MyCharacter ||
+        Network_Ingame::MyCharacter->Id != id)
         return;
     IsConnectedDedicate = true;
     InGameSend::ReadyToSend = true;

@@ -105,6 +105,8 @@ private:
     Ref<InGameUI> ingameUI;
     std::optional<Subscription> subscription_;
     bool hasStopped_ = false;
+    /// The battle server took too long to let the player in, and the player has been told.
+    bool hasGivenUpEntering_ = false;
 };
 
 } // namespace corvane::inline Tavo

@@ -1,3 +1,4 @@
+#include "battle/protocol/in_game_send.h"
 #include "battle_scene/ingame.h"
 #include "engine/core/scenes.h"
 #include "network/send.h"
@@ -22,6 +23,23 @@ TEST_F(BattleStartLimit, ABattleServerThatNeverLetsThePlayerInEndsAtTheBoxThatLe
     RunUntil([] { return IsShown("TextUI/okButton"); }, 6);
     EXPECT_FALSE(Ingame::Instance->IsConnectedDedicate);
     standIn.udp.Impair(0, 0);
+    Tap("TextUI/okButton");
+    HurryUntil([] { return Scenes::current() == "Lobby"; });
+}
+
+TEST_F(BattleStartLimit, AnEnterAnswerThatComesAfterTheLimitStartsNoBattleBehindTheBox) {
+    Puppet tiger{standIn, "Tiger"};
+    tiger.LogIn("Tiger");
+    OpenRoom({}, {&tiger});
+    GetReady(tiger);
+    standIn.udp.Withhold(IngameProtocol::NG_ENTER_ACK);
+    SendToGameServer(QV_GAMESTART_REQ);
+    HurryUntil([] { return Ingame::Instance != nullptr; });
+    RunUntil([] { return IsShown("TextUI/okButton"); }, 25);
+    standIn.udp.Release(IngameProtocol::NG_ENTER_ACK);
+    Run(1);
+    EXPECT_FALSE(Ingame::Instance->IsConnectedDedicate) << "the player was told the start failed";
+    EXPECT_FALSE(InGameSend::ReadyToSend);
     Tap("TextUI/okButton");
     HurryUntil([] { return Scenes::current() == "Lobby"; });
 }
