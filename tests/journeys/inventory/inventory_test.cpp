@@ -187,6 +187,7 @@ TEST_F(Belongings, WeaponsGoByTheNamesThatTheShopShowsAndKeepTheirPictures) {
     for (const auto& [code, name] : kNames)
         Give(code);
     EnterInventory();
+    Shot("weapon-names");
     for (const auto& [code, name] : kNames) {
         EXPECT_EQ(PartOf(code, "ItemName").GetComponent<Text>()->text(), name) << code;
         const SpritePtr picture = PartOf(code, "ItemImage").GetComponent<Image>()->sprite();
