@@ -1,5 +1,6 @@
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "engine/platform/preferences.h"
 #include "server/features/events/daily_mission.h"
 #include "server/features/events/event_rewards.h"
 #include "support/lobby_journey.h"
@@ -32,6 +33,27 @@ TEST_F(LobbyJourney, TheBackKeyClosesANoticeBeforeThePageUnderIt) {
     Press(Key::Escape);
     Run(0.5f);
     EXPECT_FALSE(IsOpen("Lobby_EventPageUI"));
+    EXPECT_TRUE(IsOpen("Lobby_MainUI"));
+}
+
+TEST_F(LobbyJourney, TheBackKeyClosesThePopupInFrontBeforeTheOneItOpenedFrom) {
+    Preferences::Delete("EventItemOpenCheck");
+    Preferences::Delete("EventItemOpenDate");
+    EnterLobby();
+    Wait("Popup_Event");
+    Run(0.5f);
+    Tap("buyButton0");
+    Wait("Popup_Info");
+    Run(0.5f);
+
+    Press(Key::Escape);
+    Run(0.5f);
+    EXPECT_FALSE(IsOpen("Popup_Info"));
+    EXPECT_TRUE(IsOpen("Popup_Event"));
+
+    Press(Key::Escape);
+    Run(0.5f);
+    EXPECT_FALSE(IsOpen("Popup_Event"));
     EXPECT_TRUE(IsOpen("Lobby_MainUI"));
 }
 

@@ -181,6 +181,21 @@ TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
     EXPECT_EQ(MyAccount().qv_ware.size(), 2u);
 }
 
+TEST_F(Belongings, WeaponsGoByTheNamesThatTheShopShowsAndKeepTheirPictures) {
+    const std::pair<std::string, std::string> kNames[] = {
+        {"A1130", "Beretta M92F"}, {"A1150", "M67 Grenade"}, {"A1151", "M18 Smoke"}, {"A1152", "Flashbang"}};
+    for (const auto& [code, name] : kNames)
+        Give(code);
+    EnterInventory();
+    Shot("weapon-names");
+    for (const auto& [code, name] : kNames) {
+        EXPECT_EQ(PartOf(code, "ItemName").GetComponent<Text>()->text(), name) << code;
+        const SpritePtr picture = PartOf(code, "ItemImage").GetComponent<Image>()->sprite();
+        ASSERT_TRUE(picture) << code;
+        EXPECT_EQ(picture->path(), "Images/Shop/Weapon/" + name) << code;
+    }
+}
+
 TEST_F(Belongings, RepairingAllCostsCashAndClearsTheMark) {
     Give("A1111", 15000, 9000);
     Give("A1112", 15000, 0);

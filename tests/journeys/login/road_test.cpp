@@ -140,7 +140,7 @@ TEST_F(LoginRoad, AnEmptyServerListMeansAnEmergency) {
     Wait("InspectionUI");
     Shot("emergency");
     EXPECT_EQ(TextOf("NoticeText"), "The servers are closed for urgent repairs.");
-    EXPECT_EQ(TextOf("InspectionTimeText"), "Please come back a little later");
+    EXPECT_EQ(TextOf("InspectionTimeText"), "Please come back a little later.");
     EXPECT_FALSE(IsOpen("Popup_LoadingUI"));
 }
 

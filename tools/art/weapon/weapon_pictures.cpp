@@ -36,11 +36,16 @@ std::vector<PictureMesh> WeaponPictureMeshes(const Statement& weapon, Job& job) 
 
 namespace {
 
-/// Some screens ask for a picture by the weapon's name, and some by that name in capitals.
-void WritePicture(const std::string& folder, const std::string& name, const std::string& png, Job& job) {
-    std::string capitals = name;
-    std::ranges::transform(name, capitals.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    for (const std::string& spelling : std::set{name, capitals}) {
+/// Some screens ask for a picture by the weapon's name, some by that name in capitals, and the shop's and the
+/// inventory's by the title that the shop shows.
+void WritePicture(const std::string& folder, const Statement& weapon, const std::string& png, Job& job) {
+    std::set<std::string> spellings;
+    for (const std::string& name : {weapon.name(), weapon.text("title", weapon.name())}) {
+        std::string capitals = name;
+        std::ranges::transform(name, capitals.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        spellings.insert({name, capitals});
+    }
+    for (const std::string& spelling : spellings) {
         job.Write("Images/" + folder + "/" + spelling + ".png", png);
     }
 }
@@ -53,15 +58,15 @@ void MakeWeaponPictures(const Statement& weapon, Job& job) {
     setup.margin = weapon.number("margin");
     setup.exposure = kExposure;
     std::string png = RenderPicture(subject, setup).png();
-    WritePicture("Shop/Weapon", weapon.name(), png, job);
+    WritePicture("Shop/Weapon", weapon, png, job);
 
     setup.margin = PictureSetup().margin;
     if (thrown) {
         setup.width = setup.height = kGrenadePictureSide;
         png = RenderPicture(subject, setup).png();
-        WritePicture("Inven/Weapon", weapon.name(), png, job);
+        WritePicture("Inven/Weapon", weapon, png, job);
     }
-    WritePicture("Weapon", weapon.name(), png, job);
+    WritePicture("Weapon", weapon, png, job);
 
     if (weapon.text("base") == weapon.name()) {
         setup.width = thrown ? kSilhouetteHeight : 2 * kSilhouetteHeight;
