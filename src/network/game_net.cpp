@@ -47,6 +47,8 @@ void GameNet::Destroyed() {
 }
 
 void GameNet::MakeChannels() {
+    // The user-data request names this device's address; it is looked up long before that, off the frame.
+    LookUpHostAddress();
     indexer_.reset();
     indexer_.emplace(manager_.emplace(OpenNetworkBox));
     UDP().SetLoopback({IsOfflineBattle, [this](Packet& answer) { offlineBattleAnswer.Raise(answer); }});

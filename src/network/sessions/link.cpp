@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -383,7 +384,21 @@ std::unique_ptr<Link> Link::OpenDatagrams(const std::string& address, std::uint1
     return link->Bind(address, port) ? std::move(link) : nullptr;
 }
 
-std::string HostAddress() {
+namespace {
+
+/// What the lookup of the device's own address found, shared with the thread that looks.
+struct OwnAddress {
+    std::mutex lock;
+    bool done = false;
+    std::string address;
+};
+
+std::shared_ptr<OwnAddress>& OwnAddressLookup() {
+    static std::shared_ptr<OwnAddress> lookup;
+    return lookup;
+}
+
+std::string LookUpOwnAddress() {
     asio::io_context io;
     asio::error_code error;
     const std::string name = asio::ip::host_name(error);
@@ -391,6 +406,29 @@ std::string HostAddress() {
         return {};
     const auto addresses = tcp::resolver(io).resolve(tcp::v4(), name, "", {}, error);
     return addresses.empty() ? std::string() : addresses.begin()->endpoint().address().to_string();
+}
+
+} // namespace
+
+void LookUpHostAddress() {
+    std::shared_ptr<OwnAddress>& lookup = OwnAddressLookup();
+    if (lookup)
+        return;
+    lookup = std::make_shared<OwnAddress>();
+    // Detached, so that a lookup that hangs holds neither a frame nor the program's end.
+    std::thread([result = lookup] {
+        std::string address = LookUpOwnAddress();
+        const std::scoped_lock held(result->lock);
+        result->address = std::move(address);
+        result->done = true;
+    }).detach();
+}
+
+std::string HostAddress() {
+    LookUpHostAddress();
+    OwnAddress& lookup = *OwnAddressLookup();
+    const std::scoped_lock held(lookup.lock);
+    return lookup.done ? lookup.address : std::string();
 }
 
 } // namespace corvane

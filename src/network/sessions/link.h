@@ -45,7 +45,10 @@ public:
     virtual std::optional<LinkTraffic> traffic() const = 0;
 };
 
-/// The first IPv4 address of this device's host name; empty when it has none.
+/// Starts looking up this device's own address on a thread of its own, once; a lookup can take seconds.
+void LookUpHostAddress();
+/// The first IPv4 address of this device's host name; empty when it has none or the lookup has not ended.
+/// Never waits: the first call starts the lookup.
 std::string HostAddress();
 
 } // namespace corvane
