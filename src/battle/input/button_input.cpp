@@ -30,25 +30,25 @@ void ButtonInput::Created() {
 void ButtonInput::Down(KeyEvent key) {
     auto* target = InputManager::Find(key == KeyEvent::None ? Key : key);
     if (target && !isHeld())
-        target->isHeld = target->wentDown = true;
+        target->Get = target->GetDown = true;
 }
 
 void ButtonInput::Up(KeyEvent key) {
     auto* target = InputManager::Find(key == KeyEvent::None ? Key : key);
     if (target && isHeld()) {
-        target->isHeld = false;
-        target->cameUp = true;
+        target->Get = false;
+        target->GetUp = true;
     }
 }
 
 void ButtonInput::Release() {
-    if (auto* own = InputManager::Find(Key); own && own->isHeld)
+    if (auto* own = InputManager::Find(Key); own && own->Get)
         *own = {.code = own->code};
 }
 
 bool ButtonInput::isHeld() const {
     const auto* own = InputManager::Find(Key);
-    return own && own->isHeld;
+    return own && own->Get;
 }
 
 } // namespace corvane::inline Tavo

@@ -29,19 +29,19 @@ void InputManager::Attached() {
 
 void InputManager::LateUpdate() {
     for (VirtualKey& key : m_keyList)
-        key.wentDown = key.cameUp = false;
+        key.GetDown = key.GetUp = false;
 }
 
 bool InputManager::GetKeyDown(KeyEvent key) {
-    return Ask(key, &VirtualKey::wentDown, Input::WentDown);
+    return Ask(key, &VirtualKey::GetDown, Input::WentDown);
 }
 
 bool InputManager::GetKey(KeyEvent key) {
-    return Ask(key, &VirtualKey::isHeld, Input::IsHeld);
+    return Ask(key, &VirtualKey::Get, Input::IsHeld);
 }
 
 bool InputManager::GetKeyUp(KeyEvent key) {
-    return Ask(key, &VirtualKey::cameUp, Input::CameUp);
+    return Ask(key, &VirtualKey::GetUp, Input::CameUp);
 }
 
 KeyEvent InputManager::GetEvent(Key code) {
@@ -62,15 +62,23 @@ bool InputManager::KeyDown(KeyEvent key) {
 }
 
 TouchUseFlag InputManager::IsFingerUsed(int fingerIndex) {
-    const InputManager* self = Instance();
-    if (self && self->cameraFinger_ == fingerIndex)
-        return TouchUseFlag::CAMERA;
-    return self && self->joystickFinger_ == fingerIndex ? TouchUseFlag::JOYSTICK : TouchUseFlag::NONE;
+    TouchUseFlag used = TouchUseFlag::NONE;
+    if (const InputManager* self = Instance()) {
+        for (const auto& [use, finger] : self->TouchInUseInfo) {
+            if (finger == fingerIndex)
+                used = use;
+        }
+    }
+    return used;
 }
 
 void InputManager::SetFingerUse(TouchUseFlag currentUse, int fingerID) {
-    if (InputManager* self = Instance(); self && currentUse != TouchUseFlag::NONE)
-        (currentUse == TouchUseFlag::CAMERA ? self->cameraFinger_ : self->joystickFinger_) = fingerID;
+    if (InputManager* self = Instance()) {
+        for (auto& [use, finger] : self->TouchInUseInfo) {
+            if (use == currentUse)
+                finger = fingerID;
+        }
+    }
 }
 
 InputManager::VirtualKey* InputManager::Find(KeyEvent key) {

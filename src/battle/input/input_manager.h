@@ -4,6 +4,9 @@
 #include "engine/input/key.h"
 #include "foundation/singletons/mono_singleton.h"
 
+#include <array>
+#include <utility>
+
 namespace corvane::inline Tavo {
 
 /// Who follows a finger.
@@ -41,9 +44,9 @@ private:
     /// A virtual key's binding, and the state of its on-screen button.
     struct VirtualKey {
         Key code = Key::None;
-        bool isHeld = false;
-        bool wentDown = false;
-        bool cameUp = false;
+        bool Get = false;
+        bool GetDown = false;
+        bool GetUp = false;
     };
 
     void Attached() override;
@@ -53,8 +56,9 @@ private:
     static bool Ask(KeyEvent key, bool VirtualKey::*button, bool (*keyboard)(Key));
 
     std::array<VirtualKey, kKeyEventCount> m_keyList;
-    int joystickFinger_ = kNoFinger;
-    int cameraFinger_ = kNoFinger;
+    /// The finger of each consumer, in the order that settles a tie.
+    std::array<std::pair<TouchUseFlag, int>, 2> TouchInUseInfo{
+        {{TouchUseFlag::JOYSTICK, kNoFinger}, {TouchUseFlag::CAMERA, kNoFinger}}};
 };
 
 } // namespace corvane::inline Tavo

@@ -27,9 +27,14 @@ constexpr TextId kForcedOff{2022};
 /// The battle's handlers keep no state of their own.
 struct Stateless {};
 
+/// The forced-disconnect notice's button quits, whichever it is.
+void Callback(bool) {
+    Application::Quit();
+}
+
 void GameServer_ForcedDisconnectUser_Ack(Packet&) {
     Util::HideMouse(false);
-    UIManager::OpenTextUI(texts::kNotice, kForcedOff, TextUIType::Netwrok, [](bool) { Application::Quit(); });
+    UIManager::OpenTextUI(texts::kNotice, kForcedOff, TextUIType::Netwrok, Callback);
 }
 
 void GameServer_ForcedLeaveRoom_Ack(Packet&) {

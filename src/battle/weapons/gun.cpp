@@ -125,7 +125,8 @@ void Gun::Muzzle() {
 void Gun::Muzzle(Object* muzzle, const Object* port, bool isLeft) {
     if (!muzzle)
         return;
-    if (Effect* flash = Effect::Create(FlashOf(*this), _Data.SoundAttack, muzzle)) {
+    MuzzleName = FlashOf(*this);
+    if (Effect* flash = Effect::Create(MuzzleName, _Data.SoundAttack, muzzle)) {
         flash->SetDistance(kShotSoundDistance);
         Util::ChangeLayer(flash->object(), isMine() ? LayerName::FirstPerson : LayerName::Default);
         flash->object().SetLocalPosition(Vec3{0});

@@ -18,6 +18,8 @@ public:
 
     Ref<Object> FirePos;
     Ref<Object> CartridgePos;
+    /// The flash template shown last.
+    std::string MuzzleName;
 
 protected:
     /// The share of the fire animation after which the gun is ready again.

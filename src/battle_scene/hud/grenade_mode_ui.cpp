@@ -100,9 +100,10 @@ void GrenadeModeUI::RefreshPoint() {
 }
 
 void GrenadeModeUI::CheckPurchase() {
+    const std::array<int, kItems> prices{0, CRAZYMONKEYPRICE, SICKSHEEPPRICE, DEATHGRENADEPRICE};
     for (int index = kFirstForSale; index < kItems; ++index) {
         const GrenadeItem& item = *grenadeItem[index];
-        const bool isAffordable = PlayerPoints() >= EventGrenade::GrenadeInfos[index].Price;
+        const bool isAffordable = PlayerPoints() >= prices[index];
         item.purchaseObj->object().SetActive(isAffordable && item.noneObj->active());
     }
 }

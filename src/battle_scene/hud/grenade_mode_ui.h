@@ -53,6 +53,10 @@ private:
     Ref<Text> uiPoint;
     Ref<Object> infoPopup;
     int curGrenadeIdx = 0;
+    // What the panel offers items 1 to 3 for; the purchase itself goes by the event grenades' own prices.
+    int CRAZYMONKEYPRICE = 300;
+    int SICKSHEEPPRICE = 700;
+    int DEATHGRENADEPRICE = 1000;
 };
 
 } // namespace corvane::inline Tavo

@@ -8,6 +8,8 @@
 #include "lobby/network_lobby.h"
 #include "lobby/room/lobby_enter_room_ui.h"
 
+#include <map>
+
 namespace corvane {
 namespace {
 
@@ -102,9 +104,13 @@ void GameServer_Clan_Top_Record_User_Notice(Packet& packet) {
 }
 
 void GameServer_Clan_PlayMap_Info_Notice(Packet& packet) {
-    // The map records are read to keep the order of the body; the screen shows none of them.
-    packet.Repeat(packet.Read<std::uint16_t>(),
-                  [&] { packet.Skip<std::uint16_t, std::uint32_t, std::uint32_t, float>(); });
+    // The season count that follows the rows is not read.
+    std::map<std::uint16_t, FightRecord_Mapinfo> total_mapinfo;
+    packet.Repeat(packet.Read<std::uint16_t>(), [&] {
+        const auto row = packet.Read<FightRecord_Mapinfo>();
+        total_mapinfo.insert_or_assign(row.map_id, row);
+    });
+    Screen().Clan_PlayMap_Info_Notice(total_mapinfo, {});
 }
 
 void GameServer_Clan_Wantedad_Update_Ack(Packet& packet) {

@@ -64,7 +64,7 @@ std::string RankText(std::uint32_t rank) {
     return rank == 0 ? "- " : std::to_string(rank);
 }
 
-void HideRows(Object& content) {
+void ContentClear(Object& content) {
     for (Object* row : content.children())
         row->SetActive(false);
 }
@@ -215,7 +215,7 @@ void LobbyClanUI::OnClick_Clan_Topic_Update_Req() {
     const std::string topic = clanNotice->text();
     if (topic.empty() || topic == MyClan().clan_topic)
         return;
-    if (Utf16Length(topic) > clan::kMaxNoticeLength) {
+    if (Utf16Length(topic) > clan::MAX_CLAN_NOTICE_LENGTH) {
         UIManager::OpenTextUI(kClanTitle, kTooLong);
         return;
     }
@@ -235,7 +235,7 @@ void LobbyClanUI::OnClick_Clan_Recruit_Update() {
     const std::string text = clanAnnouncement->text();
     if (text.empty())
         return;
-    if (Utf16Length(text) > clan::kMaxNoticeLength) {
+    if (Utf16Length(text) > clan::MAX_CLAN_NOTICE_LENGTH) {
         UIManager::OpenTextUI(kClanTitle, kTooLong);
         return;
     }
@@ -331,6 +331,10 @@ void LobbyClanUI::Start_QuitClan(bool isOk) {
         return;
     }
     UIManager::OpenWaiting();
+    QuitClan();
+}
+
+void LobbyClanUI::QuitClan() {
     SendToGameServer(QV_CLAN_QUIT_REQ);
 }
 
@@ -386,7 +390,7 @@ void LobbyClanUI::Member_Page(std::vector<ClanMemberItem> rows) {
 }
 
 void LobbyClanUI::CreateMemberItem() {
-    HideRows(*memberContent);
+    ContentClear(*memberContent);
     std::vector<ClanMemberItem> members = memberItemList;
     std::ranges::stable_sort(members, std::ranges::greater{}, &ClanMemberItem::gradeInClan);
     itemObjArr.clear();
@@ -436,18 +440,13 @@ void LobbyClanUI::Ranking_Page(std::vector<ClanRankingItem> rows) {
 }
 
 void LobbyClanUI::CreateRankingItem() {
-    HideRows(*rankingContent);
+    ContentClear(*rankingContent);
     // The board and the line that says it is empty take the same place.
     clanModules[Ranking]->child(0)->SetActive(!rankingItemList.empty());
     clanModules[Ranking]->child(1)->SetActive(rankingItemList.empty());
     if (rankingItemList.empty())
         return;
-    const ClanRankingItem& head = rankingItemList.front();
-    rankingInfo.rankingRanking->SetText(head.clanRank == 0 ? "-" : std::to_string(head.clanRank));
-    rankingInfo.rankingClanName->SetText(head.clanName);
-    rankingInfo.rankingMemberCnt->SetText(std::to_string(head.clanMemberCnt));
-    rankingInfo.rankingPoint->SetText(std::to_string(head.clanPoint));
-    rankingInfo.rankingRecord->SetText(ClanRecordText(head.clanWin, head.clanLose));
+    RankingInit(rankingItemList.front());
 
     std::vector<ClanRankingItem> ranked = rankingItemList;
     std::erase_if(ranked, [](const ClanRankingItem& item) { return item.clanRank == 0; });
@@ -472,8 +471,16 @@ void LobbyClanUI::Apply_Page(std::vector<ClanApplyItem> rows) {
     }
 }
 
+void LobbyClanUI::RankingInit(const ClanRankingItem& item) {
+    rankingInfo.rankingRanking->SetText(item.clanRank == 0 ? "-" : std::to_string(item.clanRank));
+    rankingInfo.rankingClanName->SetText(item.clanName);
+    rankingInfo.rankingMemberCnt->SetText(std::to_string(item.clanMemberCnt));
+    rankingInfo.rankingPoint->SetText(std::to_string(item.clanPoint));
+    rankingInfo.rankingRecord->SetText(ClanRecordText(item.clanWin, item.clanLose));
+}
+
 void LobbyClanUI::CreateApplyItem() {
-    HideRows(*applyContent);
+    ContentClear(*applyContent);
     itemObjArr.clear();
     for (const ClanApplyItem& item : applyItemList) {
         ClanRecruitOBJ& row = RowAt(*applyContent, itemObjArr.size());

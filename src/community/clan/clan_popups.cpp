@@ -21,15 +21,15 @@ REGISTER_COMPONENT(Popup_SelectClanInfoUI);
 
 void Popup_SelectClanInfoUI::OnCreate() {
     UIBase::OnCreate();
-    Bind(clan_name, "clan_name");
-    Bind(clan_master_name, "clan_master_name");
-    Bind(clan_reg_date, "clan_reg_date");
-    Bind(clan_member_count, "clan_member_count");
-    Bind(all_point, "all_point");
-    Bind(all_rank, "all_rank");
-    Bind(clan_limit_grade, "clan_limit_grade");
-    Bind(clan_join_kind, "clan_join_kind");
-    Bind(clan_introduce, "clan_introduce");
+    Bind(info.clan_name, "clan_name");
+    Bind(info.clan_master_name, "clan_master_name");
+    Bind(info.clan_reg_date, "clan_reg_date");
+    Bind(info.clan_member_count, "clan_member_count");
+    Bind(info.all_point, "all_point");
+    Bind(info.all_rank, "all_rank");
+    Bind(info.clan_limit_grade, "clan_limit_grade");
+    Bind(info.clan_join_kind, "clan_join_kind");
+    Bind(info.clan_introduce, "clan_introduce");
     Bind(Clan_Join_Req_Button, "Clan_Join_Req_Button");
     BindClick("Clan_Join_Req_Button", &Popup_SelectClanInfoUI::OnClick_ClanJoin_Req);
     BindClick("closeButton", &Popup_SelectClanInfoUI::OnClose);
@@ -37,15 +37,16 @@ void Popup_SelectClanInfoUI::OnCreate() {
 
 void Popup_SelectClanInfoUI::Init(const ClanIntroduction& introduction) {
     const LobbyClanUI& screen = *UIManager::GetUI<LobbyClanUI>();
-    clan_reg_date->SetText(introduction.regDate);
-    clan_name->SetText(screen.SelectedClanName);
-    clan_master_name->SetText(screen.SelectedMasterName);
-    clan_introduce->SetText(introduction.introduce.empty() ? GetLanguageText(kNoIntroduction) : introduction.introduce);
-    clan_member_count->SetText(std::to_string(introduction.memberCount));
-    clan_limit_grade->SetText(UIUtil::GetLanguageText(kLimitGrade, clan::SetLimitGrade(introduction.limitGrade)));
-    clan_join_kind->SetText(clan::SetClanJoinKind(introduction.joinKind));
-    all_point->SetText(std::to_string(introduction.allTime.point));
-    all_rank->SetText(introduction.allTime.rank == 0 ? "- " : std::to_string(introduction.allTime.rank) + " ");
+    info.clan_reg_date->SetText(introduction.regDate);
+    info.clan_name->SetText(screen.SelectedClanName);
+    info.clan_master_name->SetText(screen.SelectedMasterName);
+    info.clan_introduce->SetText(introduction.introduce.empty() ? GetLanguageText(kNoIntroduction)
+                                                                : introduction.introduce);
+    info.clan_member_count->SetText(std::to_string(introduction.memberCount));
+    info.clan_limit_grade->SetText(UIUtil::GetLanguageText(kLimitGrade, clan::SetLimitGrade(introduction.limitGrade)));
+    info.clan_join_kind->SetText(clan::SetClanJoinKind(introduction.joinKind));
+    info.all_point->SetText(std::to_string(introduction.allTime.point));
+    info.all_rank->SetText(introduction.allTime.rank == 0 ? "- " : std::to_string(introduction.allTime.rank) + " ");
     CloseButtonInit();
 }
 
@@ -54,7 +55,7 @@ void Popup_SelectClanInfoUI::CloseButtonInit() {
 }
 
 void Popup_SelectClanInfoUI::OnClick_ClanJoin_Req() {
-    LobbyClanUI::Clan_Join_Req(clan_name->text(), false);
+    LobbyClanUI::Clan_Join_Req(info.clan_name->text(), false);
 }
 
 REGISTER_COMPONENT(Popup_Clan_Invite);

@@ -15,15 +15,20 @@ private:
     void CloseButtonInit();
     void OnClick_ClanJoin_Req();
 
-    Ref<Text> clan_name;
-    Ref<Text> clan_master_name;
-    Ref<Text> clan_reg_date;
-    Ref<Text> clan_member_count;
-    Ref<Text> all_point;
-    Ref<Text> all_rank;
-    Ref<Text> clan_limit_grade;
-    Ref<Text> clan_join_kind;
-    Ref<Text> clan_introduce;
+    /// The introduction's texts.
+    struct ClanInfo_Text {
+        Ref<Text> clan_name;
+        Ref<Text> clan_master_name;
+        Ref<Text> clan_reg_date;
+        Ref<Text> clan_member_count;
+        Ref<Text> all_point;
+        Ref<Text> all_rank;
+        Ref<Text> clan_limit_grade;
+        Ref<Text> clan_join_kind;
+        Ref<Text> clan_introduce;
+    };
+
+    ClanInfo_Text info;
     Ref<Object> Clan_Join_Req_Button;
 };
 

@@ -55,9 +55,9 @@ std::optional<NameRefusal> CheckNewClan(std::int32_t salary, bool hasClan, std::
     if (name.empty())
         return NameRefusal{kNameIsEmpty};
     const int length = Utf16Length(name);
-    if (length > clan_names::kMaxLength)
+    if (length > clan_names::MAX_CLAN_NAME_LENGTH)
         return NameRefusal{kNameTooLong};
-    if (length < clan_names::kMinLength)
+    if (length < clan_names::MIN_CLAN_NAME_LENGTH)
         return NameRefusal{kNameTooShort};
     if (std::string special = clan_names::ContainSpecialText(name); !special.empty())
         return NameRefusal{.part = std::move(special)};

@@ -12,7 +12,7 @@
 // The clan's rules that need no screen: names, grade texts, dates, ratios and the paging of the lists.
 namespace corvane::clan {
 
-inline constexpr int kMaxNoticeLength = 80;
+inline constexpr int MAX_CLAN_NOTICE_LENGTH = 80;
 inline constexpr std::int32_t kCreationPrice = 20000;
 inline constexpr TextId kClanTitle{1500};
 

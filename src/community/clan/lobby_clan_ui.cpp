@@ -199,12 +199,15 @@ void LobbyClanUI::OnClick_JoinTap(int index) {
     ChooseAmong(joinTaps, chosen);
     for (std::size_t i = 0; i < joinModules.size(); ++i)
         joinModules[i]->SetActive(i == chosen);
-    if (index == 0) {
-        CreateRecuitItemObj("");
-        searchClanName->SetText({}, Notify::No);
-    } else {
+    if (index == 0)
+        JoinClanInit();
+    else
         CreateClanInit();
-    }
+}
+
+void LobbyClanUI::JoinClanInit() {
+    CreateRecuitItemObj("");
+    searchClanName->SetText({}, Notify::No);
 }
 
 void LobbyClanUI::Clan_Recruit_List_Req() {

@@ -6,6 +6,7 @@
 #include "network/wire/social_messages.h"
 
 #include <array>
+#include <map>
 
 namespace corvane {
 
@@ -32,6 +33,7 @@ public:
     void OnClick_JoinClanSearch();
     void OnClick_JoinClanRefresh();
     void CreateRecuitItemObj(std::string_view search);
+    void JoinClanInit();
     void CreateClanInit();
     void OnClick_JoinKindTap(int index);
     void OnClick_LimitGradeTap(int index);
@@ -66,6 +68,7 @@ public:
     void OnClick_QuitClan();
     void Onclick_DeleteClan();
     void Start_QuitClan(bool isOk);
+    static void QuitClan();
     void Start_DeleteClan(bool isOk);
     void Clan_QuitAck(std::int32_t result);
     void DeleteClan_Result(std::uint8_t result);
@@ -83,11 +86,15 @@ public:
     void CreateMemberItem();
     void SetMemberKDA();
     void CreateRankingItem();
+    void RankingInit(const ClanRankingItem& item);
     void CreateApplyItem();
 
     void Clan_FightRecord_Ack(const ClanFightRecord& record);
     void Clan_Top_Record_User_Notice(const ClanTopRecord& record);
     void Clan_Empty_Record();
+    /// The maps' results are not shown.
+    void Clan_PlayMap_Info_Notice(const std::map<std::uint16_t, FightRecord_Mapinfo>&,
+                                  const std::map<std::uint16_t, FightRecord_Mapinfo>&) {}
 
     /// A clan notice, in any scene.
     void Clan_PopUp(std::uint16_t popup_enum, const std::string& text, std::uint8_t _type);

@@ -13,7 +13,6 @@ namespace {
 
 using Tab = LobbyFriendsUI::Tab;
 
-constexpr std::int32_t kProposed = 1;
 constexpr std::uint8_t kFriendRenamed = 0;
 
 constexpr std::pair<std::int32_t, TextId> kProposalResults[] = {
@@ -104,8 +103,7 @@ void GameServer_Messenger_Get_Request_User_Friend_List_Ack(Packet& packet) {
 }
 
 void GameServer_Messenger_Ex_Propose_Friend_Ack(Packet& packet) {
-    if (packet.Read<std::int32_t>() == kProposed && UIManager::GetUI<LobbyFriendsUI>()->IsOn(Tab::Friends))
-        LobbyFriendsUI::FriendList_Req();
+    Popup_Friend_Invite::Propose_Friend_Ack(packet.Read<std::int32_t>());
 }
 
 void GameServer_Messenger_Request_User_Friend_Ack(Packet& packet) {

@@ -3,6 +3,7 @@
 #include "community/friends/friends_info_obj.h"
 #include "engine/core/strings.h"
 #include "engine/ui/widgets.h"
+#include "foundation/screens/ui_manager.h"
 #include "foundation/texts/ui_util.h"
 
 namespace corvane {
@@ -41,14 +42,20 @@ void Popup_Friend_Delete::OnClick_Delete() {
 void Popup_Friend_Invite::OnCreate() {
     UIBase::OnCreate();
     Bind(invite_text, "invite_text");
-    BindClick("acceptButton", &Popup_Friend_Invite::Answer, true);
-    BindClick("refuseButton", &Popup_Friend_Invite::Answer, false);
+    BindClick("acceptButton", &Popup_Friend_Invite::OnClick_Accept);
+    BindClick("refuseButton", &Popup_Friend_Invite::OnClick_Reject);
 }
 
 void Popup_Friend_Invite::Propose_Friend_Req_Recive(const std::string& nickname) {
     invite_nickname = nickname;
     // This text takes colour tags, which a nickname must not be able to open.
     invite_text->SetText(Format(kInviteText, Replace(nickname, "<", "‹")));
+}
+
+void Popup_Friend_Invite::Propose_Friend_Ack(std::int32_t result) {
+    constexpr std::int32_t kProposed = 1;
+    if (result == kProposed && UIManager::GetUI<LobbyFriendsUI>()->IsOn(LobbyFriendsUI::Tab::Friends))
+        LobbyFriendsUI::FriendList_Req();
 }
 
 void Popup_Friend_Invite::Answer(bool accept) {

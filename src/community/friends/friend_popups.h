@@ -25,6 +25,10 @@ class Popup_Friend_Invite final : public UIBase {
 public:
     void OnCreate() override;
     void Propose_Friend_Req_Recive(const std::string& nickname);
+    void OnClick_Accept() { Answer(true); }
+    void OnClick_Reject() { Answer(false); }
+    /// A proposal was answered; a list on show is asked for again.
+    static void Propose_Friend_Ack(std::int32_t result);
 
 private:
     void Answer(bool accept);

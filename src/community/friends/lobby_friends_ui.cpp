@@ -164,15 +164,15 @@ void LobbyFriendsUI::AnswerRequest(bool accept, std::string_view nickname) {
     SendToGameServer(QV_MESSENGER_EX_ACCEPT_FRIEND_ACK, accept, nickname);
 }
 
-void LobbyFriendsUI::HideRows() {
+void LobbyFriendsUI::ContentChildSetActive(bool isActive) {
     for (const ScrollView* list : {QVUContent.get(), friRequest.get()}) {
         for (Object* row : RowsOf(*list).children())
-            row->SetActive(false);
+            row->SetActive(isActive);
     }
 }
 
 void LobbyFriendsUI::RefreshFriendList() {
-    HideRows();
+    ContentChildSetActive(false);
     for (const auto& [nickname, person] : MyAccount().qv_friend)
         CreateFriOBJ(FriListType::Friends, person);
     UIManager::CloseWaiting();
@@ -180,7 +180,7 @@ void LobbyFriendsUI::RefreshFriendList() {
 
 void LobbyFriendsUI::RequestFriendList_Ack() {
     if (IsOn(Tab::Requests)) {
-        HideRows();
+        ContentChildSetActive(false);
         for (const auto& [nickname, person] : MyAccount().qv_request_friend)
             CreateFriOBJ(FriListType::Request, person);
     } else if (!MyAccount().qv_request_friend.empty()) {

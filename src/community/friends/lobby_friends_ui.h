@@ -56,7 +56,8 @@ private:
     static void SocialFriendsList();
     void SearchAndRequest();
     void shareBtn();
-    void HideRows();
+    /// Shows or hides every row of both lists.
+    void ContentChildSetActive(bool isActive);
     void CreateFriOBJ(FriListType type, const QV_Friend& person);
 
     std::array<Ref<Toggle>, 3> tabs_;

@@ -35,7 +35,7 @@ void RankingItemObj::BindWidgets() {
     Bind(rankImg, "rankImg");
     Bind(uiCodeName, "uiCodeName");
     Bind(uiClanName, "uiClanName");
-    GetComponent<Button>()->clicked.Add(this, [this] { LobbyFriendsUI::ProfileInfo_Req(uiCodeName->text()); });
+    GetComponent<Button>()->clicked.Add(this, &RankingItemObj::OnClick_Obj);
 }
 
 void RankingItemObj::SetData(const RankingData& item, RankingKind kind, bool isMine) {
@@ -72,6 +72,10 @@ void RankingItemObj::ShowNumbers(const RankingData& item, RankingKind kind) {
         show("uiAssist", ThousandsText(item.assist));
         break;
     }
+}
+
+void RankingItemObj::OnClick_Obj() {
+    LobbyFriendsUI::ProfileInfo_Req(uiCodeName->text());
 }
 
 } // namespace corvane

@@ -14,6 +14,8 @@ private:
     /// Once; an answer may fill the row after the screen was closed.
     void BindWidgets();
     void ShowNumbers(const RankingData& item, RankingKind kind);
+    /// Asks for the row's profile.
+    void OnClick_Obj();
 
     /// The ordinary one, the first three places, and the player's own.
     std::vector<Ref<Object>> bg;

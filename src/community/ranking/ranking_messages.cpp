@@ -18,7 +18,7 @@ void GameServer_Platform_MyRanking_Ack(Packet& packet) {
     const RankingKind kind{packet.Read<std::int32_t>()};
     RankingUI& screen = *UIManager::GetUI<RankingUI>();
     screen.myRanking = ReadRow(packet, kind);
-    screen.SendRankingListReq();
+    screen.SendRankingList();
 }
 
 void GameServer_Platform_RankingList_Ack(Packet& packet) {
@@ -29,7 +29,7 @@ void GameServer_Platform_RankingList_Ack(Packet& packet) {
     // An unknown kind takes no bytes, so the body's size has to bound its rows.
     packet.Repeat(std::min<std::int64_t>(count, std::ssize(packet.body())),
                   [&] { screen.rankingList.push_back(ReadRow(packet, kind)); });
-    screen.CreateItemObj();
+    screen.InitTab();
 }
 
 const LobbyMessages kMessages{

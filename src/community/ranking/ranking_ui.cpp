@@ -39,6 +39,10 @@ void RankingUI::OnClick_Tab(int index) {
     curViewTr = Modules[chosen]->GetComponentInChildren<ScrollView>();
     curMyTr = Modules[chosen]->Find("myRankingTr");
     curViewTr->ScrollToStart();
+    SendMyRankingReq();
+}
+
+void RankingUI::SendMyRankingReq() const {
     UIManager::OpenWaiting();
     SendToGameServer(QV_PLATFORM_MY_RANKING_LIST_REQ, I32(KindOfTab(curTabIdx)));
 }
@@ -47,13 +51,17 @@ void RankingUI::SendRankingListReq() const {
     SendToGameServer(QV_PLATFORM_RANKING_LIST_REQ, I32(KindOfTab(curTabIdx)));
 }
 
+void RankingUI::ContentClear() {
+    for (Object* row : curViewTr->content().object().children())
+        row->SetActive(false);
+}
+
 void RankingUI::CreateItemObj() {
     UIManager::CloseWaiting();
     if (!curViewTr)
         return;
+    ContentClear();
     Object& list = curViewTr->content().object();
-    for (Object* row : list.children())
-        row->SetActive(false);
     ShowRow(*curMyTr, 0, myRanking, true);
     int index = 0;
     for (const RankingData& item : rankingList)

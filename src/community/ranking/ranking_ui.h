@@ -12,15 +12,19 @@ public:
     void OnOpen(const UIArgs& args = {}) override;
 
     void OnClick_Tab(int index);
+    void SendMyRankingReq() const;
     void SendRankingListReq() const;
+    void SendRankingList() const { SendRankingListReq(); }
     /// Draws `myRanking` and `rankingList` for the current tab.
     void CreateItemObj();
+    void InitTab() { CreateItemObj(); }
 
     RankingData myRanking;
     std::vector<RankingData> rankingList;
 
 private:
     void ShowRow(Object& list, int index, const RankingData& item, bool isMine);
+    void ContentClear();
 
     std::vector<Ref<Button>> Tabs;
     /// Each tab's page, which holds its list and the place of the own row.

@@ -51,8 +51,8 @@ class Popup_BuyCoupon final : public UIBase {
 public:
     void OnCreate() override {
         UIBase::OnCreate();
-        BindColumn(sp_, "sp");
-        BindColumn(cash_, "cash");
+        BindColumn(sp_, "sp", &Popup_BuyCoupon::OnClick_SPCoupon);
+        BindColumn(cash_, "cash", &Popup_BuyCoupon::OnClick_CashCoupon);
         BindClick("buyButton", &Popup_BuyCoupon::OnClick_BuyCoupon);
         BindClick("closeButton", &Popup_BuyCoupon::OnClose);
     }
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    void BindColumn(CouponColumn& column, const std::string& name) {
+    void BindColumn(CouponColumn& column, const std::string& name, void (Popup_BuyCoupon::*onChange)()) {
         Bind(column.drop, name + "Drop");
         Bind(column.coupons, name + "Coupons");
         Bind(column.balance, name + "Balance");
@@ -74,10 +74,11 @@ private:
         Bind(column.remainder, name + "Remainder");
         for (const CouponInfo& pack : column.packs)
             column.drop->AddOption(std::string{pack.couponName});
-        column.drop->changed.Add(this, &Popup_BuyCoupon::OnChoice);
+        column.drop->changed.Add(this, [this, onChange](int) { (this->*onChange)(); });
     }
 
-    void OnChoice(int) { Refresh(); }
+    void OnClick_SPCoupon() { Refresh(); }
+    void OnClick_CashCoupon() { Refresh(); }
 
     void Refresh() {
         const bool hasCash = cash_.Show(MyAccount().cash_coin, MyAccount().cash);

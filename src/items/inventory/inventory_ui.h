@@ -89,6 +89,8 @@ public:
 
     /// The position of the loadout on show.
     int ShowType = 0;
+    /// Keeps the cell whose use awaits its answer.
+    void RestoreWebItemUseItem(Object* web) { webitem = web; }
     /// The cell whose use awaits its answer.
     Ref<Object> webitem;
 

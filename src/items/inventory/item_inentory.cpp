@@ -79,9 +79,9 @@ void Item_Inentory::Created() {
     GetComponent<Button>()->clicked.Add(this, &Item_Inentory::TouchItem);
     BindClick("ViewButton", &Item_Inentory::TouchView);
     BindClick("UseButton", &Item_Inentory::TouchUes);
-    BindClick("repairButton", [this] { I->OpenReapir(iasn); });
-    BindClick("sellButton", [this] { I->OpenSell(iasn); });
-    BindClick("recycleButton", [this] { I->OpenDestory(iasn); });
+    BindClick("repairButton", &Item_Inentory::TouchRepair);
+    BindClick("sellButton", &Item_Inentory::TouchSell);
+    BindClick("recycleButton", &Item_Inentory::TouchDestory);
 }
 
 void Item_Inentory::GetmyInfo(const UIArgs& args) {
@@ -271,6 +271,18 @@ void Item_Inentory::TouchCharacter() {
 
 void Item_Inentory::TouchView() {
     I->OpenView(T == ItemType::WebItem ? webCode() : iasn, &object(), eqitNum, T);
+}
+
+void Item_Inentory::TouchRepair() {
+    I->OpenReapir(iasn);
+}
+
+void Item_Inentory::TouchSell() {
+    I->OpenSell(iasn);
+}
+
+void Item_Inentory::TouchDestory() {
+    I->OpenDestory(iasn);
 }
 
 void Item_Inentory::TouchUes() {

@@ -36,6 +36,9 @@ public:
     void TouchItem();
     void TouchUes();
     void TouchView();
+    void TouchRepair();
+    void TouchSell();
+    void TouchDestory();
 
     ItemType T = ItemType::Non;
     int iasn = 0;

@@ -93,6 +93,14 @@ void ApplyRepair(int serial) {
     }
 }
 
+/// A repair that failed, told only when asked for and when its popup is still open.
+void RepairFailCall(bool isTold) {
+    UIManager::CloseWaiting();
+    if (isTold && UIManager::IsOpen<InventoryRepairPopup>())
+        UIManager::OpenTextUI(texts::kRepairTitle, kRepairFailed);
+    UIManager::CloseUI<InventoryRepairPopup>();
+}
+
 void GameServer_RepairItem_ACK(Packet& packet) {
     const auto [code, serial] = packet.Read<std::int8_t, std::int32_t>();
     const int result = serial < 0 && std::in_range<std::int8_t>(serial) ? serial : code;
@@ -101,11 +109,16 @@ void GameServer_RepairItem_ACK(Packet& packet) {
     } else if (result == kRepairUnpaid || IsAmong(result, kRepairNeedless)) {
         Conclude(texts::kRepairTitle, result == kRepairUnpaid ? kCannotPayRepair : texts::kNeedsNoRepair);
     } else if (result == kRepairCalledOff || IsAmong(result, kRepairFailures)) {
-        UIManager::CloseWaiting();
-        if (result != kRepairCalledOff && UIManager::IsOpen<InventoryRepairPopup>())
-            UIManager::OpenTextUI(texts::kRepairTitle, kRepairFailed);
-        UIManager::CloseUI<InventoryRepairPopup>();
+        RepairFailCall(result != kRepairCalledOff);
     }
+}
+
+/// A sale that failed is told only through its own popup.
+void CallFailedSell(InventorySellPopup* popup) {
+    if (!popup)
+        return;
+    popup->OnClose();
+    UIManager::OpenTextUI(texts::kSaleTitle, kSaleFailed);
 }
 
 void GameServer_SellItem_ACK(Packet& packet) {
@@ -118,15 +131,15 @@ void GameServer_SellItem_ACK(Packet& packet) {
         return;
     UIManager::CloseWaiting();
     auto* popup = UIManager::IfOpen<InventorySellPopup>();
-    const bool isPopupOfSale = popup && popup->Myisn == serial;
-    if (isPopupOfSale)
-        popup->OnClose();
-    if (result == kSuccess) {
-        RemoveWeapon(*serial);
-        UIManager::OpenTextUI(texts::kSaleTitle, kSold);
-    } else if (isPopupOfSale) {
-        UIManager::OpenTextUI(texts::kSaleTitle, kSaleFailed);
+    InventorySellPopup* popupOfSale = popup && popup->Myisn == serial ? popup : nullptr;
+    if (result != kSuccess) {
+        CallFailedSell(popupOfSale);
+        return;
     }
+    if (popupOfSale)
+        popupOfSale->OnClose();
+    RemoveWeapon(*serial);
+    UIManager::OpenTextUI(texts::kSaleTitle, kSold);
 }
 
 void GameServer_Recycle_Weapon_req(Packet& packet) {

@@ -26,7 +26,7 @@ void ItemRequests::Recycle(int serial) {
 void ItemRequests::Use(std::uint16_t code, Object* cell, const std::string& value) {
     UIManager::OpenWaiting();
     if (auto* inventory = UIManager::FindUI<InventoryUI>())
-        inventory->webitem = cell;
+        inventory->RestoreWebItemUseItem(cell);
     instance().uses.push_back({code, value});
     SendToGameServer(QV_SETITEMATTRIBUTE_REQ, code, value);
 }

@@ -6,6 +6,8 @@
 #include "foundation/screens/ui_manager.h"
 #include "foundation/tables/csv_manager.h"
 
+#include <numeric>
+
 namespace corvane {
 namespace {
 
@@ -60,17 +62,19 @@ void Popup_RepurchaseButton::OnCreate() {
 void Popup_RepurchaseButton::GetInfo(std::vector<std::string> code) {
     Codes = std::move(code);
     list_->content().object().DestroyChildren();
-    int spTotal = 0;
-    int cashTotal = 0;
+    GoldCost.clear();
+    CashCost.clear();
     for (const std::string& costume : Codes) {
         const auto [amount, inCash, inSp] = PriceOf(costume);
-        spTotal += inSp ? amount : 0;
-        cashTotal += inCash ? amount : 0;
+        if (inSp)
+            GoldCost.push_back(amount);
+        if (inCash)
+            CashCost.push_back(amount);
         AddRow(kNameLabel, CSVManager::GetStringItem(CSVList::Equipitems, "ITEMCODE", costume, "NAME"));
         AddRow(kPriceLabel, inCash || inSp ? Format("{0} {1:#,0}", GetLanguageText(inCash ? kCash : kSp), amount) : "");
     }
-    Gold->SetText(Format("{0:#,0}", spTotal));
-    Cash->SetText(Format("{0:#,0}", cashTotal));
+    Gold->SetText(Format("{0:#,0}", std::accumulate(GoldCost.begin(), GoldCost.end(), 0)));
+    Cash->SetText(Format("{0:#,0}", std::accumulate(CashCost.begin(), CashCost.end(), 0)));
 }
 
 void Popup_RepurchaseButton::AddRow(TextId label, std::string value) {

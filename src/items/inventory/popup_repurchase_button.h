@@ -38,6 +38,9 @@ private:
     Ref<Text> Gold;
     Ref<Text> Cash;
     std::vector<std::string> Codes;
+    /// The SP and cash prices of the listed costumes.
+    std::vector<int> GoldCost;
+    std::vector<int> CashCost;
 };
 
 } // namespace corvane

@@ -17,8 +17,9 @@ namespace {
 
 constexpr TextId kPermanentWeapon{1409};
 constexpr TextId kPartsGained{1410};
-constexpr TextId kCoreParts{1411};
-constexpr TextId kNormalParts{1412};
+// The words for core and normal parts.
+constexpr TextId Part1{1411};
+constexpr TextId Part2{1412};
 constexpr TextId kCoupons{1416};
 constexpr TextId kLacksSp{1438};
 constexpr TextId kLacksCash{1440};
@@ -45,7 +46,7 @@ void InventoryRepairPopup::OnCreate() {
     Bind(CouponText, "CouponText");
     Bind(buttonBack, "buttonBack");
     BindClick("okButton", &InventoryRepairPopup::TouchOK);
-    BindClick("cancelButton", &InventoryRepairPopup::OnClose);
+    BindClick("cancelButton", &InventoryRepairPopup::TochClose);
 }
 
 void InventoryRepairPopup::GetInfo(std::vector<int> isn, int repairCost, bool isAllRepair) {
@@ -123,13 +124,12 @@ void InventoryDestoryPopup::GetInfo(bool isEternal, int count, const QV_ITEM& we
     ItemImage->SetSprite(GetShopImage("Weapon", name, false));
     Name->SetText(isEternal ? UIUtil::GetLanguageText(kPermanentWeapon, name)
                             : Format("{0} ({1})", name, weapon.timeleft));
-    DestoryInfo->SetText(
-        UIUtil::GetLanguageText(kPartsGained, GetLanguageText(isEternal ? kCoreParts : kNormalParts), count));
+    DestoryInfo->SetText(UIUtil::GetLanguageText(kPartsGained, GetLanguageText(isEternal ? Part1 : Part2), count));
 }
 
 void InventoryViewPopup::OnCreate() {
     UIBase::OnCreate();
-    BindClick("closeButton", &InventoryViewPopup::OnClose);
+    BindClick("closeButton", &InventoryViewPopup::TochClose);
 }
 
 } // namespace corvane

@@ -13,6 +13,7 @@ public:
     void OnCreate() override;
     void GetInfo(std::vector<int> isn, int repairCost, bool isAllRepair);
     void TouchOK();
+    void TochClose() { OnClose(); }
     /// True, and asks for the balance, once all its weapons are whole.
     bool TurnOffReapir() const;
 
@@ -59,6 +60,7 @@ private:
 class InventoryViewPopup final : public UIBase {
 public:
     void OnCreate() override;
+    void TochClose() { OnClose(); }
 };
 
 } // namespace corvane

@@ -42,12 +42,30 @@ void Popup_ItemUse::BindStepButton(std::string_view name, bool isAdd) {
             countButtonTouch(isAdd);
     });
     PointerEvents& pointer = PointerEvents::Of(button->object());
-    pointer.down.Add(this, [this, isAdd](const Pointer&) {
-        useItem.Stop();
-        hasRepeated_ = false;
-        useItem = StartRoutine(AotuChange(isAdd));
-    });
-    pointer.up.Add(this, [this](const Pointer&) { useItem.Stop(); });
+    pointer.down.Add(this, [this, isAdd](const Pointer&) { isAdd ? OnTouchingOKButton() : OnTouchingCansleButton(); });
+    pointer.up.Add(this, [this, isAdd](const Pointer&) { isAdd ? OffTouchingOKButton() : OffTouchingCansleButton(); });
+}
+
+void Popup_ItemUse::OnTouchingOKButton() {
+    StartRepeat(true);
+}
+
+void Popup_ItemUse::OnTouchingCansleButton() {
+    StartRepeat(false);
+}
+
+void Popup_ItemUse::StartRepeat(bool isAdd) {
+    useItem.Stop();
+    hasRepeated_ = false;
+    useItem = StartRoutine(AotuChange(isAdd));
+}
+
+void Popup_ItemUse::OffTouchingOKButton() {
+    useItem.Stop();
+}
+
+void Popup_ItemUse::OffTouchingCansleButton() {
+    useItem.Stop();
 }
 
 void Popup_ItemUse::GetInfo(int code, Object& CallItem, int MaxCount) {
@@ -113,7 +131,7 @@ void Popup_ColorCodeName::OnCreate() {
     Bind(UserName, "UserName");
     BindClicks("ColorBox", &Popup_ColorCodeName::TouchColorButton);
     BindClick("okButton", &Popup_ColorCodeName::TouchOK);
-    BindClick("cancelButton", &Popup_ColorCodeName::OnClose);
+    BindClick("cancelButton", &Popup_ColorCodeName::TouchCansle);
 }
 
 void Popup_ColorCodeName::OnOpen(const UIArgs& args) {

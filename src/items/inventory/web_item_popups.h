@@ -13,11 +13,17 @@ public:
     void countButtonTouch(bool isAdd);
     void useButtonTouch();
     void CloseButtonTouch();
+    /// Holding plus or minus steps again and again until it is let go.
+    void OnTouchingOKButton();
+    void OnTouchingCansleButton();
+    void OffTouchingOKButton();
+    void OffTouchingCansleButton();
     /// One use has succeeded.
     void SubtractionCout();
 
 private:
     void BindStepButton(std::string_view name, bool isAdd);
+    void StartRepeat(bool isAdd);
     Routine AotuChange(bool isAdd);
     void SetCount(int count);
     void UseItemsMany();
@@ -41,6 +47,7 @@ public:
     void OnOpen(const UIArgs& args = {}) override;
     void TouchColorButton(int num);
     void TouchOK();
+    void TouchCansle() { OnClose(); }
 
 private:
     Image& SwatchOf(int num) const;

@@ -129,6 +129,14 @@ void LobbyShopUI::SetModules(eShopType tab) {
         Modules[i]->object().SetActive(i == IndexOf(tab));
     }
     curShopType = tab;
+    ModuleInit(tab);
+}
+
+void LobbyShopUI::InitViewPos(ScrollView& tr) {
+    tr.ScrollToStart();
+}
+
+void LobbyShopUI::ModuleInit(eShopType tab) {
     Modules[IndexOf(tab)]->Init(*this);
 }
 

@@ -27,6 +27,8 @@ public:
     void Buy_CashItem_Ack(std::int8_t result);
     /// Draws the cells of the shown tab again.
     void RefreshItem();
+    /// Scrolls a list back to its top.
+    static void InitViewPos(ScrollView& tr);
 
     Ref<CapsuleShopUI> CapsuleShop;
     Ref<CharacterShopUI> CharacterShop;
@@ -40,6 +42,7 @@ private:
     void OpenInit();
     void JumpFromInventory(int curInvenType);
     void SetModules(eShopType tab);
+    void ModuleInit(eShopType tab);
     void Send_TapInfo(eShopType tab);
     void ShowPurchase();
     static void SetBasicCharacter();

@@ -74,6 +74,12 @@ private:
     void SetItemSet();
 
     void TakeOffer(const ShopOffer& offer, InfoType type);
+    // The layout of each kind of offer.
+    void SetWeaponBuyInfos(const WeaponShopItem& weapon, bool _isExist);
+    void SetCharacterBuyInfos(const CharacterShopItem& character, bool _isExist);
+    void SetItemBuyInfos(const ItemShopItem& item);
+    void SetCashBuyInfos(const CashShopItem& item);
+    void SetCapsuleItemInfo(const SUB_CAPSULE_INFO& item);
     void ShowOfferFooter(bool isExist, bool showsCash);
     void SetPeriodTxt(int pre_period);
     bool AvailableBuy() const;

@@ -52,12 +52,15 @@ std::string PriceText(bool isCash, int price) {
 } // namespace
 
 void Popup_Info::SetData(const CharacterShopItem& character, bool _isExist) {
+    TakeOffer(character, character.isCharacter() ? InfoType::Character : InfoType::Equipment);
+    SetCharacterBuyInfos(character, _isExist);
+}
+
+void Popup_Info::SetCharacterBuyInfos(const CharacterShopItem& character, bool _isExist) {
     if (character.isCharacter()) {
-        TakeOffer(character, InfoType::Character);
         ShowHead(kBuyCharacter, character.itemName, GetShopImage("Shop_Character", character.itemName, false));
         ShowDescription(Description(character.itemInfo));
     } else {
-        TakeOffer(character, InfoType::Equipment);
         ShowHead(kBuyCostume, character.itemName, GetShopImage("Equipment", character.itemName, true));
         ShowCostumeStats(character.itemType);
     }
@@ -66,6 +69,10 @@ void Popup_Info::SetData(const CharacterShopItem& character, bool _isExist) {
 
 void Popup_Info::SetData(const WeaponShopItem& weapon, bool _isExist) {
     TakeOffer(weapon, InfoType::NormalWeapon);
+    SetWeaponBuyInfos(weapon, _isExist);
+}
+
+void Popup_Info::SetWeaponBuyInfos(const WeaponShopItem& weapon, bool _isExist) {
     ShowHead(kBuyWeapon, weapon.itemName, GetShopImage("Weapon", weapon.itemName, true));
     ShowWeaponStats(CSVManager::FindRow(CSVList::Weapon, "ITEMCODE", weapon.itemCode), weapon.itemType);
     ShowOfferFooter(_isExist, weapon.isCash);
@@ -74,6 +81,10 @@ void Popup_Info::SetData(const WeaponShopItem& weapon, bool _isExist) {
 void Popup_Info::SetData(const ItemShopItem& item, bool _isDiscount) {
     TakeOffer(item, InfoType::Item);
     isDiscount = _isDiscount;
+    SetItemBuyInfos(item);
+}
+
+void Popup_Info::SetItemBuyInfos(const ItemShopItem& item) {
     isPackage_ = item.itemType == eItemItemType::Package;
     ShowHead(item.itemType == eItemItemType::Item ? kBuyItem : kBuyPackage, ToUpper(item.itemName),
              GetShopImage("Item", item.itemName, true));
@@ -82,9 +93,13 @@ void Popup_Info::SetData(const ItemShopItem& item, bool _isDiscount) {
 }
 
 void Popup_Info::SetData(const CashShopItem& item, bool _isDiscount) {
-    const auto [kind, title] = KindAndTitleOf(item.itemType);
-    TakeOffer(item, kind);
+    TakeOffer(item, KindAndTitleOf(item.itemType).first);
     isDiscount = _isDiscount;
+    SetCashBuyInfos(item);
+}
+
+void Popup_Info::SetCashBuyInfos(const CashShopItem& item) {
+    const auto [kind, title] = KindAndTitleOf(item.itemType);
     cashKind_ = item.itemType;
     isPackage_ = kind == InfoType::Package;
     ShowHead(title, ToUpper(item.itemName), GetShopImage("Item", item.itemName, true));
@@ -95,6 +110,10 @@ void Popup_Info::SetData(const CashShopItem& item, bool _isDiscount) {
 void Popup_Info::SetData(const SUB_CAPSULE_INFO& item) {
     ClearLayout();
     curInfoID = std::to_string(item.cid);
+    SetCapsuleItemInfo(item);
+}
+
+void Popup_Info::SetCapsuleItemInfo(const SUB_CAPSULE_INFO& item) {
     const auto ofPrize = [this](std::string_view column) {
         return CSVManager::GetStringItem(CSVList::CapsuleShopList, "CID", curInfoID, column);
     };

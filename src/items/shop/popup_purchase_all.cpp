@@ -55,9 +55,13 @@ void PurchaseItem::SetData(const CharacterShopItem& offer) {
     item = offer;
     periodIdx = 0;
     object().SetName(item.itemCode);
-    ShowPicture(*uiImage, UIBase::GetShopImage("Equipment", item.itemName, true));
+    OnClick_Item();
     uiName->SetText(item.itemName);
     SetPeriod();
+}
+
+void PurchaseItem::OnClick_Item() {
+    ShowPicture(*uiImage, UIBase::GetShopImage("Equipment", item.itemName, true));
 }
 
 void PurchaseItem::OnClick_Period(int Idx) {
@@ -127,12 +131,16 @@ void Popup_PurchaseAll::OnClick_PurchaseAll() {
         StartRoutine(DelayPurchase());
 }
 
+void Popup_PurchaseAll::Purchase_Process(const CharacterShopItem& item, int periodIdx) {
+    Purchase::RequestGear(item, periodIdx);
+}
+
 Routine Popup_PurchaseAll::DelayPurchase() {
     isRunning_ = true;
     UIManager::OpenWaiting();
     for (std::size_t i = 0; i < itemObjArr.size(); ++i) {
         isDelay = i + 1 < itemObjArr.size();
-        Purchase::RequestGear(itemObjArr[i]->item, itemObjArr[i]->periodIdx);
+        Purchase_Process(itemObjArr[i]->item, itemObjArr[i]->periodIdx);
         co_await Seconds(kSecondsBetweenRequests);
     }
     co_await NextFrame{};

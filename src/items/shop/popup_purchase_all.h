@@ -16,6 +16,8 @@ public:
 
 private:
     void Created() override;
+    /// Shows the costume's picture.
+    void OnClick_Item();
     void OnClick_Period(int Idx);
     void OnClick_Minus();
     void SetPeriod();
@@ -44,6 +46,8 @@ public:
 private:
     void OnClick_PurchaseAll();
     Routine DelayPurchase();
+    /// Sends one buy request.
+    static void Purchase_Process(const CharacterShopItem& item, int periodIdx);
 
     Ref<ScrollView> itemViewTr;
     Ref<Text> uiSP;

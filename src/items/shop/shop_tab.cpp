@@ -1,5 +1,7 @@
 #include "items/shop/shop_tab.h"
 
+#include "items/shop/lobby_shop_ui.h"
+
 namespace corvane {
 
 void OfferTab::Created() {
@@ -12,7 +14,7 @@ void OfferTab::OnClick_Filter(int index) {
     curFilterType = index;
     for (int i = 0; i < std::ssize(filterObjs); ++i)
         filterObjs[i]->SetSelected(i == ButtonOfFilter(index));
-    itemViewTr->ScrollToStart();
+    LobbyShopUI::InitViewPos(*itemViewTr);
     RefreshItems();
 }
 

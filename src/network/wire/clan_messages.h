@@ -135,6 +135,16 @@ struct ClanTopRecord {
     static auto Layout(auto& r) { return Fields(r.allTime, r.season); }
 };
 
+/// One map's clan result.
+struct FightRecord_Mapinfo {
+    std::uint16_t map_id = 0;
+    std::uint32_t win = 0;
+    std::uint32_t lose = 0;
+    float play_rate = 0;
+
+    static auto Layout(auto& r) { return Fields(r.map_id, r.win, r.lose, r.play_rate); }
+};
+
 /// A clan's record as an invitation tells it.
 struct ClanInviteTally {
     std::uint32_t rank = 0;

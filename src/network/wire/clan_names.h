@@ -7,8 +7,8 @@
 // What a clan name may hold. The client checks a name before it asks, and the server decides.
 namespace corvane::clan_names {
 
-inline constexpr int kMaxLength = 12;
-inline constexpr int kMinLength = 2;
+inline constexpr int MAX_CLAN_NAME_LENGTH = 12;
+inline constexpr int MIN_CLAN_NAME_LENGTH = 2;
 
 /// The first character outside ASCII letters, digits, spaces and Hangul syllables, or the empty text.
 std::string ContainSpecialText(std::string_view text);

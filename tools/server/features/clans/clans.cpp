@@ -139,7 +139,7 @@ std::int8_t JudgeName(Server& server, const Account& account, std::string_view n
     const int length = Utf16Length(name);
     if (account.sp < kFoundingSp)
         return -2;
-    if (length < clan_names::kMinLength || length > clan_names::kMaxLength)
+    if (length < clan_names::MIN_CLAN_NAME_LENGTH || length > clan_names::MAX_CLAN_NAME_LENGTH)
         return -3;
     if (!clan_names::ContainSpecialText(name).empty() || clan_names::ContainsHangul(name) ||
         !clan_names::ReservedWordIn(name).empty())
