@@ -45,7 +45,9 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Facings, Chest, testing::Values(Facing{0, "Front"}, Facing{45, "Turned45"}),
+INSTANTIATE_TEST_SUITE_P(Facings, Chest,
+                         testing::Values(Facing{0, "Front"}, Facing{45, "Turned45"}, Facing{0, "FrontCrouched", true},
+                                         Facing{45, "Turned45Crouched", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Chest, ARoundAtTheChestOfAFigureHoldingEachKindOfWeaponStrikesTheChest) {
