@@ -1,4 +1,5 @@
 #include "community/friends/lobby_friends_ui.h"
+#include "community/profile/popup_user_profile_ui.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -166,6 +167,10 @@ void Lobby_EnterRoomUI::Recive_Select_Userinfo(const std::string& nick) {
 
 void Lobby_EnterRoomUI::RequestProfile() {
     LobbyFriendsUI::ProfileInfo_Req(selectuser_nick);
+}
+
+void Lobby_EnterRoomUI::ProfileOn_ACK(const ProfileCard& card) {
+    Popup_UserProfileUI::OpenEmpty().UserInfoSetting(card, selectuser_nick);
 }
 
 void Lobby_EnterRoomUI::OnClick_Kick_User() {

@@ -12,6 +12,7 @@ class DropdownEx;
 class GameRoom_Mode;
 class PlayerSlotData;
 class SlotOption;
+struct ProfileCard;
 struct QV_GAMEROOM_USERINFO;
 
 /// The room before a battle: its members in their slots, its settings, and the way to the start. Every change is a
@@ -51,6 +52,8 @@ public:
     /// Picks the member of that nickname, or nobody for an empty one.
     void Recive_Select_Userinfo(const std::string& nick);
     void RequestProfile();
+    /// The picked member's profile has come: it opens in the profile popup.
+    void ProfileOn_ACK(const ProfileCard& card);
     void OnClick_Kick_User();
     void ForcedLeaveRoom_REQ();
     void ChangeSlot(int num);
