@@ -219,7 +219,7 @@ TEST_F(RoomList, TheFormChecksItsTextsAndSendsWhatWasChosen) {
     EXPECT_TRUE(ShowsMessage(1961, 1962));
     DismissMessage();
     Type("room_name", "Hi");
-    Tap("privateButton");
+    Tap("PrivateBtn");
     Tap("createButton");
     EXPECT_TRUE(ShowsMessage(1961, 1975));
     DismissMessage();
