@@ -213,9 +213,15 @@ void Lobby_EnterRoomUI::OnClick_ClanTeamChange() {
     if (std::exchange(teamChangeCheck, true))
         return;
     teamChangeButton->SetInteractable(false);
+    StartRoutine(DelayTeamChange());
+    LockStartButton();
+}
+
+// The request leaves at once; the routine ends a frame later.
+Routine Lobby_EnterRoomUI::DelayTeamChange() {
     UIManager::OpenWaiting();
     SendToGameServer(QV_PLATFORM_CLAN_TEAMALL_CHANGE_REQ);
-    LockStartButton();
+    co_await NextFrame();
 }
 
 void Lobby_EnterRoomUI::ClanTeamChagne_Notice(const OrderedMap<std::uint16_t, std::uint8_t>& info) {

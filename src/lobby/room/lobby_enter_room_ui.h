@@ -154,6 +154,8 @@ private:
     void PlaceWidget(PlayerSlotData& widget, std::uint8_t pos);
     void ChangeNickLabel(std::uint16_t id, std::string QV_GAMEROOM_USERINFO::*field, const std::string& value);
     Routine DelayChangeSlot_Notice(std::uint8_t pos, std::uint16_t id);
+    /// Asks for new clan teams.
+    Routine DelayTeamChange();
     Routine TeamChangeButtonSet();
     void EndTeamChange();
 
