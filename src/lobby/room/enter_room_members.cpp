@@ -90,6 +90,15 @@ Routine Lobby_EnterRoomUI::DelayUserData_Set() {
     co_await NextFrame();
     co_await NextFrame();
     UserData_Set();
+    renewalUserDataCheck = true;
+}
+
+Routine Lobby_EnterRoomUI::DelayUserStateChange() {
+    co_await NextFrame();
+    co_await NextFrame();
+    while (!renewalUserDataCheck)
+        co_await NextFrame();
+    renewalUserDataCheck = false;
     for (PlayerSlotData* widget : slotObjs)
         widget->HideInGameMark();
 }

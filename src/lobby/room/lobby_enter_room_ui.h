@@ -147,7 +147,9 @@ private:
 
     void UserData_Set();
     void UserData_AllReset();
+    /// Two frames after a battle: the members are drawn again, and then their in-battle marks are hidden.
     Routine DelayUserData_Set();
+    Routine DelayUserStateChange();
     /// The shown widgets, in the order in which they were made.
     std::vector<PlayerSlotData*> shownWidgets() const;
     void MoveMember(std::uint16_t id, std::uint8_t pos);
@@ -205,6 +207,8 @@ private:
     bool continuousPress = false;
     /// From a clan's change of teams until a while after its answer.
     bool teamChangeCheck = false;
+    /// The members have been drawn again after a battle.
+    bool renewalUserDataCheck = false;
     RoutineHandle buttonRoutine;
 };
 
