@@ -16,6 +16,7 @@ Overlay {
 
         property alias icon: wayIcon.icon
         property alias textId: wayCaption.textId
+        property alias captionName: wayCaption.objectName
 
         width: 440
         height: 96
@@ -104,10 +105,11 @@ Overlay {
             anchors { bottom: parent.bottom; bottomMargin: Theme.margin }
             spacing: 12
 
-            Way { objectName: "inventoryButton"; icon: "rifle"; textId: 6703 }
-            Way { objectName: "shopButton"; icon: "shop"; textId: 6704 }
+            Way { objectName: "inventoryButton"; icon: "rifle"; textId: 6703; captionName: "InventoryText" }
+            Way { objectName: "shopButton"; icon: "shop"; textId: 6704; captionName: "ShopText" }
             Way {
                 objectName: "eventButton"
+                captionName: "EventButtonText"
                 icon: "calendar"
                 textId: 6705
                 Badge { objectName: "attendanceNoticeObj"; visible: false; x: 68; y: 14 }

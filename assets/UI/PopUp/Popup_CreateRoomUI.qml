@@ -96,8 +96,8 @@ Dialog {
     Field {
         textId: 6811
         Choices {
-            Button { objectName: "publicButton"; icon: "unlock"; textId: 6812; implicitWidth: 245 }
-            Button { objectName: "privateButton"; icon: "lock"; textId: 6813; implicitWidth: 245 }
+            Button { objectName: "PublicBtn"; icon: "unlock"; textId: 6812; implicitWidth: 245 }
+            Button { objectName: "PrivateBtn"; icon: "lock"; textId: 6813; implicitWidth: 245 }
             Item {
                 implicitHeight: Theme.touch
                 Layout.fillWidth: true

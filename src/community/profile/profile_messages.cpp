@@ -60,8 +60,7 @@ void GameServer_User_Profile_Check_Ack(Packet& packet) {
 }
 
 void GameServer_CharacterInfoC(Packet& packet) {
-    const std::string& picked = UIManager::GetUI<Lobby_EnterRoomUI>()->selectuser_nick;
-    Popup_UserProfileUI::OpenEmpty().UserInfoSetting(packet.Read<ProfileCard>(), picked);
+    UIManager::GetUI<Lobby_EnterRoomUI>()->ProfileOn_ACK(packet.Read<ProfileCard>());
 }
 
 void GameServer_Platform_Update_Country_Code_Ack(Packet& packet) {

@@ -105,14 +105,16 @@ std::optional<CsvTable> StoredTable::Read() const {
 }
 
 void StoredTable::WriteCSV(std::span<const CsvRow> rows) const {
-    const CsvTable* shipped = CSVManager::GetCSV(table_);
-    if (!shipped)
-        return;
+    if (const CsvTable* shipped = CSVManager::GetCSV(table_))
+        WriteCSVByCode(shipped->header, rows);
+}
+
+void StoredTable::WriteCSVByCode(std::span<const std::string> header, std::span<const CsvRow> rows) const {
     CsvFileWriter writer{path()};
-    writer.WriteRow(shipped->header, false);
+    writer.WriteRow(header, false);
     for (int number = 0; const CsvRow& row : rows) {
         std::vector<std::string> fields;
-        for (const std::string& column : shipped->header)
+        for (const std::string& column : header)
             fields.push_back(row.Find(column) ? row.Text(column) : CSVManager::GetStringItem(table_, number, column));
         writer.WriteRow(fields, ++number == std::ssize(rows));
     }

@@ -32,7 +32,10 @@ public:
 private:
     /// Nothing when the file is missing or has no line of values.
     std::optional<CsvTable> Read() const;
+    /// With the shipped header; nothing when the table was not shipped.
     void WriteCSV(std::span<const CsvRow> rows) const;
+    /// A column missing from a row takes the shipped text of the same row.
+    void WriteCSVByCode(std::span<const std::string> header, std::span<const CsvRow> rows) const;
 
     CSVList table_;
 };

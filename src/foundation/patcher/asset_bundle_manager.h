@@ -54,11 +54,17 @@ public:
             const Asset* asset = std::any_cast<Asset>(&found->Object);
             return asset ? *asset : Asset{};
         }
-        const std::optional<std::string> resource = Resolve(path);
-        Asset asset = resource ? T::Load(*resource, Need::Optional) : nullptr;
+        Asset asset = LoadFromFile<T>(path);
         if (asset)
             cached.push_back(R_Object{key, asset});
         return asset;
+    }
+    /// From the patch's bundle that holds the path, opened when needed, or else from the shipped resources; not kept.
+    template <class T>
+    auto LoadFromFile(std::string_view path) {
+        using Asset = decltype(T::Load("", Need::Optional));
+        const std::optional<std::string> resource = Resolve(path);
+        return resource ? T::Load(*resource, Need::Optional) : Asset{};
     }
     /// The patch's assets in a folder or, without a patch, the shipped ones with that extension.
     template <class T>

@@ -12,8 +12,14 @@ constexpr int kCommonTableCount = static_cast<int>(eType::COMMON_END) - 1;
 
 void XmlManager::Initialize(Component& runner) {
     docList.clear();
+    runner.StartRoutine(LoadAllCommonFilesAsync(runner));
+}
+
+Routine XmlManager::LoadAllCommonFilesAsync(Component& runner) {
     for (int table = 1; table <= kCommonTableCount; ++table)
         runner.StartRoutine(LoadTable(static_cast<eType>(table)));
+    while (!IsComplete())
+        co_await NextFrame();
 }
 
 Routine XmlManager::LoadTable(eType table) {

@@ -39,6 +39,8 @@ public:
     const XmlDocument& GetXmlDoc(eType table) const;
 
 private:
+    /// Starts every table's loading and ends once each has reported.
+    Routine LoadAllCommonFilesAsync(Component& runner);
     Routine LoadTable(eType table);
 
     std::map<eType, XmlDocument> docList;

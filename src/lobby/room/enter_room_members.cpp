@@ -1,4 +1,5 @@
 #include "community/friends/lobby_friends_ui.h"
+#include "community/profile/popup_user_profile_ui.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -89,6 +90,15 @@ Routine Lobby_EnterRoomUI::DelayUserData_Set() {
     co_await NextFrame();
     co_await NextFrame();
     UserData_Set();
+    renewalUserDataCheck = true;
+}
+
+Routine Lobby_EnterRoomUI::DelayUserStateChange() {
+    co_await NextFrame();
+    co_await NextFrame();
+    while (!renewalUserDataCheck)
+        co_await NextFrame();
+    renewalUserDataCheck = false;
     for (PlayerSlotData* widget : slotObjs)
         widget->HideInGameMark();
 }
@@ -168,6 +178,10 @@ void Lobby_EnterRoomUI::RequestProfile() {
     LobbyFriendsUI::ProfileInfo_Req(selectuser_nick);
 }
 
+void Lobby_EnterRoomUI::ProfileOn_ACK(const ProfileCard& card) {
+    Popup_UserProfileUI::OpenEmpty().UserInfoSetting(card, selectuser_nick);
+}
+
 void Lobby_EnterRoomUI::OnClick_Kick_User() {
     if (selectuser_nick.empty() || selectuser_id == 0)
         UIManager::OpenTextUI(kCannotDoThat, kNobodyPicked);
@@ -208,9 +222,15 @@ void Lobby_EnterRoomUI::OnClick_ClanTeamChange() {
     if (std::exchange(teamChangeCheck, true))
         return;
     teamChangeButton->SetInteractable(false);
+    StartRoutine(DelayTeamChange());
+    LockStartButton();
+}
+
+// The request leaves at once; the routine ends a frame later.
+Routine Lobby_EnterRoomUI::DelayTeamChange() {
     UIManager::OpenWaiting();
     SendToGameServer(QV_PLATFORM_CLAN_TEAMALL_CHANGE_REQ);
-    LockStartButton();
+    co_await NextFrame();
 }
 
 void Lobby_EnterRoomUI::ClanTeamChagne_Notice(const OrderedMap<std::uint16_t, std::uint8_t>& info) {

@@ -3,11 +3,22 @@
 #include "engine/ui/dropdown.h"
 #include "lobby/room/room_rules.h"
 
+#include <limits>
+
 namespace corvane {
+
+using enum EGameModeType;
+
 namespace {
 
 constexpr int kSwapItem = 0;
 constexpr int kNoSwapItem = 1;
+
+std::uint8_t ItemIn(EGameModeType mode, int value) {
+    if (value < 0 || value > std::numeric_limits<std::uint8_t>::max())
+        return 0;
+    return static_cast<std::uint8_t>(RoomRules::ItemOfCondition(mode, static_cast<std::uint8_t>(value)));
+}
 
 } // namespace
 
@@ -38,7 +49,36 @@ void GameRoom_Mode::ShowCondition(std::uint8_t condition) {
 }
 
 int GameRoom_Mode::SwitchCondition(std::uint8_t value) const {
-    return RoomRules::ItemOfCondition(modeNum(), value);
+    switch (modeNum()) {
+    case MODETYPE_SINGLE: return Switch_SoloCondition(value);
+    case MODETYPE_TEAM:
+    case MODETYPE_SNIPER: return Switch_TeamCondition(value);
+    case MODETYPE_TRAINING: return Switch_PracticeCondition(value);
+    case MODETYPE_TEAMSLAYER:
+    case MODETYPE_EVENT: return Switch_TeamDeathCondition(value);
+    default: return Switch_ClanCondition(value);
+    }
+}
+
+std::uint8_t GameRoom_Mode::Switch_SoloCondition(int value) {
+    return ItemIn(MODETYPE_SINGLE, value);
+}
+
+std::uint8_t GameRoom_Mode::Switch_TeamCondition(int value) {
+    return ItemIn(MODETYPE_TEAM, value);
+}
+
+// A clan room plays to one condition only.
+std::uint8_t GameRoom_Mode::Switch_ClanCondition(int) {
+    return 0;
+}
+
+std::uint8_t GameRoom_Mode::Switch_TeamDeathCondition(int value) {
+    return ItemIn(MODETYPE_TEAMSLAYER, value);
+}
+
+std::uint8_t GameRoom_Mode::Switch_PracticeCondition(int value) {
+    return ItemIn(MODETYPE_TRAINING, value);
 }
 
 void GameRoom_Mode::ShowTeamSwap(bool teamSwap) {

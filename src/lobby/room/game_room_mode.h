@@ -17,6 +17,12 @@ public:
     void ShowCondition(std::uint8_t condition);
     /// The dropdown item of a victory condition in this panel's mode.
     int SwitchCondition(std::uint8_t value) const;
+    /// The dropdown item of a victory condition in each kind of mode; an unknown condition is item 0.
+    static std::uint8_t Switch_SoloCondition(int value);
+    static std::uint8_t Switch_TeamCondition(int value);
+    static std::uint8_t Switch_ClanCondition(int value);
+    static std::uint8_t Switch_TeamDeathCondition(int value);
+    static std::uint8_t Switch_PracticeCondition(int value);
     void ShowTeamSwap(bool teamSwap);
 
     /// The player has picked this victory condition.

@@ -96,7 +96,9 @@ void Lobby_EnterRoomUI::OnLanguageChanged() {
 void Lobby_EnterRoomUI::RoomDataSetting(bool gameEnd) {
     RoomDataSet(gameEnd);
     UserData_AllReset();
+    renewalUserDataCheck = false;
     StartRoutine(DelayUserData_Set());
+    StartRoutine(DelayUserStateChange());
 }
 
 void Lobby_EnterRoomUI::RoomDataSet(bool gameEnd) {

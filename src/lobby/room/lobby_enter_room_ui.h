@@ -12,6 +12,7 @@ class DropdownEx;
 class GameRoom_Mode;
 class PlayerSlotData;
 class SlotOption;
+struct ProfileCard;
 struct QV_GAMEROOM_USERINFO;
 
 /// The room before a battle: its members in their slots, its settings, and the way to the start. Every change is a
@@ -51,6 +52,8 @@ public:
     /// Picks the member of that nickname, or nobody for an empty one.
     void Recive_Select_Userinfo(const std::string& nick);
     void RequestProfile();
+    /// The picked member's profile has come: it opens in the profile popup.
+    void ProfileOn_ACK(const ProfileCard& card);
     void OnClick_Kick_User();
     void ForcedLeaveRoom_REQ();
     void ChangeSlot(int num);
@@ -144,13 +147,17 @@ private:
 
     void UserData_Set();
     void UserData_AllReset();
+    /// Two frames after a battle: the members are drawn again, and then their in-battle marks are hidden.
     Routine DelayUserData_Set();
+    Routine DelayUserStateChange();
     /// The shown widgets, in the order in which they were made.
     std::vector<PlayerSlotData*> shownWidgets() const;
     void MoveMember(std::uint16_t id, std::uint8_t pos);
     void PlaceWidget(PlayerSlotData& widget, std::uint8_t pos);
     void ChangeNickLabel(std::uint16_t id, std::string QV_GAMEROOM_USERINFO::*field, const std::string& value);
     Routine DelayChangeSlot_Notice(std::uint8_t pos, std::uint16_t id);
+    /// Asks for new clan teams.
+    Routine DelayTeamChange();
     Routine TeamChangeButtonSet();
     void EndTeamChange();
 
@@ -200,6 +207,8 @@ private:
     bool continuousPress = false;
     /// From a clan's change of teams until a while after its answer.
     bool teamChangeCheck = false;
+    /// The members have been drawn again after a battle.
+    bool renewalUserDataCheck = false;
     RoutineHandle buttonRoutine;
 };
 

@@ -137,6 +137,11 @@ void Lobby_WaitingRoomUI::ChangeRoomStatus_Notice(std::uint16_t roomId, std::uin
     DivisionRoomList();
 }
 
+void Lobby_WaitingRoomUI::RoomListLanguageChange() {
+    for (WaitingRoomOBJ* row : roomList)
+        row->LanguageChanged();
+}
+
 WaitingRoomOBJ* Lobby_WaitingRoomUI::RowOf(std::uint16_t roomId) const {
     for (WaitingRoomOBJ* row : roomList) {
         if (row->isInUse() && row->info.room_id == roomId)

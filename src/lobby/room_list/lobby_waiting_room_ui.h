@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/records/lobby_user_data.h"
+#include "foundation/texts/language_manager.h"
 #include "lobby/top_bar/lobby_top_ui.h"
 #include "network/wire/room_messages.h"
 
@@ -10,7 +11,7 @@ class WaitingRoomOBJ;
 
 /// The channel's rooms, one to a row, and the way into one of them. The notices keep it current even while it is
 /// hidden.
-class Lobby_WaitingRoomUI final : public UIBase {
+class Lobby_WaitingRoomUI final : public UIBase, public LanguageListener {
 public:
     void OnCreate() override;
     void OnOpen(const UIArgs& args = {}) override;
@@ -47,6 +48,9 @@ public:
     static std::string ChangeStatusSTR();
     static std::string ChangeIntrusionSTR();
     void OnLanguageChanged() override { ShowFilters(); }
+    /// Redraws the intrusion, mode and state texts of every pooled row, whether the list is shown or not.
+    void RoomListLanguageChange();
+    void LanguageChanged() override { RoomListLanguageChange(); }
 
     // Entry: room_list_entry.cpp.
     /// Nothing clears the selection, and keeps `SelectRoomInfo`.

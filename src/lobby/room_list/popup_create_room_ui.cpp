@@ -46,12 +46,12 @@ void Popup_CreateRoomUI::OnCreate() {
     Bind(clanPanel, "clanPanel");
     Bind(norGameTypeBtn, "norGameTypeBtn");
     Bind(norGameMaxCountBtn, "norGameMaxCountBtn");
-    Bind(publicButton, "publicButton");
-    Bind(privateButton, "privateButton");
+    Bind(buttonSetting.PublicBtn, "PublicBtn");
+    Bind(buttonSetting.PrivateBtn, "PrivateBtn");
     BindClicks("norGameTypeBtn", [this](int index) { OnClick_GameType(RoomRules::ModeOfItem(index)); });
     BindClicks("norGameMaxCountBtn", &Popup_CreateRoomUI::OnClick_GameMaxCount);
-    BindClick("publicButton", &Popup_CreateRoomUI::OnClick_PublicORPrivate, false);
-    BindClick("privateButton", &Popup_CreateRoomUI::OnClick_PublicORPrivate, true);
+    BindClick("PublicBtn", &Popup_CreateRoomUI::OnClick_PublicORPrivate, false);
+    BindClick("PrivateBtn", &Popup_CreateRoomUI::OnClick_PublicORPrivate, true);
     BindClick("createButton", &Popup_CreateRoomUI::OnClick_CreateRoom);
     BindClick("closeButton", &Popup_CreateRoomUI::OnClick_Close);
     BindSwitch(teamSwapToggle, "teamSwapToggle", &Popup_CreateRoomUI::OnClick_Team_Swap);
@@ -137,8 +137,8 @@ void Popup_CreateRoomUI::OnClick_GameMaxCount(int num) {
 
 void Popup_CreateRoomUI::OnClick_PublicORPrivate(bool isPrivate) {
     form.private_status = isPrivate;
-    publicButton->SetSelected(!isPrivate);
-    privateButton->SetSelected(isPrivate);
+    buttonSetting.PublicBtn->SetSelected(!isPrivate);
+    buttonSetting.PrivateBtn->SetSelected(isPrivate);
     room_Password->object().SetActive(isPrivate);
     if (!isPrivate)
         room_Password->SetText({});

@@ -51,8 +51,12 @@ private:
     std::vector<Ref<Button>> norGameMaxCountBtn;
     Ref<ToggleGroupEx> uiClanGameType;
     Ref<ToggleGroupEx> uiClanMaxUserCount;
-    Ref<Button> publicButton;
-    Ref<Button> privateButton;
+    /// The public and private choice, the chosen button selected.
+    struct ButtonSetting {
+        Ref<Button> PublicBtn;
+        Ref<Button> PrivateBtn;
+    };
+    ButtonSetting buttonSetting;
     Ref<Toggle> teamSwapToggle;
     Ref<Toggle> ingameViewToggle;
     Ref<Toggle> intrude_Toggle;

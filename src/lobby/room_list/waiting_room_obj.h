@@ -2,7 +2,6 @@
 
 #include "engine/ui/widget_owner.h"
 #include "foundation/records/game_enums.h"
-#include "foundation/texts/language_manager.h"
 #include "network/wire/room_messages.h"
 
 namespace corvane {
@@ -10,7 +9,7 @@ namespace corvane {
 class Text;
 
 /// One row of the room list, drawn from its own copy of the room's record. A hidden row is free for another room.
-class WaitingRoomOBJ final : public WidgetOwner, public LanguageListener {
+class WaitingRoomOBJ final : public WidgetOwner {
 public:
     static std::string GetGameTypeName(EGameModeType type);
     static std::string GetGameStateText(RoomStatus state);
@@ -19,7 +18,8 @@ public:
     void Init(const Room_Info& room, int channelNumber);
     /// Hides the row and forgets its room.
     void Reset();
-    void LanguageChanged() override;
+    /// Redraws the texts of a row in use in the current language.
+    void LanguageChanged();
 
     // Each redraws a part from `info`.
     void ChangeGameType();

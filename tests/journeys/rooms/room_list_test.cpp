@@ -1,6 +1,6 @@
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
-#include "lobby/room_list/waiting_room_obj.h"
+#include "foundation/texts/language_manager.h"
 #include "support/bytes.h"
 #include "support/room_journey.h"
 
@@ -10,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using enum EGameModeType;
 
 Room_Info Listed(std::uint16_t id, EGameModeType mode, RoomStatus status, bool intrude, std::string name = "Room") {
@@ -60,7 +61,9 @@ TEST_F(RoomList, FollowsAnotherPlayersRoomFromItsCreationToItsEnd) {
     tiger.Disconnect();
     Exchange();
     EXPECT_THAT(RowTexts(id), ElementsAre("1 - 1", "Sniper", "Friendly match", "Owl", "1 / 16", "Waiting", "Closed"));
-    RowOf(id).GetComponent<WaitingRoomOBJ>()->LanguageChanged();
+    TLanguageManager::ChangeLanguage(TLanguageManager::Language::Korean);
+    EXPECT_THAT(RowTexts(id), Not(Contains("Sniper")));
+    TLanguageManager::ChangeLanguage(TLanguageManager::Language::English);
     EXPECT_THAT(RowTexts(id), Contains("Sniper"));
 
     owl.Disconnect();
@@ -219,7 +222,7 @@ TEST_F(RoomList, TheFormChecksItsTextsAndSendsWhatWasChosen) {
     EXPECT_TRUE(ShowsMessage(1961, 1962));
     DismissMessage();
     Type("room_name", "Hi");
-    Tap("privateButton");
+    Tap("PrivateBtn");
     Tap("createButton");
     EXPECT_TRUE(ShowsMessage(1961, 1975));
     DismissMessage();

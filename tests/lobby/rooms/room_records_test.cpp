@@ -1,4 +1,5 @@
 #include "lobby/room/battle_map.h"
+#include "lobby/room/game_room_mode.h"
 #include "lobby/room_list/room_filter.h"
 #include "support/bytes.h"
 
@@ -78,6 +79,25 @@ TEST(BattleMap, NumbersLeadToTheirScenes) {
     };
     for (const auto& [map, scene] : cases)
         EXPECT_EQ(NameOf(BattleMap::Of(static_cast<MAP_INDEX>(map)).scene), scene) << map;
+}
+
+TEST(GameRoomMode, EachModeFindsItsConditionsItemAndAnUnknownOneIsTheFirst) {
+    struct Case {
+        std::uint8_t (*rule)(int);
+        int value;
+        int item;
+    };
+    const Case cases[] = {
+        {GameRoom_Mode::Switch_SoloCondition, 5, 0},        {GameRoom_Mode::Switch_SoloCondition, 30, 5},
+        {GameRoom_Mode::Switch_SoloCondition, 7, 0},        {GameRoom_Mode::Switch_TeamCondition, 6, 1},
+        {GameRoom_Mode::Switch_TeamCondition, 10, 5},       {GameRoom_Mode::Switch_TeamCondition, 11, 0},
+        {GameRoom_Mode::Switch_PracticeCondition, 201, 5},  {GameRoom_Mode::Switch_PracticeCondition, 30, 0},
+        {GameRoom_Mode::Switch_TeamDeathCondition, 150, 1}, {GameRoom_Mode::Switch_TeamDeathCondition, 200, 2},
+        {GameRoom_Mode::Switch_TeamDeathCondition, 261, 0}, {GameRoom_Mode::Switch_ClanCondition, 5, 0},
+        {GameRoom_Mode::Switch_ClanCondition, 10, 0},       {GameRoom_Mode::Switch_SoloCondition, -1, 0},
+    };
+    for (const auto& [rule, value, item] : cases)
+        EXPECT_EQ(rule(value), item) << value;
 }
 
 } // namespace
