@@ -54,7 +54,7 @@ void CharacterShopUI::Init(LobbyShopUI&) {
     equipStats->SetActive(false);
     selectedItemList.clear();
     SelectedCharacter.clear();
-    filterViewTr->ScrollToStart();
+    InitFilterPos();
     OnClick_Filter(static_cast<int>(equipType::Character));
     SetEquipInfo();
     SetPrice();
@@ -143,11 +143,15 @@ void CharacterShopUI::SetEquipInfo() {
     uiLowerBody->SetText(PercentText(total.lowerBody));
 }
 
+void CharacterShopUI::InitFilterPos() {
+    filterViewTr->ScrollToStart();
+}
+
 void CharacterShopUI::SetPrice() {
     int sp = 0;
     int cash = 0;
     for (const CharacterShopItem& offer : selectedItemList)
-        (offer.isCash ? cash : sp) += offer.firstPrice();
+        (GetPriceType(offer) ? cash : sp) += GetPrice(offer);
     uiSPPrice->SetText(ThousandsText(sp));
     uiCashPrice->SetText(ThousandsText(cash));
 }

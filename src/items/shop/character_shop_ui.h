@@ -17,7 +17,7 @@ public:
     void SelectItem(CharacterShopItem offer, bool isBuy);
     void OnClick_Reset();
     /// The costumes being tried on, in the order in which they were chosen.
-    const std::vector<CharacterShopItem>& selection() const { return selectedItemList; }
+    const std::vector<CharacterShopItem>& GetSelectedItem() const { return selectedItemList; }
 
 private:
     void Created() override;
@@ -32,6 +32,10 @@ private:
     void ShowSelection();
     void SetEquipInfo();
     void SetPrice();
+    void InitFilterPos();
+    /// What the offer costs, and whether in cash rather than SP.
+    static int GetPrice(const CharacterShopItem& offer) { return offer.firstPrice(); }
+    static bool GetPriceType(const CharacterShopItem& offer) { return offer.isCash; }
 
     Ref<ScrollView> filterViewTr;
     Ref<Text> uiSPPrice;

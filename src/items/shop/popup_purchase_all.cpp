@@ -110,7 +110,7 @@ void Popup_PurchaseAll::Init() {
     if (isRunning_)
         return;
     itemObjArr.clear();
-    FillCells<PurchaseItem>(*itemViewTr, "UI/Shop/PurchaseItem", CharacterTab().selection(),
+    FillCells<PurchaseItem>(*itemViewTr, "UI/Shop/PurchaseItem", CharacterTab().GetSelectedItem(),
                             [this](PurchaseItem& row, const CharacterShopItem& offer) {
                                 row.SetData(offer);
                                 itemObjArr.emplace_back(&row);

@@ -12,10 +12,14 @@ void OfferTab::Created() {
 
 void OfferTab::OnClick_Filter(int index) {
     curFilterType = index;
-    for (int i = 0; i < std::ssize(filterObjs); ++i)
-        filterObjs[i]->SetSelected(i == ButtonOfFilter(index));
+    SetSelectedFilter();
     LobbyShopUI::InitViewPos(*itemViewTr);
     RefreshItems();
+}
+
+void OfferTab::SetSelectedFilter() {
+    for (int i = 0; i < std::ssize(filterObjs); ++i)
+        filterObjs[i]->SetSelected(i == ButtonOfFilter(curFilterType));
 }
 
 } // namespace corvane

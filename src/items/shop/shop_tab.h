@@ -52,6 +52,8 @@ protected:
     /// Which filter a button stands for, and which button is lit for a filter.
     virtual int FilterOfButton(int button) const { return button + 1; }
     virtual int ButtonOfFilter(int filter) const { return filter - 1; }
+    /// Lights the button of the current filter and no other.
+    void SetSelectedFilter();
 
     Ref<ScrollView> itemViewTr;
     int curFilterType = 1;
