@@ -56,18 +56,37 @@ std::string AmmunitionText(const CsvRow& weapon) {
 }
 
 void CostumeBonus::Add(std::string_view itemCode) {
+    const CostumeBonus costume = GetEquipInfos(itemCode);
+    speed += costume.speed;
+    point += costume.point;
+    head += costume.head;
+    upperBody += costume.upperBody;
+    lowerBody += costume.lowerBody;
+}
+
+int GetPart(std::string_view itemCode) {
+    return CSVManager::GetIntItem(CSVList::Equipitems, "ITEMCODE", itemCode, "CHR_ITEM");
+}
+
+equipType GetEquipType(std::string_view itemCode) {
+    return Sort_LobbyUIItem::GetEquitType(GetPart(itemCode));
+}
+
+CostumeBonus GetEquipInfos(std::string_view itemCode) {
+    CostumeBonus bonus;
     const CsvRow* costume = CSVManager::FindRow(CSVList::Equipitems, "ITEMCODE", itemCode);
     if (!costume)
-        return;
-    speed += costume->Float("SPEED", 0);
-    point += costume->Float("ADD_POINT_2", 0);
+        return bonus;
+    bonus.speed = costume->Float("SPEED", 0);
+    bonus.point = costume->Float("ADD_POINT_2", 0);
     switch (Sort_LobbyUIItem::GetEquitType(costume->Int("CHR_ITEM"))) {
-    case equipType::Head: head += costume->Float("PROTECT_HEAD_2", 0); break;
-    case equipType::Chest: upperBody += costume->Float("PROTECT_UPPERBODY_2", 0); break;
+    case equipType::Head: bonus.head = costume->Float("PROTECT_HEAD_2", 0); break;
+    case equipType::Chest: bonus.upperBody = costume->Float("PROTECT_UPPERBODY_2", 0); break;
     case equipType::Leg:
-    case equipType::Foot: lowerBody += costume->Float("PROTECT_LEGS_2", 0); break;
+    case equipType::Foot: bonus.lowerBody = costume->Float("PROTECT_LEGS_2", 0); break;
     default: break;
     }
+    return bonus;
 }
 
 std::string SpeedText(float speed) {

@@ -36,6 +36,12 @@ struct CostumeBonus {
     void Add(std::string_view itemCode);
 };
 
+/// The CHR_ITEM of a costume, and the part of the body that it stands for.
+int GetPart(std::string_view itemCode);
+equipType GetEquipType(std::string_view itemCode);
+/// What one costume adds; nothing for an unknown code.
+CostumeBonus GetEquipInfos(std::string_view itemCode);
+
 /// "+ 1.5" or "- 0.75".
 std::string SpeedText(float speed);
 /// "+ 5 %".

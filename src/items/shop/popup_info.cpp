@@ -254,8 +254,7 @@ void Popup_Info::SetEquitSet() {
     if (!held)
         return;
     ShowRow(*uiPeriod, kPeriod, TimeLeftText(held->timeleft));
-    ShowCostumeStats(
-        Sort_LobbyUIItem::GetEquitType(CSVManager::GetIntItem(CSVList::Equipitems, "ITEMCODE", curInfoID, "CHR_ITEM")));
+    ShowCostumeStats(GetEquipType(curInfoID));
 }
 
 void Popup_Info::SetItemSet() {
