@@ -278,7 +278,7 @@ void LobbyFriendsUI::ProfileAllSetting() {
     const ProfileBuffer complete = std::exchange(profile, {});
     Popup_UserProfileUI& popup = Popup_UserProfileUI::OpenEmpty();
     popup.SocialUserInfoSetting(complete.card(), complete.info->nickname, complete.info->nCode);
-    popup.UserInfoSetting_Clan({});
+    popup.SocialUserInfoSetting_Clan({});
 }
 
 } // namespace corvane

@@ -93,7 +93,7 @@ void Popup_UserProfileUI::BindButtons() {
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         tabs_[i]->changed.Add(this, [this, i](bool isOn) {
             if (isOn)
-                ShowTab(i);
+                OnValue_ChangeTabToggle(i);
         });
     }
     BindClick("closeButton", &Popup_UserProfileUI::OnClose);
@@ -134,10 +134,10 @@ void Popup_UserProfileUI::ProfileReset() {
         cell->SetActive(false);
     ChangeCountryButton->SetActive(false);
     tabs_.front()->SetOn(true, Notify::No);
-    ShowTab(0);
+    OnValue_ChangeTabToggle(0);
 }
 
-void Popup_UserProfileUI::ShowTab(std::size_t tab) {
+void Popup_UserProfileUI::OnValue_ChangeTabToggle(std::size_t tab) {
     for (std::size_t i = 0; i < InfoBox.size(); ++i)
         InfoBox[i]->SetActive(i == tab);
 }
@@ -172,7 +172,7 @@ void Popup_UserProfileUI::SocialUserInfoSetting(const ProfileCard& card, const s
                                                 std::int32_t nCode) {
     ShowCard(card, userNick);
     userIntergration[Assists]->SetText(std::to_string(card.nTotalAssist));
-    countryImage->SetSprite(GetFlag(nCode));
+    ChangeFLag(nCode);
     Popup_Clan_User_IDCARD_EtcInfo_Notice(card.ClanName);
     ProfileCharacterSetting(card, Capitals::Yes);
     MainPage().myProfileOnCheck = false;
@@ -195,6 +195,10 @@ void Popup_UserProfileUI::UserInfoSetting_Clan(const ClanNumbers& numbers) {
                                                            Decimal(numbers.total_far)};
     for (std::size_t i = 0; i < values.size(); ++i)
         userClanInformation[i]->SetText(values[i]);
+}
+
+void Popup_UserProfileUI::SocialUserInfoSetting_Clan(const ClanNumbers& numbers) {
+    UserInfoSetting_Clan(numbers);
 }
 
 void Popup_UserProfileUI::Popup_Clan_User_IDCARD_Game_Notice(const ProfileCard& card, const std::string& userNick) {
@@ -285,14 +289,21 @@ void Popup_UserProfileUI::ViewFriendButton() {
     friend_invite_button->SetActive(nickname != MyAccount().nick && !MyAccount().qv_friend.contains(nickname));
 }
 
-void Popup_UserProfileUI::OnClick_Clan_Invite() {
-    // An invitation needs the user id, which only a room tells.
+std::uint16_t Popup_UserProfileUI::Find_UserId() const {
     for (const auto& [id, member] : MyRoom().room_userdata) {
-        if (member.nickname == userNickText->text() && member.id != 0) {
-            SendToGameServer(QV_CLAN_CHECK_REQ, member.id);
-            return;
-        }
+        if (member.nickname == userNickText->text() && member.id != 0)
+            return member.id;
     }
+    return 0;
+}
+
+void Popup_UserProfileUI::OnClick_Clan_Invite() {
+    if (const std::uint16_t userId = Find_UserId(); userId != 0)
+        SendToGameServer(QV_CLAN_CHECK_REQ, userId);
+}
+
+void Popup_UserProfileUI::ChangeFLag(std::int32_t flag) {
+    countryImage->SetSprite(GetFlag(flag));
 }
 
 void Popup_UserProfileUI::OnClick_Friend_Invite() {

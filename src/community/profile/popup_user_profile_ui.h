@@ -34,6 +34,8 @@ public:
     /// From the answer to a request for character information.
     void UserInfoSetting(const ProfileCard& card, const std::string& userNick);
     void UserInfoSetting_Clan(const ClanNumbers& numbers);
+    /// The clan numbers of a card that came from the five notices.
+    void SocialUserInfoSetting_Clan(const ClanNumbers& numbers);
 
     // From the notices of a clan member's card.
     void Popup_Clan_User_IDCARD_Game_Notice(const ProfileCard& card, const std::string& userNick);
@@ -61,7 +63,7 @@ private:
 
     void BindButtons();
     void ProfileReset();
-    void ShowTab(std::size_t tab);
+    void OnValue_ChangeTabToggle(std::size_t tab);
     void ShowCard(const ProfileCard& card, const std::string& userNick);
     /// Gives the code of the first loadout's main weapon.
     std::string ShowWeapons(std::span<const ProfileLoadout> loadouts);
@@ -69,6 +71,9 @@ private:
     void ProfileCharacterSetting(const ProfileCard& card, Capitals capitals);
     void ShowModel(bool isShown);
     void OnClick_Clan_Invite();
+    /// The id of the room member with the card's nickname, or 0: an invitation needs it, and only a room tells it.
+    std::uint16_t Find_UserId() const;
+    void ChangeFLag(std::int32_t flag);
     void OnClick_Friend_Invite();
     void Touch_Change_Country();
 
