@@ -19,9 +19,6 @@ namespace {
 constexpr TextId kProfileOf{1824};
 constexpr TextId kNoSuchPlayer{2032};
 
-/// The texts of a loadout's row, by the Weapon table's SLOT.
-constexpr std::array<std::string_view, 3> kWeaponTexts{"mainWeaponText", "subWeaponText", "meleeWeaponText"};
-
 std::string Decimal(const auto& value) {
     return Format("{0:#,0.00}", value);
 }
@@ -46,7 +43,20 @@ Lobby_MainUI& MainPage() {
     return *UIManager::GetUI<Lobby_MainUI>();
 }
 
+Text* TextIn(const Object& cell, std::string_view name) {
+    return cell.FindDescendant(name)->GetComponent<Text>();
+}
+
 } // namespace
+
+Text* WeaponSlotText::BySlot(int slot) const {
+    switch (slot) {
+    case 0: return mainWeaponText;
+    case 1: return subWeaponText;
+    case 2: return meleeWeaponText;
+    default: return nullptr;
+    }
+}
 
 REGISTER_COMPONENT(Popup_UserProfileUI);
 
@@ -78,7 +88,14 @@ void Popup_UserProfileUI::OnCreate() {
     Bind(userIntergration, "userIntergration");
     Bind(userClanInformation, "userClanInformation");
     Bind(InfoBox, "InfoBox");
-    Bind(weaponSlotText, "weaponSlotText");
+    std::vector<Ref<Object>> weaponRows;
+    Bind(weaponRows, "weaponSlotText");
+    weaponSlotText.clear();
+    for (const Object* row : weaponRows) {
+        weaponSlotText.push_back({.mainWeaponText = TextIn(*row, "mainWeaponText"),
+                                  .subWeaponText = TextIn(*row, "subWeaponText"),
+                                  .meleeWeaponText = TextIn(*row, "meleeWeaponText")});
+    }
     Bind(equipItemContent, "equipItemContent");
     Bind(equipItemObj, "equipItemObj");
     BindButtons();
@@ -126,9 +143,9 @@ void Popup_UserProfileUI::ProfileReset() {
         number->SetText({});
     for (Image* image : {userClassImage, userEmblemImage, userTitleImage, countryImage})
         image->SetSprite(nullptr);
-    for (const Object* row : weaponSlotText) {
-        for (const std::string_view name : kWeaponTexts)
-            SetTextIn(*row, name, {});
+    for (const WeaponSlotText& row : weaponSlotText) {
+        for (Text* text : {row.mainWeaponText, row.subWeaponText, row.meleeWeaponText})
+            text->SetText({});
     }
     for (Object* cell : equipItemContent->children())
         cell->SetActive(false);
@@ -174,7 +191,7 @@ void Popup_UserProfileUI::SocialUserInfoSetting(const ProfileCard& card, const s
     userIntergration[Assists]->SetText(std::to_string(card.nTotalAssist));
     ChangeFLag(nCode);
     Popup_Clan_User_IDCARD_EtcInfo_Notice(card.ClanName);
-    ProfileCharacterSetting(card, Capitals::Yes);
+    SocialProfileCharacterSetting(card);
     MainPage().myProfileOnCheck = false;
 }
 
@@ -224,9 +241,10 @@ std::string Popup_UserProfileUI::ShowWeapons(std::span<const ProfileLoadout> loa
         for (const QV_PROFILE_WARE& ware : loadouts[row].weapons) {
             const CsvRow* weapon = CSVManager::FindRow(CSVList::Weapon, "ITEMCODE", ware.itemcode);
             const int slot = weapon ? weapon->Int("SLOT") : kNoInt;
-            if (slot < 0 || slot >= std::ssize(kWeaponTexts))
+            Text* text = weaponSlotText[row].BySlot(slot);
+            if (!text)
                 continue;
-            SetTextIn(*weaponSlotText[row], kWeaponTexts[static_cast<std::size_t>(slot)], weapon->Text("NAME"));
+            text->SetText(weapon->Text("NAME"));
             if (row == 0 && slot == 0)
                 heldWeapon = ware.itemcode;
         }
@@ -243,6 +261,10 @@ void Popup_UserProfileUI::ShowEquipment(std::span<const QV_PROFILE_ITEM> items, 
         cell.SetActive(true);
         SetTextIn(cell, "itemName", capitals == Capitals::Yes ? ToUpper(name) : name);
     }
+}
+
+void Popup_UserProfileUI::SocialProfileCharacterSetting(const ProfileCard& card) {
+    ProfileCharacterSetting(card, Capitals::Yes);
 }
 
 void Popup_UserProfileUI::ProfileCharacterSetting(const ProfileCard& card, Capitals capitals) {

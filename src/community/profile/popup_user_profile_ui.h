@@ -18,6 +18,16 @@ struct ClanNumbers {
     float total_far = 0;
 };
 
+/// The texts of one loadout's row on the card.
+struct WeaponSlotText {
+    Ref<Text> mainWeaponText;
+    Ref<Text> subWeaponText;
+    Ref<Text> meleeWeaponText;
+
+    /// The text of the Weapon table's SLOT, or null for a slot the row does not show.
+    Text* BySlot(int slot) const;
+};
+
 /// One player's card: insignia, numbers, weapons, equipment and the dressed character.
 class Popup_UserProfileUI final : public UIBase {
 public:
@@ -68,6 +78,8 @@ private:
     /// Gives the code of the first loadout's main weapon.
     std::string ShowWeapons(std::span<const ProfileLoadout> loadouts);
     void ShowEquipment(std::span<const QV_PROFILE_ITEM> items, Capitals capitals);
+    /// The character and equipment of a card from the five notices, its names in capitals.
+    void SocialProfileCharacterSetting(const ProfileCard& card);
     void ProfileCharacterSetting(const ProfileCard& card, Capitals capitals);
     void ShowModel(bool isShown);
     void OnClick_Clan_Invite();
@@ -92,7 +104,7 @@ private:
     std::array<Ref<Text>, kClanNumberCount> userClanInformation;
     std::vector<Ref<Toggle>> tabs_;
     std::vector<Ref<Object>> InfoBox;
-    std::vector<Ref<Object>> weaponSlotText;
+    std::vector<WeaponSlotText> weaponSlotText;
     Ref<Object> equipItemContent;
     Ref<Object> equipItemObj;
     Ref<Object> clanToggleObj;
