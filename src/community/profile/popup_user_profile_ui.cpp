@@ -27,6 +27,10 @@ std::string Percent(int rate) {
     return Decimal(rate) + '%';
 }
 
+void SetTextIn(const Object& cell, std::string_view name, std::string_view text) {
+    cell.FindDescendant(name)->GetComponent<Text>()->SetText(text);
+}
+
 std::string EquipmentName(const std::string& itemCode) {
     return CSVManager::GetStringItem(CSVList::Equipitems, "ITEMCODE", itemCode, "NAME");
 }
@@ -52,12 +56,6 @@ Text* WeaponSlotText::BySlot(int slot) const {
     case 2: return meleeWeaponText;
     default: return nullptr;
     }
-}
-
-REGISTER_COMPONENT(EquipItemObj);
-
-void EquipItemObj::Created() {
-    Bind(itemName, "itemName");
 }
 
 REGISTER_COMPONENT(Popup_UserProfileUI);
@@ -258,11 +256,10 @@ void Popup_UserProfileUI::ShowEquipment(std::span<const QV_PROFILE_ITEM> items, 
     int index = 0;
     for (const QV_PROFILE_ITEM& item : items) {
         Object* spare = equipItemContent->child(index++);
-        EquipItemObj& cell = spare ? *Ref<EquipItemObj>{spare->GetComponent<EquipItemObj>()}
-                                   : CloneCell<EquipItemObj>(*equipItemObj, *equipItemContent);
+        Object& cell = spare ? *spare : CloneCell(*equipItemObj, *equipItemContent);
         const std::string name = EquipmentName(item.itemcode);
-        cell.object().SetActive(true);
-        cell.itemName->SetText(capitals == Capitals::Yes ? ToUpper(name) : name);
+        cell.SetActive(true);
+        SetTextIn(cell, "itemName", capitals == Capitals::Yes ? ToUpper(name) : name);
     }
 }
 

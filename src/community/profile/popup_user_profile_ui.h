@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/widget_owner.h"
 #include "foundation/screens/ui_base.h"
 #include "network/wire/social_messages.h"
 
@@ -27,15 +26,6 @@ struct WeaponSlotText {
 
     /// The text of the Weapon table's SLOT, or null for a slot the row does not show.
     Text* BySlot(int slot) const;
-};
-
-/// One cell of the card's equipment list.
-class EquipItemObj final : public WidgetOwner {
-public:
-    Ref<Text> itemName;
-
-private:
-    void Created() override;
 };
 
 /// One player's card: insignia, numbers, weapons, equipment and the dressed character.
