@@ -247,13 +247,38 @@ void LobbyFriendsUI::ProfileInfo_Req(std::string_view nickname) {
     UIManager::OpenWaiting();
 }
 
+void LobbyFriendsUI::ProfileInfoSet(const ProfileInfo& info) {
+    profile.info = info;
+    ProfileAllSetting();
+}
+
+void LobbyFriendsUI::ProfileEquipInfo(const ProfileBuffer::Figure& character) {
+    profile.character = character;
+    ProfileAllSetting();
+}
+
+void LobbyFriendsUI::ProfileWeaponInfo(std::vector<QV_WARE> ware_info) {
+    profile.ware_info = std::move(ware_info);
+    ProfileAllSetting();
+}
+
+void LobbyFriendsUI::ProfileItemInfo(std::vector<QV_ITEM> qv_user_item) {
+    profile.qv_user_item = std::move(qv_user_item);
+    ProfileAllSetting();
+}
+
+void LobbyFriendsUI::ProfileClanInfo(std::string clan_name) {
+    profile.ClanName = std::move(clan_name);
+    ProfileAllSetting();
+}
+
 void LobbyFriendsUI::ProfileAllSetting() {
     if (!profile.isComplete())
         return;
     const ProfileBuffer complete = std::exchange(profile, {});
     Popup_UserProfileUI& popup = Popup_UserProfileUI::OpenEmpty();
     popup.SocialUserInfoSetting(complete.card(), complete.info->nickname, complete.info->nCode);
-    popup.UserInfoSetting_Clan({});
+    popup.SocialUserInfoSetting_Clan({});
 }
 
 } // namespace corvane

@@ -42,6 +42,12 @@ public:
     void UserProfile_Check_Ack(std::int32_t result);
     /// Every request for a profile goes through here, so that none is completed by the notices of an earlier one.
     static void ProfileInfo_Req(std::string_view nickname);
+    // Each keeps its notice's part of the profile and opens the profile once all parts are in.
+    void ProfileInfoSet(const ProfileInfo& info);
+    void ProfileEquipInfo(const ProfileBuffer::Figure& character);
+    void ProfileWeaponInfo(std::vector<QV_WARE> ware_info);
+    void ProfileItemInfo(std::vector<QV_ITEM> qv_user_item);
+    void ProfileClanInfo(std::string clan_name);
     /// Opens the profile once all its notices have arrived.
     void ProfileAllSetting();
 

@@ -19,9 +19,6 @@ namespace {
 constexpr TextId kProfileOf{1824};
 constexpr TextId kNoSuchPlayer{2032};
 
-/// The texts of a loadout's row, by the Weapon table's SLOT.
-constexpr std::array<std::string_view, 3> kWeaponTexts{"mainWeaponText", "subWeaponText", "meleeWeaponText"};
-
 std::string Decimal(const auto& value) {
     return Format("{0:#,0.00}", value);
 }
@@ -46,7 +43,20 @@ Lobby_MainUI& MainPage() {
     return *UIManager::GetUI<Lobby_MainUI>();
 }
 
+Text* TextIn(const Object& cell, std::string_view name) {
+    return cell.FindDescendant(name)->GetComponent<Text>();
+}
+
 } // namespace
+
+Text* WeaponSlotText::BySlot(int slot) const {
+    switch (slot) {
+    case 0: return mainWeaponText;
+    case 1: return subWeaponText;
+    case 2: return meleeWeaponText;
+    default: return nullptr;
+    }
+}
 
 REGISTER_COMPONENT(Popup_UserProfileUI);
 
@@ -78,7 +88,14 @@ void Popup_UserProfileUI::OnCreate() {
     Bind(userIntergration, "userIntergration");
     Bind(userClanInformation, "userClanInformation");
     Bind(InfoBox, "InfoBox");
-    Bind(weaponSlotText, "weaponSlotText");
+    std::vector<Ref<Object>> weaponRows;
+    Bind(weaponRows, "weaponSlotText");
+    weaponSlotText.clear();
+    for (const Object* row : weaponRows) {
+        weaponSlotText.push_back({.mainWeaponText = TextIn(*row, "mainWeaponText"),
+                                  .subWeaponText = TextIn(*row, "subWeaponText"),
+                                  .meleeWeaponText = TextIn(*row, "meleeWeaponText")});
+    }
     Bind(equipItemContent, "equipItemContent");
     Bind(equipItemObj, "equipItemObj");
     BindButtons();
@@ -93,7 +110,7 @@ void Popup_UserProfileUI::BindButtons() {
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         tabs_[i]->changed.Add(this, [this, i](bool isOn) {
             if (isOn)
-                ShowTab(i);
+                OnValue_ChangeTabToggle(i);
         });
     }
     BindClick("closeButton", &Popup_UserProfileUI::OnClose);
@@ -126,18 +143,18 @@ void Popup_UserProfileUI::ProfileReset() {
         number->SetText({});
     for (Image* image : {userClassImage, userEmblemImage, userTitleImage, countryImage})
         image->SetSprite(nullptr);
-    for (const Object* row : weaponSlotText) {
-        for (const std::string_view name : kWeaponTexts)
-            SetTextIn(*row, name, {});
+    for (const WeaponSlotText& row : weaponSlotText) {
+        for (Text* text : {row.mainWeaponText, row.subWeaponText, row.meleeWeaponText})
+            text->SetText({});
     }
     for (Object* cell : equipItemContent->children())
         cell->SetActive(false);
     ChangeCountryButton->SetActive(false);
     tabs_.front()->SetOn(true, Notify::No);
-    ShowTab(0);
+    OnValue_ChangeTabToggle(0);
 }
 
-void Popup_UserProfileUI::ShowTab(std::size_t tab) {
+void Popup_UserProfileUI::OnValue_ChangeTabToggle(std::size_t tab) {
     for (std::size_t i = 0; i < InfoBox.size(); ++i)
         InfoBox[i]->SetActive(i == tab);
 }
@@ -172,9 +189,9 @@ void Popup_UserProfileUI::SocialUserInfoSetting(const ProfileCard& card, const s
                                                 std::int32_t nCode) {
     ShowCard(card, userNick);
     userIntergration[Assists]->SetText(std::to_string(card.nTotalAssist));
-    countryImage->SetSprite(GetFlag(nCode));
+    ChangeFLag(nCode);
     Popup_Clan_User_IDCARD_EtcInfo_Notice(card.ClanName);
-    ProfileCharacterSetting(card, Capitals::Yes);
+    SocialProfileCharacterSetting(card);
     MainPage().myProfileOnCheck = false;
 }
 
@@ -195,6 +212,10 @@ void Popup_UserProfileUI::UserInfoSetting_Clan(const ClanNumbers& numbers) {
                                                            Decimal(numbers.total_far)};
     for (std::size_t i = 0; i < values.size(); ++i)
         userClanInformation[i]->SetText(values[i]);
+}
+
+void Popup_UserProfileUI::SocialUserInfoSetting_Clan(const ClanNumbers& numbers) {
+    UserInfoSetting_Clan(numbers);
 }
 
 void Popup_UserProfileUI::Popup_Clan_User_IDCARD_Game_Notice(const ProfileCard& card, const std::string& userNick) {
@@ -220,9 +241,10 @@ std::string Popup_UserProfileUI::ShowWeapons(std::span<const ProfileLoadout> loa
         for (const QV_PROFILE_WARE& ware : loadouts[row].weapons) {
             const CsvRow* weapon = CSVManager::FindRow(CSVList::Weapon, "ITEMCODE", ware.itemcode);
             const int slot = weapon ? weapon->Int("SLOT") : kNoInt;
-            if (slot < 0 || slot >= std::ssize(kWeaponTexts))
+            Text* text = weaponSlotText[row].BySlot(slot);
+            if (!text)
                 continue;
-            SetTextIn(*weaponSlotText[row], kWeaponTexts[static_cast<std::size_t>(slot)], weapon->Text("NAME"));
+            text->SetText(weapon->Text("NAME"));
             if (row == 0 && slot == 0)
                 heldWeapon = ware.itemcode;
         }
@@ -239,6 +261,10 @@ void Popup_UserProfileUI::ShowEquipment(std::span<const QV_PROFILE_ITEM> items, 
         cell.SetActive(true);
         SetTextIn(cell, "itemName", capitals == Capitals::Yes ? ToUpper(name) : name);
     }
+}
+
+void Popup_UserProfileUI::SocialProfileCharacterSetting(const ProfileCard& card) {
+    ProfileCharacterSetting(card, Capitals::Yes);
 }
 
 void Popup_UserProfileUI::ProfileCharacterSetting(const ProfileCard& card, Capitals capitals) {
@@ -285,14 +311,21 @@ void Popup_UserProfileUI::ViewFriendButton() {
     friend_invite_button->SetActive(nickname != MyAccount().nick && !MyAccount().qv_friend.contains(nickname));
 }
 
-void Popup_UserProfileUI::OnClick_Clan_Invite() {
-    // An invitation needs the user id, which only a room tells.
+std::uint16_t Popup_UserProfileUI::Find_UserId() const {
     for (const auto& [id, member] : MyRoom().room_userdata) {
-        if (member.nickname == userNickText->text() && member.id != 0) {
-            SendToGameServer(QV_CLAN_CHECK_REQ, member.id);
-            return;
-        }
+        if (member.nickname == userNickText->text() && member.id != 0)
+            return member.id;
     }
+    return 0;
+}
+
+void Popup_UserProfileUI::OnClick_Clan_Invite() {
+    if (const std::uint16_t userId = Find_UserId(); userId != 0)
+        SendToGameServer(QV_CLAN_CHECK_REQ, userId);
+}
+
+void Popup_UserProfileUI::ChangeFLag(std::int32_t flag) {
+    countryImage->SetSprite(GetFlag(flag));
 }
 
 void Popup_UserProfileUI::OnClick_Friend_Invite() {

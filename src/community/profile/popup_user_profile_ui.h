@@ -18,6 +18,16 @@ struct ClanNumbers {
     float total_far = 0;
 };
 
+/// The texts of one loadout's row on the card.
+struct WeaponSlotText {
+    Ref<Text> mainWeaponText;
+    Ref<Text> subWeaponText;
+    Ref<Text> meleeWeaponText;
+
+    /// The text of the Weapon table's SLOT, or null for a slot the row does not show.
+    Text* BySlot(int slot) const;
+};
+
 /// One player's card: insignia, numbers, weapons, equipment and the dressed character.
 class Popup_UserProfileUI final : public UIBase {
 public:
@@ -34,6 +44,8 @@ public:
     /// From the answer to a request for character information.
     void UserInfoSetting(const ProfileCard& card, const std::string& userNick);
     void UserInfoSetting_Clan(const ClanNumbers& numbers);
+    /// The clan numbers of a card that came from the five notices.
+    void SocialUserInfoSetting_Clan(const ClanNumbers& numbers);
 
     // From the notices of a clan member's card.
     void Popup_Clan_User_IDCARD_Game_Notice(const ProfileCard& card, const std::string& userNick);
@@ -61,14 +73,19 @@ private:
 
     void BindButtons();
     void ProfileReset();
-    void ShowTab(std::size_t tab);
+    void OnValue_ChangeTabToggle(std::size_t tab);
     void ShowCard(const ProfileCard& card, const std::string& userNick);
     /// Gives the code of the first loadout's main weapon.
     std::string ShowWeapons(std::span<const ProfileLoadout> loadouts);
     void ShowEquipment(std::span<const QV_PROFILE_ITEM> items, Capitals capitals);
+    /// The character and equipment of a card from the five notices, its names in capitals.
+    void SocialProfileCharacterSetting(const ProfileCard& card);
     void ProfileCharacterSetting(const ProfileCard& card, Capitals capitals);
     void ShowModel(bool isShown);
     void OnClick_Clan_Invite();
+    /// The id of the room member with the card's nickname, or 0: an invitation needs it, and only a room tells it.
+    std::uint16_t Find_UserId() const;
+    void ChangeFLag(std::int32_t flag);
     void OnClick_Friend_Invite();
     void Touch_Change_Country();
 
@@ -87,7 +104,7 @@ private:
     std::array<Ref<Text>, kClanNumberCount> userClanInformation;
     std::vector<Ref<Toggle>> tabs_;
     std::vector<Ref<Object>> InfoBox;
-    std::vector<Ref<Object>> weaponSlotText;
+    std::vector<WeaponSlotText> weaponSlotText;
     Ref<Object> equipItemContent;
     Ref<Object> equipItemObj;
     Ref<Object> clanToggleObj;

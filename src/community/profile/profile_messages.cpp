@@ -27,32 +27,27 @@ void GameServer_User_Profile_Info_Notice(Packet& packet) {
         Popup_UserProfileUI::ReportUnknownPlayer();
         return;
     }
-    Friends().profile.info = info;
-    Friends().ProfileAllSetting();
+    Friends().ProfileInfoSet(info);
 }
 
 void GameServer_User_Profile_Character_Notice(Packet& packet) {
-    Friends().profile.character = packet.Read<ProfileBuffer::Figure>();
-    Friends().ProfileAllSetting();
+    Friends().ProfileEquipInfo(packet.Read<ProfileBuffer::Figure>());
 }
 
 void GameServer_User_Profile_WareInfo_Notice(Packet& packet) {
-    Friends().profile.ware_info = packet.ReadList<std::int16_t, QV_WARE>();
-    Friends().ProfileAllSetting();
+    Friends().ProfileWeaponInfo(packet.ReadList<std::int16_t, QV_WARE>());
 }
 
 void GameServer_User_Profile_ItemInfo_Notice(Packet& packet) {
     const auto count = packet.Read<std::uint16_t>();
     packet.Skip<std::uint8_t>();
-    Friends().profile.qv_user_item = packet.ReadEntries<QV_ITEM>(count);
-    Friends().ProfileAllSetting();
+    Friends().ProfileItemInfo(packet.ReadEntries<QV_ITEM>(count));
 }
 
 void GameServer_User_Profile_Clan_Idcard_EtcInfo_Notice(Packet& packet) {
     // The card shows neither the id before the name nor the mark after it.
     packet.Skip<std::string>();
-    Friends().profile.ClanName = packet.ReadText();
-    Friends().ProfileAllSetting();
+    Friends().ProfileClanInfo(packet.ReadText());
 }
 
 void GameServer_User_Profile_Check_Ack(Packet& packet) {

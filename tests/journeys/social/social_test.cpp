@@ -111,6 +111,7 @@ TEST_F(Social, ARankingRowOpensThatPlayersCard) {
     Puppet tiger(standIn, "Tiger");
     tiger.account().mainCharacter()->win = 1;
     tiger.account().mainCharacter()->lose = 7;
+    tiger.account().mainCharacter()->equip_status[0] = tiger.account().AddItem("B2001").iasn;
     EnterLobby();
     Open("menuPanel/rankButton", "RankingUI");
     Shot("ranking");
@@ -129,6 +130,7 @@ TEST_F(Social, ARankingRowOpensThatPlayersCard) {
     EXPECT_FALSE(IsShown("clan_invite_button"));
     Tap("tabs/Equipment");
     Shot("profile-equipment");
+    EXPECT_THAT(TextsIn("equipItemContent"), ElementsAre("COMBAT HELMET"));
     Tap("tabs/Weapon");
     Shot("profile-weapons");
     EXPECT_EQ(TextOf("loadoutA/mainWeaponText"), "M4A1");
