@@ -341,6 +341,12 @@ protected:
         Press(Key::Escape);
         WaitUntilClosed(popup);
     }
+    /// Taps a tab or button of the open screen and inspects what it shows once it has settled.
+    void TapAndInspect(std::string_view button, std::string_view what) {
+        Tap(button);
+        Step(10);
+        Inspect(what);
+    }
     void OpenFromMenu(std::string_view button, std::string_view screen) {
         Tap("menuButton");
         Run(0.4f);
@@ -460,9 +466,7 @@ TEST_P(PopupLooks, NoPopupOfMailRewardsEventsOrClansCutsATextOrCoversAControl) {
     Step(10);
     Inspect("LobbyClanUI-info");
     for (const std::string_view tab : {"clanTab2", "clanTab3", "clanTab4", "clanTab5"}) {
-        Tap(tab);
-        Step(10);
-        Inspect(fmt::format("LobbyClanUI-{}", tab));
+        TapAndInspect(tab, fmt::format("LobbyClanUI-{}", tab));
     }
     Tap("clanTab3");
     Step(10);
@@ -524,27 +528,19 @@ TEST_P(PopupLooks, NoCommunityScreenOfAFullClanNorTheBattlePassOfAVeteranCutsATe
     Inspect("community-friends-none");
     online.Send(QV_MESSENGER_EX_PROPOSE_FRIEND_REQ, "Robin");
     offline.Send(QV_MESSENGER_EX_PROPOSE_FRIEND_REQ, "Robin");
-    Tap("tab3");
-    Step(10);
-    Inspect("community-friends-requests");
+    TapAndInspect("tab3", "community-friends-requests");
     Tap("acceptButton");
     Tap("acceptButton");
     Step(10);
     offline.Disconnect();
-    Tap("tab1");
-    Step(10);
-    Inspect("community-friends");
+    TapAndInspect("tab1", "community-friends");
     BackToTheMainPage();
 
     online.Send(QV_CHATINCHANNELALL_REQ, U8(0), "Anyone up for a round on the cargo ship?");
     online.Send(QV_MESSENGER_EX_WHISPER_REQ, U8(0), "Robin", "Join my room when you are ready");
     Step(10);
-    Tap("defultChattingBox");
-    Step(10);
-    Inspect("community-chat");
-    Tap("whisperTab");
-    Step(10);
-    Inspect("community-chat-whispers");
+    TapAndInspect("defultChattingBox", "community-chat");
+    TapAndInspect("whisperTab", "community-chat-whispers");
     Tap("chatCloseButton");
     Run(0.3f);
 
@@ -556,40 +552,25 @@ TEST_P(PopupLooks, NoCommunityScreenOfAFullClanNorTheBattlePassOfAVeteranCutsATe
     Step(10);
     Inspect("community-ranking");
     for (const std::string_view tab : {"winsTab", "kdaTab"}) {
-        Tap(tab);
-        Step(10);
-        Inspect(fmt::format("community-ranking-{}", tab));
+        TapAndInspect(tab, fmt::format("community-ranking-{}", tab));
     }
     BackToTheMainPage();
 
     OpenFromMenu("clanButton", "LobbyClanUI");
     Step(10);
     Inspect("community-clan-home");
-    Tap("clanTab1");
-    Step(10);
-    Inspect("community-clan-members");
-    Tap("clanTab2");
-    Step(10);
-    Inspect("community-clan-record-intro");
-    Tap("recordButton");
-    Step(10);
-    Inspect("community-clan-record");
-    Tap("clanTab3");
-    Step(10);
-    Inspect("community-clan-ranking");
-    for (const std::string_view tab : {"clanTab4", "clanTab5"}) {
-        Tap(tab);
-        Step(10);
-        Inspect(fmt::format("community-clan-{}", tab));
-    }
+    constexpr std::pair<std::string_view, std::string_view> kClanWalk[] = {
+        {"clanTab1", "community-clan-members"},    {"clanTab2", "community-clan-record-intro"},
+        {"recordButton", "community-clan-record"}, {"clanTab3", "community-clan-ranking"},
+        {"clanTab4", "community-clan-clanTab4"},   {"clanTab5", "community-clan-clanTab5"}};
+    for (const auto& [button, what] : kClanWalk)
+        TapAndInspect(button, what);
     BackToTheMainPage();
 
     OpenFromMenu("battlePassButton", "Lobby_BattlePass");
     Step(10);
     Inspect("battle-pass-progress");
-    Tap("spTab");
-    Step(10);
-    Inspect("battle-pass-progress-sp");
+    TapAndInspect("spTab", "battle-pass-progress-sp");
 }
 
 TEST_P(PopupLooks, NoClanScreenOfAPlainMemberCutsATextOrCoversAControl) {
@@ -618,14 +599,10 @@ TEST_P(PopupLooks, NoClanScreenOfAPlainMemberCutsATextOrCoversAControl) {
         GiveUp("a plain member sees the master's controls");
     Inspect("community-member-clan-home");
     for (const std::string_view tab : {"clanTab1", "clanTab2", "clanTab3"}) {
-        Tap(tab);
-        Step(10);
-        Inspect(fmt::format("community-member-clan-{}", tab));
+        TapAndInspect(tab, fmt::format("community-member-clan-{}", tab));
     }
     Tap("clanTab2");
-    Tap("recordButton");
-    Step(10);
-    Inspect("community-member-clan-record");
+    TapAndInspect("recordButton", "community-member-clan-record");
 }
 
 TEST_P(PopupLooks, NoPopupOfAnotherPlayerCutsATextOrCoversAControl) {
