@@ -7,6 +7,7 @@ Touchable {
     id: button
 
     property alias textId: caption.textId
+    property alias capitals: caption.capitals
     property alias text: caption.text
     property alias size: caption.size
     property alias captionName: caption.objectName

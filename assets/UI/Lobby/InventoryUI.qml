@@ -25,6 +25,8 @@ Page {
         Label { id: value; size: Theme.smallSize; bold: true; color: Theme.good }
     }
     component CellButton: IconButton { flat: true; ink: Theme.muted }
+    // The chosen one of the character, costume and item buttons is lettered in white, the others in grey.
+    component RightButton: Button { height: 128; ink: selected ? "white" : Qt.rgba(0.5, 0.5, 0.5, 1) }
 
     Code.component: "InventoryUI"
     backdrop: false
@@ -93,9 +95,9 @@ Page {
                     Column {
                         objectName: "rightButtons"
                         spacing: Theme.gapSmall
-                        Button { objectName: "characterButton"; icon: "user"; textId: 7202; width: side.width; height: 128 }
-                        Button { objectName: "costumeButton"; icon: "helmet"; textId: 7204; width: side.width; height: 128 }
-                        Button { objectName: "itemButton"; icon: "box"; textId: 7205; width: side.width; height: 128 }
+                        RightButton { objectName: "characterButton"; icon: "user"; textId: 1102; capitals: true; width: side.width }
+                        RightButton { objectName: "costumeButton"; icon: "helmet"; textId: 7204; width: side.width }
+                        RightButton { objectName: "itemButton"; icon: "box"; textId: 7205; width: side.width }
                     }
                     Button { objectName: "repurchaseButton"; icon: "coin"; textId: 7206; width: side.width; anchors.bottom: parent.bottom }
                 }

@@ -9,6 +9,9 @@ namespace corvane {
 namespace {
 
 constexpr std::string_view eqit = "EQUIP YOUR WEAPON";
+// A weapon's name stands larger than the line that asks for one.
+constexpr int kWeaponNameSize = 23;
+constexpr int kPlaceholderSize = 20;
 
 } // namespace
 
@@ -31,6 +34,8 @@ void LoadoutSlotButton::Show(std::size_t position, const QV_ITEM* weapon) {
         sprite = isThrowing ? UIBase::GetInvenImage("Weapon", name) : UIBase::GetShopImage("Weapon", name, true);
     }
     label_->SetText(name);
+    if (!isThrowing)
+        label_->SetFontSize(name == eqit ? kPlaceholderSize : kWeaponNameSize);
     picture_->SetSprite(sprite);
     emptyMark_->SetActive(!sprite);
 }

@@ -151,6 +151,40 @@ TEST_F(Belongings, ALoadoutAndAnOutfitAreSavedOnClosingAndSurviveASignIn) {
                 testing::IsSupersetOf({"qv_c_deltaforce_combat_helmet", "qv_c_deltaforce_desert_boots_rightfoot"}));
 }
 
+TEST_F(Belongings, AnEmptyWeaponSlotAsksForOneInSmallerLetters) {
+    Give("A1111");
+    robin().loadouts.at(1).iware[server::LoadoutSlot::Main] = 0;
+    EnterInventory();
+    Tap("nextType");
+    ASSERT_EQ(TextOf("mainSlot/label"), "EQUIP YOUR WEAPON");
+    Shot("inventory-empty-slot");
+    EXPECT_EQ(Shown<Text>("mainSlot/label").fontSize(), 20);
+    EXPECT_EQ(TextOf("secondarySlot/label"), "BERETTA M92F");
+    EXPECT_EQ(Shown<Text>("secondarySlot/label").fontSize(), 23);
+    TapCell("A1111");
+    EXPECT_EQ(TextOf("mainSlot/label"), "AK74");
+    EXPECT_EQ(Shown<Text>("mainSlot/label").fontSize(), 23);
+}
+
+TEST_F(Belongings, TheChosenRightButtonIsLetteredWhiteAndTheOthersGrey) {
+    EnterInventory();
+    Tap("characterSide");
+    EXPECT_EQ(TextOf("characterButton"), "CHARACTER");
+    const std::string buttons[] = {"characterButton", "costumeButton", "itemButton"};
+    for (const std::string& chosen : buttons) {
+        Tap(chosen);
+        for (const std::string& button : buttons) {
+            // A colour is kept in bytes.
+            const Color color = Shown<Text>(button + "/Text").color();
+            const float shade = button == chosen ? 1 : 0.5f;
+            EXPECT_TRUE(std::abs(color.r - shade) < 0.01f && std::abs(color.g - shade) < 0.01f &&
+                        std::abs(color.b - shade) < 0.01f && color.a == 1)
+                << chosen << " chosen, " << button;
+        }
+    }
+    Shot("inventory-items");
+}
+
 TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
     robin().webItems.push_back({1017, 30, 1});
     const int grenade = Give("A1153");
