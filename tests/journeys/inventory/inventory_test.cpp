@@ -182,6 +182,7 @@ TEST_F(Belongings, TheChosenRightButtonIsLetteredWhiteAndTheOthersGrey) {
                 << chosen << " chosen, " << button;
         }
     }
+    Run(0.5f);
     Shot("inventory-items");
 }
 
