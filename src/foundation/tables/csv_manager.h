@@ -43,6 +43,8 @@ public:
     static const CsvTable* GetCsVList(CSVList table);
     /// The column names of a loaded table, in file order.
     static const std::vector<std::string>* GetEntry(CSVList table);
+    /// The first header registered for a table stays.
+    static void SetEntry(CSVList table, std::vector<std::string> header);
     /// Every row, for walking a table; see CsvTable::rows for the last one.
     static std::span<const CsvRow> Rows(CSVList table);
 
@@ -74,6 +76,9 @@ private:
     };
 
     static LoadedTable* Loaded(CSVList table);
+
+    /// The registered headers.
+    std::map<CSVList, std::vector<std::string>> List;
 
     static constexpr std::string_view ImagePath1 = "weaponImage/qv_a_";
     static constexpr std::string_view ImagePath2 = "/menu/inf/weapon/";
