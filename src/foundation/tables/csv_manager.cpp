@@ -109,12 +109,12 @@ float CSVManager::GetFoatItem(CSVList table, int row, std::string_view column) {
 }
 
 std::string CSVManager::GetStringItem(CSVList table, int row, std::string_view column, const NullReferenceToDo& convert,
-                                      const SetReferneceCSV& supplier) {
+                                      const SetReferneceCSV& SetingCSV) {
     if (const CsvTable* loaded = GetCsVList(table); loaded && loaded->HasColumn(column))
         return GetStringItem(table, row, column);
     if (!convert)
         return {};
-    return convert(table, column, GetStringItem(supplier ? supplier(table) : table, row, column));
+    return convert(table, column, GetStringItem(SetingCSV ? SetingCSV(table) : table, row, column));
 }
 
 SpritePtr CSVManager::returnImage(std::string_view fileName) {

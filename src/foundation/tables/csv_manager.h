@@ -59,9 +59,9 @@ public:
     static std::string GetStringItem(CSVList table, int row, std::string_view column);
     static int GetIntItem(CSVList table, int row, std::string_view column);
     static float GetFoatItem(CSVList table, int row, std::string_view column);
-    /// Takes a column that the table lacks from the table that `supplier` names, by way of `convert`.
+    /// Takes a column that the table lacks from the table that `SetingCSV` names, by way of `convert`.
     static std::string GetStringItem(CSVList table, int row, std::string_view column, const NullReferenceToDo& convert,
-                                     const SetReferneceCSV& supplier);
+                                     const SetReferneceCSV& SetingCSV);
 
     /// Pictures by the file names that tables give, whatever their extension.
     static std::shared_ptr<const Sprite> returnImage(std::string_view fileName);
