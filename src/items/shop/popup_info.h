@@ -111,6 +111,10 @@ private:
     Ref<Text> uiDefense;
     Ref<Text> ui7dBtn;
     Ref<Text> ui30dBtn;
+    /// The rows' labels: rank, price, type, ammunition, period, then the costume's three.
+    std::vector<Ref<Text>> Types;
+    /// What the first four labels read when the popup opens.
+    std::array<std::string, 4> TypesText;
 
     InfoType curInfoType = InfoType::None;
     std::string curInfoID;
