@@ -68,6 +68,9 @@ public:
     static std::shared_ptr<const Sprite> returnEmblemImage(std::string_view fileName);
     static std::shared_ptr<const Sprite> returnTitleImage(std::string_view fileName);
 
+    /// The header of the stored copy that was read last.
+    std::vector<std::string> TempEntry;
+
 private:
     struct LoadedTable {
         CsvTable table;

@@ -108,6 +108,8 @@ void Popup_Info::OnCreate() {
 void Popup_Info::OnOpen(const UIArgs& args) {
     UIBase::OnOpen(args);
     ClearLayout();
+    for (std::size_t i = 0; i < weaponStats.size(); ++i)
+        WaeponStaePosition[i] = weaponStats[i]->object().localPosition().y;
     constexpr std::array kFirstLabels{kRank, kPrice, kSecondPrice, kAmmunition};
     for (std::size_t i = 0; i < TypesText.size(); ++i) {
         TypesText[i] = GetLanguageText(kFirstLabels[i], Capitals::Yes);

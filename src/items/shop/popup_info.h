@@ -93,6 +93,8 @@ private:
     Ref<Button> ButtonSell;
     Ref<Object> statBlock_;
     std::array<Ref<Image>, kStatCount> weaponStats;
+    /// Where each bar stands as laid out, taken when the popup opens.
+    std::array<float, kStatCount> WaeponStaePosition{};
     Ref<Object> durabilitySet;
     Ref<Image> durabilityGauge;
     Ref<Text> durabilityText;
