@@ -106,7 +106,7 @@ Page {
                         spacing: 0
                         Layout.fillWidth: true
                         Layout.preferredHeight: Theme.touch
-                        Repeater { model: 8; TabButton { objectName: "filter" + index; textId: 31 + index; width: 240 } }
+                        Repeater { model: 8; TabButton { objectName: "filter" + index; width: 240 } }
                     }
                     IconButton { objectName: "nextFilterButton"; icon: "chevron_right" }
                 }

@@ -6,6 +6,7 @@ import "../InGame"
 
 Page {
     Code.component: "Lobby_OptionUI"
+    Code.fields: ({ MenusScroller: ["graphicsPage", "soundPage", "controlsPage", "accountPage"] })
     titleId: 6711
     header: [
         Row {

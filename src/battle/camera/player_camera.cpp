@@ -14,7 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "foundation/helpers/util.h"
-#include "foundation/options/game_optione.h"
+#include "foundation/windows/option_ui.h"
 
 #include <algorithm>
 
@@ -126,7 +126,7 @@ void PlayerCamera::Look() {
         return;
     }
     LookByTouch();
-    if (Game_Optione::instance().GyroscopeValue.remembered() == kGyroscopeOn) {
+    if (OptionUI::GyroscopeMode() == kGyroscopeOn) {
         const Vec3 rate = Input::rotationRate();
         Turn(Vec2{-rate.y, -rate.x} * GyroSpeed);
     }

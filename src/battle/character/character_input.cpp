@@ -15,7 +15,7 @@
 #include "battle/weapons/sniper.h"
 #include "battle_scene/missions/mission_manager.h"
 #include "engine/core/clock.h"
-#include "foundation/options/game_optione.h"
+#include "foundation/windows/option_ui.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -23,9 +23,9 @@ namespace {
 constexpr int kToggleMode = 1;
 
 /// The state that a key asks for in this frame. In hold mode a tap within one frame ends with its release.
-std::optional<bool> AskedState(KeyEvent key, const IntOption& mode, bool isOn) {
+std::optional<bool> AskedState(KeyEvent key, int mode, bool isOn) {
     const bool wentDown = InputManager::GetKeyDown(key);
-    if (mode.remembered() == kToggleMode)
+    if (mode == kToggleMode)
         return wentDown ? std::optional(!isOn) : std::nullopt;
     return wentDown || InputManager::GetKeyUp(key) ? std::optional(InputManager::GetKey(key)) : std::nullopt;
 }
@@ -73,9 +73,8 @@ void Character::ReadInput() {
 
 // Both keys share one message: a second one in the same frame would undo the first, whose echo is still on its way.
 void Character::ReadStanceKeys() {
-    const Game_Optione& options = Game_Optione::instance();
-    const std::optional<bool> walk = AskedState(KeyEvent::Walk, options.SlowWalkingValue, Move->IsWalk);
-    const std::optional<bool> sit = AskedState(KeyEvent::Sit, options.SittingValue, _PlayerSit->IsSit);
+    const std::optional<bool> walk = AskedState(KeyEvent::Walk, OptionUI::WalkingMode(), Move->IsWalk);
+    const std::optional<bool> sit = AskedState(KeyEvent::Sit, OptionUI::SittingMode(), _PlayerSit->IsSit);
     if (walk || sit)
         InGameSend::SitWalk(sit.value_or(_PlayerSit->IsSit), walk.value_or(Move->IsWalk));
 }

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/window.h"
 #include "foundation/helpers/util.h"
-#include "foundation/options/game_optione.h"
+#include "foundation/windows/option_ui.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ constexpr float kMirrorScatter = 200;
 constexpr float kMirrorTravel = 100;
 
 bool IsFixed() {
-    return Game_Optione::instance().JoystickModeValue.remembered() == kFixedMode;
+    return OptionUI::JoystickMode() == kFixedMode;
 }
 
 bool IsOwn(const Touch& touch) {

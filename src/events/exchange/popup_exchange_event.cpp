@@ -27,7 +27,7 @@ constexpr float kMenuDepth = -650;
 class EventExchangeOffer final : public Component {};
 
 std::string Times(std::string_view text, int count) {
-    return std::string{text} + " X " + std::to_string(count);
+    return UIBase::StringBuilderCompose({text, " X ", std::to_string(count)});
 }
 
 } // namespace

@@ -38,6 +38,7 @@ Routine ScrollerTackTick::Snap() {
     const auto nearest = static_cast<int>(std::lround(travelled / fields()["interval"].AsFloat(1)));
     TargetPosition(std::clamp(nearest, 0, std::max(0, fields()["MaxPositionCount"].AsInt())));
     DoEnd.Raise();
+    DoEndInt.Raise(0);
 }
 
 } // namespace corvane

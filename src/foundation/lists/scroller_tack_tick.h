@@ -14,9 +14,13 @@ public:
     void subtractionPosition();
     void TouchUpEvent() { StartRoutine(Snap()); }
 
+    using DoEndIntMessage = Event<int>;
+
     int currentPosotionCount = 0;
     /// After a snap.
     Event<> DoEnd;
+    /// After a snap, with 0.
+    DoEndIntMessage DoEndInt;
 
 private:
     void Created() override;

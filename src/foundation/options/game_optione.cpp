@@ -30,12 +30,19 @@ bool IsAmong(std::string_view column, std::span<const std::string_view> columns)
 } // namespace
 
 int IntOption::operator()() const {
-    remembered_ = OptionsFile().GetIntItemByPath(kValueRow, column_);
-    return *remembered_;
+    const int value = OptionsFile().GetIntItemByPath(kValueRow, column_);
+    Remember(value);
+    return value;
+}
+
+void IntOption::Remember(int value) const {
+    remembered_ = value;
+    if (mirror_)
+        *mirror_ = value;
 }
 
 void IntOption::Set(int value) {
-    remembered_ = value;
+    Remember(value);
     OptionsFile().changeValue(kValueRow, column_, std::to_string(value));
 }
 

@@ -12,7 +12,8 @@ namespace corvane {
 /// A stored switch or choice. `option()` reads the file, so keep the value rather than asking every frame.
 class IntOption {
 public:
-    explicit IntOption(std::string_view column) : column_(column) {}
+    /// `mirror`, when given, follows every read and write, for a value that is asked for too often to look up.
+    explicit IntOption(std::string_view column, int* mirror = nullptr) : column_(column), mirror_(mirror) {}
 
     /// The integer minimum when the stored text is no number.
     int operator()() const;
@@ -22,7 +23,10 @@ public:
     int remembered() const { return remembered_ ? *remembered_ : (*this)(); }
 
 private:
+    void Remember(int value) const;
+
     std::string_view column_;
+    int* mirror_;
     mutable std::optional<int> remembered_;
 };
 
@@ -53,8 +57,11 @@ public:
     IntOption BloomEffectValue{"BloomEffect"};
     IntOption KilleffectValue{"Killeffect"};
     IntOption VegetationValue{"Vegetation"};
+    static constexpr int kNotReadYet = -1;
+    /// The optimisation choice as last read or written; every hit effect asks for it.
+    int GameOptionValue_IsOptimize = kNotReadYet;
     /// Lighter battle effects.
-    IntOption OptimizationValue{"Optimization"};
+    IntOption OptimizationValue{"Optimization", &GameOptionValue_IsOptimize};
 
     FloatOption gameSoundValue{"gameSound"};
     FloatOption lobbySoundValue{"lobbySound"};
@@ -80,7 +87,9 @@ public:
     IntOption rejectInvitationValue{"rejectInvitation"};
 
     /// Cheap enough to ask for every hit effect.
-    int GetIsOptimizeMode() const { return OptimizationValue.remembered(); }
+    int GetIsOptimizeMode() const {
+        return GameOptionValue_IsOptimize == kNotReadYet ? OptimizationValue() : GameOptionValue_IsOptimize;
+    }
     static void MadeGameOptionCSV();
     /// "<persistent folder>/Option", the folder of the options file.
     static std::string GameOptionFolder();

@@ -98,7 +98,10 @@ void StoredTable::changeValue(std::string_view keyColumn, const CsvKey& key, std
 
 std::optional<CsvTable> StoredTable::Read() const {
     std::optional<CsvTable> stored = CSVReader::ReadString(path(), true);
-    if (!stored || stored->rows.empty() || stored->header.front().empty())
+    if (!stored)
+        return std::nullopt;
+    CSVManager::instance().TempEntry = stored->header;
+    if (stored->rows.empty() || stored->header.front().empty())
         return std::nullopt;
     // What follows the header's line break is a row to the reader, even when it is nothing.
     return stored->rows.front().isEmptyLine() ? std::nullopt : stored;

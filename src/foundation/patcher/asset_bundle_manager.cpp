@@ -246,7 +246,7 @@ const AssetBundle* AssetBundleManager::LoadedAssetBundle(std::string_view name) 
     return found == openBundles_.end() ? nullptr : &found->second;
 }
 
-const AssetBundle* AssetBundleManager::OpenBundle(const std::string& file) {
+const AssetBundle* AssetBundleManager::LoadCoroutine(const std::string& file) {
     if (const auto open = openBundles_.find(file); open != openBundles_.end())
         return &open->second;
     std::optional<AssetBundle> bundle = AssetBundle::Open(file);
@@ -257,7 +257,7 @@ std::optional<std::string> AssetBundleManager::Resolve(std::string_view path) {
     const auto patched = TempBundleName.find(ToLower(path));
     if (patched == TempBundleName.end())
         return std::string{path};
-    const AssetBundle* bundle = OpenBundle(StoredFile(patched->second));
+    const AssetBundle* bundle = LoadCoroutine(StoredFile(patched->second));
     return bundle ? bundle->PathOf(UtillPathSetting(patched->first).second) : std::nullopt;
 }
 
@@ -293,7 +293,7 @@ void AssetBundleManager::LoadAll() {
 }
 
 Routine AssetBundleManager::PreLoad(Asset_data request, Ref<LoadingUI> loadingScreen) {
-    const AssetBundle* bundle = FileChecker(request.path) ? OpenBundle(StoredFile(request.path)) : nullptr;
+    const AssetBundle* bundle = FileChecker(request.path) ? LoadCoroutine(StoredFile(request.path)) : nullptr;
     std::string path = ToLower(request.path);
     if (std::ranges::any_of(kMediaExtensions, [&](std::string_view media) { return Contains(path, media); }))
         path.erase(path.rfind('.'));
@@ -314,7 +314,7 @@ Routine AssetBundleManager::PreLoad(Asset_data request, Ref<LoadingUI> loadingSc
 
 void AssetBundleManager::UnloadListLoad() {
     for (const std::string& needed : AddDependencyList)
-        OpenBundle(StoredFile(needed));
+        LoadCoroutine(StoredFile(needed));
 }
 
 std::string AssetBundleManager::SceneFile(std::string_view scene) const {
@@ -327,7 +327,7 @@ bool AssetBundleManager::SceneFileChecker(std::string_view scene) const {
 }
 
 std::shared_ptr<SceneLoad> AssetBundleManager::LoadSceneFromAssetBundle(std::string_view scene, bool) {
-    const AssetBundle* bundle = SceneFileChecker(scene) ? OpenBundle(SceneFile(scene)) : nullptr;
+    const AssetBundle* bundle = SceneFileChecker(scene) ? LoadCoroutine(SceneFile(scene)) : nullptr;
     const std::optional<std::string> path = bundle ? bundle->SceneContaining(scene) : std::nullopt;
     if (!path)
         return nullptr;

@@ -139,7 +139,8 @@ private:
     Routine EndCloseTimeWait();
     Routine StoreNotes();
 
-    const AssetBundle* OpenBundle(const std::string& file);
+    /// The bundle stored in `file`, opened at once when it is not open yet, so that a load never waits a frame.
+    const AssetBundle* LoadCoroutine(const std::string& file);
     std::string SceneFile(std::string_view scene) const;
     std::optional<std::string> Resolve(std::string_view path);
     std::vector<std::string> AssetsIn(std::string_view folder, std::string_view extension) const;

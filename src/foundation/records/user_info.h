@@ -3,18 +3,17 @@
 #include "foundation/records/clan_data.h"
 #include "foundation/records/game_room_data.h"
 #include "foundation/records/lobby_user_data.h"
+#include "foundation/records/stat_records.h"
 #include "foundation/singletons/singleton.h"
 
 namespace corvane {
 
-/// What the battle server is told of the player.
-struct stCharacterStats {
-    std::int64_t usn = 0;
-};
-
 /// All of the player's records. They are plain values, so a copy is a deep copy.
 struct CharacterStat {
+    stArmorStats armorStats;
     stCharacterStats characterStats;
+    stCombatStats combatStats;
+    stAbilityStats abilityStats;
     LobbyUserData lobbyuserData;
     GameRoomData gameRoomData;
     ClanData clanData;

@@ -143,4 +143,11 @@ SpritePtr UIBase::GetFlag(int country) {
     return picture ? picture : Sprite::Load(fmt::format("Images/Flag/Flag_{}", kNoCountryFlag));
 }
 
+std::string UIBase::StringBuilderCompose(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
+
 } // namespace corvane

@@ -55,6 +55,8 @@ public:
     static std::string GetLanguageText(TextId id, Capitals capitals = Capitals::No) {
         return TLanguageManager::GetText(id, capitals);
     }
+    /// The pieces joined in order.
+    static std::string StringBuilderCompose(std::initializer_list<std::string_view> pieces);
     /// 1000 as "1,000".
     static std::string GetMoneyToString(int money);
     /// The numbers of a code such as "255/128/0"; nothing unless there are at least three and all are numbers.

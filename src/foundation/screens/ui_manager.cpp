@@ -1,6 +1,7 @@
 #include "foundation/screens/ui_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/core/template.h"
 #include "engine/ui/translator.h"
 #include "foundation/helpers/extensions.h"
@@ -234,21 +235,28 @@ std::vector<UIBase*> UIManager::InstancesOf(eUItype type) {
     return screens;
 }
 
+UIBase* UIManager::AddToCanvas(Object& canvas, Object& screen) {
+    if (screen.parent() != &canvas)
+        screen.SetParent(&canvas);
+    screen.SetName(Replace(screen.name(), "(Clone)", ""));
+    return screen.GetComponent<UIBase>();
+}
+
 UIBase* UIManager::CreateUI(eUItype type) {
     if (FolderOf(type).empty())
         return nullptr;
     UIManager& manager = instance();
     const std::string path = TemplatePath(type);
-    Object* root = Instantiate(path, StandsOnMainCanvas(type) ? manager.MainCanvas : manager.DynamicCanvas);
+    Object& canvas = *(StandsOnMainCanvas(type) ? manager.MainCanvas : manager.DynamicCanvas);
+    Object* root = Instantiate(path, &canvas);
     if (!root)
         return nullptr;
-    UIBase* screen = root->GetComponent<UIBase>();
+    UIBase* screen = AddToCanvas(canvas, *root);
     if (!screen) {
         Log::Warning("template \"{}\" names no screen class", path);
         root->Destroy();
         return nullptr;
     }
-    root->SetName(std::string{NameOf(type)});
     screen->type_ = type;
     std::erase_if(manager.uiList_, [](const UIBase* known) { return !Exists(known); });
     manager.uiList_.push_back(screen);

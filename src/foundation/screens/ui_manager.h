@@ -134,6 +134,8 @@ private:
     /// The created instances of one screen, oldest first.
     static std::vector<UIBase*> InstancesOf(eUItype type);
     static UIBase* CreateUI(eUItype type);
+    /// Puts a new screen's object under its canvas by its template's name; gives its screen, if it has one.
+    static UIBase* AddToCanvas(Object& canvas, Object& screen);
     static void AddUIList(eUItype type);
     static void ReturnToCharacterPage(eUItype type);
 

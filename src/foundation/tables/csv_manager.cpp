@@ -40,8 +40,10 @@ void CSVManager::ReadAllCsv(Object& owner) {
 
 const CsvTable* CSVManager::GetCSV(CSVList table) {
     if (!Loaded(table)) {
-        if (std::optional<CsvTable> read = CSVReader::ReadString(fmt::format("CSV/{}", NameOf(table)), false))
+        if (std::optional<CsvTable> read = CSVReader::ReadString(fmt::format("CSV/{}", NameOf(table)), false)) {
+            SetEntry(table, read->header);
             instance().CsVList[table].table = std::move(*read);
+        }
     }
     return GetCsVList(table);
 }
@@ -52,8 +54,12 @@ const CsvTable* CSVManager::GetCsVList(CSVList table) {
 }
 
 const std::vector<std::string>* CSVManager::GetEntry(CSVList table) {
-    const CsvTable* loaded = GetCsVList(table);
-    return loaded ? &loaded->header : nullptr;
+    const auto registered = instance().List.find(table);
+    return registered == instance().List.end() ? nullptr : &registered->second;
+}
+
+void CSVManager::SetEntry(CSVList table, std::vector<std::string> header) {
+    instance().List.try_emplace(table, std::move(header));
 }
 
 std::span<const CsvRow> CSVManager::Rows(CSVList table) {
@@ -103,12 +109,12 @@ float CSVManager::GetFoatItem(CSVList table, int row, std::string_view column) {
 }
 
 std::string CSVManager::GetStringItem(CSVList table, int row, std::string_view column, const NullReferenceToDo& convert,
-                                      const SetReferneceCSV& supplier) {
+                                      const SetReferneceCSV& SetingCSV) {
     if (const CsvTable* loaded = GetCsVList(table); loaded && loaded->HasColumn(column))
         return GetStringItem(table, row, column);
     if (!convert)
         return {};
-    return convert(table, column, GetStringItem(supplier ? supplier(table) : table, row, column));
+    return convert(table, column, GetStringItem(SetingCSV ? SetingCSV(table) : table, row, column));
 }
 
 SpritePtr CSVManager::returnImage(std::string_view fileName) {

@@ -43,6 +43,8 @@ public:
     static const CsvTable* GetCsVList(CSVList table);
     /// The column names of a loaded table, in file order.
     static const std::vector<std::string>* GetEntry(CSVList table);
+    /// The first header registered for a table stays.
+    static void SetEntry(CSVList table, std::vector<std::string> header);
     /// Every row, for walking a table; see CsvTable::rows for the last one.
     static std::span<const CsvRow> Rows(CSVList table);
 
@@ -57,14 +59,17 @@ public:
     static std::string GetStringItem(CSVList table, int row, std::string_view column);
     static int GetIntItem(CSVList table, int row, std::string_view column);
     static float GetFoatItem(CSVList table, int row, std::string_view column);
-    /// Takes a column that the table lacks from the table that `supplier` names, by way of `convert`.
+    /// Takes a column that the table lacks from the table that `SetingCSV` names, by way of `convert`.
     static std::string GetStringItem(CSVList table, int row, std::string_view column, const NullReferenceToDo& convert,
-                                     const SetReferneceCSV& supplier);
+                                     const SetReferneceCSV& SetingCSV);
 
     /// Pictures by the file names that tables give, whatever their extension.
     static std::shared_ptr<const Sprite> returnImage(std::string_view fileName);
     static std::shared_ptr<const Sprite> returnEmblemImage(std::string_view fileName);
     static std::shared_ptr<const Sprite> returnTitleImage(std::string_view fileName);
+
+    /// The header of the stored copy that was read last.
+    std::vector<std::string> TempEntry;
 
 private:
     struct LoadedTable {
@@ -74,6 +79,9 @@ private:
     };
 
     static LoadedTable* Loaded(CSVList table);
+
+    /// The registered headers.
+    std::map<CSVList, std::vector<std::string>> List;
 
     static constexpr std::string_view ImagePath1 = "weaponImage/qv_a_";
     static constexpr std::string_view ImagePath2 = "/menu/inf/weapon/";

@@ -17,8 +17,11 @@ std::optional<CsvTable> ParseIfPresent(const std::optional<std::string>& text) {
     return text ? std::optional{CsvTable::Parse(*text)} : std::nullopt;
 }
 
-/// Splits at each comma that an even number of quotes follows.
-std::vector<std::string> SplitOutsideQuotes(std::string_view line) {
+/// What the typed reader trims from both ends of a field.
+constexpr const char* TRIM_CHARS = "\"";
+
+/// The typed reader's field split: at each comma that an even number of quotes follows.
+std::vector<std::string> SPLIT_RE(std::string_view line) {
     std::vector<std::string> fields(1);
     auto quotesLeft = std::ranges::count(line, '"');
     for (const char character : line) {
@@ -32,8 +35,8 @@ std::vector<std::string> SplitOutsideQuotes(std::string_view line) {
 }
 
 CSVReader::TypedField ParseField(std::string field) {
-    field.erase(field.find_last_not_of('"') + 1);
-    field.erase(0, field.find_first_not_of('"'));
+    field.erase(field.find_last_not_of(TRIM_CHARS) + 1);
+    field.erase(0, field.find_first_not_of(TRIM_CHARS));
     std::erase(field, '\\');
     if (const std::optional<int> whole = ParseInt(field))
         return *whole;
@@ -59,10 +62,10 @@ std::optional<CsvTable> CSVReader::ReadFile(const std::string& path) {
 std::vector<CSVReader::TypedRow> CSVReader::Read(std::string_view path) {
     const std::string text = ResourceText(path).value_or("");
     const std::vector<std::string_view> lines = SplitLines(text);
-    const std::vector<std::string> header = SplitOutsideQuotes(lines.front());
+    const std::vector<std::string> header = SPLIT_RE(lines.front());
     std::vector<TypedRow> rows;
     for (const std::string_view line : std::span{lines}.subspan(1)) {
-        const std::vector<std::string> fields = SplitOutsideQuotes(line);
+        const std::vector<std::string> fields = SPLIT_RE(line);
         TypedRow& row = rows.emplace_back();
         for (std::size_t i = 0; i < std::min(fields.size(), header.size()); ++i)
             row[header[i]] = ParseField(fields[i]);

@@ -3,12 +3,15 @@
 #include "engine/core/strings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace corvane {
 namespace {
 
 constexpr char kQuote = '"';
 constexpr char kDelimiter = ',';
+/// The line breaks, tried in this order, so that CR LF and LF CR make one break and CR CR two.
+constexpr std::array<std::string_view, 4> LINE_SPLIT_RE{"\r\n", "\n\r", "\n", "\r"};
 
 CsvRow ParseRow(std::string_view line, const std::vector<std::string>& header) {
     std::vector<std::string> fields = Split(RemoveQuotes(line), kDelimiter);
@@ -73,7 +76,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     for (std::size_t end; (end = text.find_first_of("\r\n")) != std::string_view::npos;) {
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end);
-        text.remove_prefix(text.starts_with("\r\n") || text.starts_with("\n\r") ? 2 : 1);
+        text.remove_prefix(
+            std::ranges::find_if(LINE_SPLIT_RE, [&](std::string_view at) { return text.starts_with(at); })->size());
     }
     lines.push_back(text);
     return lines;

@@ -5,21 +5,22 @@ namespace corvane {
 REGISTER_COMPONENT(ArrayIrregularObjectInScrolle);
 
 void ArrayIrregularObjectInScrolle::GetListorArray(std::vector<Ref<Rect>> cells, Rect& content) {
-    cells_ = std::move(cells);
+    Arraylist = std::move(cells);
+    Scrollecontents = &content;
     const Vec2 start = fields()["startPosition"].AsVec2();
     const float gap = fields()["spacing"].AsVec2().y;
     float stacked = 0;
-    for (Rect* cell : cells_) {
-        const float shift = cell == cells_.front() ? start.x : 0;
+    for (Rect* cell : Arraylist) {
+        const float shift = cell == Arraylist.front() ? start.x : 0;
         cell->object().SetLocalScale(Vec3{1});
         cell->SetPosition({shift + cell->width() / 2, start.y - stacked - cell->height() / 2});
         stacked += cell->height() + gap;
     }
-    content.SetHeight(stacked);
+    Scrollecontents->SetHeight(stacked);
 }
 
 void ArrayIrregularObjectInScrolle::removeItems() {
-    for (Rect* cell : std::exchange(cells_, {})) {
+    for (Rect* cell : std::exchange(Arraylist, {})) {
         if (cell)
             cell->object().Destroy();
     }

@@ -13,7 +13,9 @@ public:
     void removeItems();
 
 private:
-    std::vector<Ref<Rect>> cells_;
+    std::vector<Ref<Rect>> Arraylist;
+    /// Made as high as the stack.
+    Ref<Rect> Scrollecontents;
 };
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #include "foundation/widgets/dropdown_ex.h"
 
+#include "foundation/screens/ui_base.h"
+
 namespace corvane {
 
 REGISTER_COMPONENT(DropdownEx);
@@ -11,7 +13,8 @@ DropdownEx::DropdownExJson DropdownEx::DropdownExJson::From(const Data& json) {
 DropdownEx::OptionDataEx::OptionDataEx(const DropdownExJson& json) : wording(json), ExtraValue(json.extraValue) {}
 
 std::string DropdownEx::OptionDataEx::text() const {
-    return wording.args.empty() ? wording.Text() : wording.args.front().text + " " + wording.Text();
+    return wording.args.empty() ? wording.Text()
+                                : UIBase::StringBuilderCompose({wording.args.front().text, " ", wording.Text()});
 }
 
 // Not Created: the room screen selects options of dropdowns that it has not shown yet.

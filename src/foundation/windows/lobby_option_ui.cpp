@@ -74,6 +74,24 @@ void DolobbySound(float volume) {
         music->SetVolume(volume);
 }
 
+// These rows take effect when their users read the stored value.
+void DoBloomEffect(int) {}
+void DoKilleffect(int) {}
+void DoVegetation(int) {}
+void DoOptimization(int) {}
+void DoRadioSund(float) {}
+void DoCameraSensitivify(float) {}
+void DoSniperSensitivify(float) {}
+void DoGyroscopeScopeSensitivify(float) {}
+void DoAutoFire(int) {}
+void DoSniperMode(int) {}
+void DoMeleeMode(int) {}
+void DoSitting(int) {}
+void DoSlowWalking(int) {}
+void DoSniperScopeMode(int) {}
+void DoGyroScope(int) {}
+void DoJoyStick(int) {}
+
 bool IsFacebookSignedIn() {
     return FacebookSignIn::current().accessToken().has_value();
 }
@@ -87,6 +105,7 @@ void Lobby_OptionUI::OnCreate() {
     Bind(MainTapMenu, "MainTapMenu");
     Bind(MainTap, "MainTap");
     Bind(ReButton, "ReButton");
+    Bind(MenusScroller, "MenusScroller");
     BindClicks("MainTapMenu", &Lobby_OptionUI::Click_Tab);
     BindClick("ReButton", &Lobby_OptionUI::ResetButton);
     BindClick("buttonSettingButton", &Lobby_OptionUI::OnClick_ButtonSetting);
@@ -99,26 +118,28 @@ void Lobby_OptionUI::BindRows() {
     AddChoice(kGraphicsTab, "TextureQullity", stored.TextureQullityValue, 1, Game_Optione::DoTextureQullity);
     AddChoice(kGraphicsTab, "Texturefillter", stored.TexturefillterValue, 1, Game_Optione::DoTexturefillter);
     AddChoice(kGraphicsTab, "ShdowEffect", stored.ShdowEffectValue, 1, DoShdowEffect);
-    AddChoice(kGraphicsTab, "BloomEffect", stored.BloomEffectValue, 0);
-    AddChoice(kGraphicsTab, "Killeffect", stored.KilleffectValue, 1);
-    AddChoice(kGraphicsTab, "Vegetation", stored.VegetationValue, 1);
-    AddChoice(kGraphicsTab, "Optimization", stored.OptimizationValue, std::nullopt);
+    AddChoice(kGraphicsTab, "BloomEffect", stored.BloomEffectValue, 0, DoBloomEffect);
+    AddChoice(kGraphicsTab, "Killeffect", stored.KilleffectValue, 1, DoKilleffect);
+    AddChoice(kGraphicsTab, "Vegetation", stored.VegetationValue, 1, DoVegetation);
+    AddChoice(kGraphicsTab, "Optimization", stored.OptimizationValue, std::nullopt, DoOptimization);
 
     AddSlider(kSoundTab, "gameSund", stored.gameSoundValue, kUsualVolume, DogameSund);
     AddSlider(kSoundTab, "lobbySound", stored.lobbySoundValue, kUsualVolume, DolobbySound);
-    AddSlider(kSoundTab, "RadioSund", stored.RadioSundValue, kUsualVolume);
+    AddSlider(kSoundTab, "RadioSund", stored.RadioSundValue, kUsualVolume, DoRadioSund);
 
-    AddSlider(kControlsTab, "CameraSensitivify", stored.CameraSensitivifyValue, kUsualSensitivity);
-    AddSlider(kControlsTab, "SniperSensitivify", stored.SniperScopeSensitivityValue, kUsualSensitivity);
-    AddSlider(kControlsTab, "GyroscopeSensitivify", stored.GyroscopeScopeSensitivityValue, kUsualSensitivity);
-    AddChoice(kControlsTab, "AutoFire", stored.AutoFireValue, 1);
-    AddChoice(kControlsTab, "SniperMode", stored.SniperModeValue, 1);
-    AddChoice(kControlsTab, "MeleeMode", stored.MeleeModeValue, 1);
-    AddChoice(kControlsTab, "Sitting", stored.SittingValue, 0);
-    AddChoice(kControlsTab, "SlowWalking", stored.SlowWalkingValue, 0);
-    AddChoice(kControlsTab, "SniperScopeMode", stored.SniperScopeModeValue, 0);
-    AddChoice(kControlsTab, "Gyroscope", stored.GyroscopeValue, 0);
-    AddChoice(kControlsTab, "JoyStickMode", stored.JoystickModeValue, 0);
+    AddSlider(kControlsTab, "CameraSensitivify", stored.CameraSensitivifyValue, kUsualSensitivity, DoCameraSensitivify);
+    AddSlider(kControlsTab, "SniperSensitivify", stored.SniperScopeSensitivityValue, kUsualSensitivity,
+              DoSniperSensitivify);
+    AddSlider(kControlsTab, "GyroscopeSensitivify", stored.GyroscopeScopeSensitivityValue, kUsualSensitivity,
+              DoGyroscopeScopeSensitivify);
+    AddChoice(kControlsTab, "AutoFire", stored.AutoFireValue, 1, DoAutoFire);
+    AddChoice(kControlsTab, "SniperMode", stored.SniperModeValue, 1, DoSniperMode);
+    AddChoice(kControlsTab, "MeleeMode", stored.MeleeModeValue, 1, DoMeleeMode);
+    AddChoice(kControlsTab, "Sitting", stored.SittingValue, 0, DoSitting);
+    AddChoice(kControlsTab, "SlowWalking", stored.SlowWalkingValue, 0, DoSlowWalking);
+    AddChoice(kControlsTab, "SniperScopeMode", stored.SniperScopeModeValue, 0, DoSniperScopeMode);
+    AddChoice(kControlsTab, "Gyroscope", stored.GyroscopeValue, 0, DoGyroScope);
+    AddChoice(kControlsTab, "JoyStickMode", stored.JoystickModeValue, 0, DoJoyStick);
 
     Bind(Language, "Language");
     for (const LanguageChoice& choice : kLanguages)
@@ -215,7 +236,7 @@ void Lobby_OptionUI::Click_Tab(int tab) {
 
 Routine Lobby_OptionUI::ScrollPagesToStart() {
     co_await NextFrame();
-    for (ScrollView* page : object().GetComponentsInChildren<ScrollView>())
+    for (const Ref<ScrollView>& page : MenusScroller)
         page->ScrollToStart();
 }
 

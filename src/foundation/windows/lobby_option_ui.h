@@ -61,9 +61,8 @@ private:
     void BindRows();
     void BindAccount();
     void AddChoice(Tab tab, std::string_view name, IntOption& option, std::optional<int> resetValue,
-                   GetIntValueTodo apply = nullptr);
-    void AddSlider(Tab tab, std::string_view name, FloatOption& option, float resetValue,
-                   GetFloatValueTodo apply = nullptr);
+                   GetIntValueTodo apply);
+    void AddSlider(Tab tab, std::string_view name, FloatOption& option, float resetValue, GetFloatValueTodo apply);
     Routine ScrollPagesToStart();
     Routine AwaitFacebookState(bool state);
     Routine TouchLanguageLabel();
@@ -72,6 +71,8 @@ private:
     std::array<Ref<Object>, kTabCount> MainTap;
     int ChooseTab = kGraphicsTab;
     Ref<Object> ReButton;
+    /// The tab pages, which each tab shows from their start.
+    std::vector<Ref<ScrollView>> MenusScroller;
 
     std::vector<ChoiceRow> choices_;
     std::vector<SliderRow> sliders_;

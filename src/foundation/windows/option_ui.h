@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget_owner.h"
+#include "foundation/options/game_optione.h"
 
 namespace corvane {
 class OptionSliderBar;
@@ -15,6 +16,16 @@ public:
     void SetModuleOnOff(bool isOpen);
     /// Frees the cursor for another popup of the HUD, or takes it back unless a window still needs it.
     void LendCursor(bool isLent);
+
+    // The control modes that the battle's controls follow. The panel stores a choice at once, so they hold before
+    // it is ever made and after it is gone.
+    static int SittingMode() { return Game_Optione::instance().SittingValue.remembered(); }
+    static int WalkingMode() { return Game_Optione::instance().SlowWalkingValue.remembered(); }
+    static int MeleeMode() { return Game_Optione::instance().MeleeModeValue.remembered(); }
+    static int GyroscopeMode() { return Game_Optione::instance().GyroscopeValue.remembered(); }
+    static int SniperMode() { return Game_Optione::instance().SniperModeValue.remembered(); }
+    /// 1 is the fixed stick.
+    static int JoystickMode() { return Game_Optione::instance().JoystickModeValue.remembered(); }
 
     void SetCameraSensitivity(float value);
     void SetSniperSensitivity(float value);

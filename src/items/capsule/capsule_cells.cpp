@@ -63,13 +63,16 @@ void CapsuleListObj::Created() {
     GetComponent<Button>()->clicked.Add(this, &CapsuleListObj::Onclick_Item);
 }
 
-void CapsuleListObj::SetData(int number, bool isSelected) {
+void CapsuleListObj::SetData(int number) {
     machineNo = number;
     const std::string name = ToUpper(CSVManager::GetStringItem(CSVList::CapsuleShopList, "MACHIN_NO", number, "NAME"));
     uiText->SetText(name.empty() ? "NoName" : name);
     ShowPicture(*uiImage, UIBase::GetShopImage("Capsule", name, false));
     rect().SetProperty("isCash", number % 2 != 0);
-    rect().SetProperty("selected", isSelected);
+}
+
+void CapsuleListObj::ShowSelected(int selectedNo) {
+    rect().SetProperty("selected", machineNo == selectedNo);
 }
 
 void CapsuleListObj::Onclick_Item() {

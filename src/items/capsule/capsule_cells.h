@@ -11,7 +11,9 @@ class Text;
 /// One machine of the capsule tab's list.
 class CapsuleListObj final : public WidgetOwner {
 public:
-    void SetData(int number, bool isSelected);
+    void SetData(int number);
+    /// Marks the cell when it stands for that machine.
+    void ShowSelected(int selectedNo);
 
 private:
     void Created() override;

@@ -52,11 +52,11 @@ void GameServer_Capsule_CoinCount_Notice(Packet& packet) {
 }
 
 void GameServer_CapsuleShop_TotalItemInfo_Notice(Packet& packet) {
-    CapsuleShopUI& tab = CapsuleTab();
-    tab.dCapsuleInfo.clear();
+    OrderedMap<std::uint8_t, CAPSULE_INFO> machines;
     packet.Skip<std::uint8_t>();
     for (const CAPSULE_INFO& machine : packet.ReadList<std::uint8_t, CAPSULE_INFO>())
-        tab.dCapsuleInfo.Set(machine.capsule_id, machine);
+        machines.Set(machine.capsule_id, machine);
+    CapsuleTab().ReciveCapsuleShop_Info_Ack(std::move(machines));
     OpenStore();
 }
 

@@ -70,8 +70,8 @@ void CapsuleShopUI::Created() {
     BindClick("drawButton", &CapsuleShopUI::OnClick_Draw, false);
     BindClick("shakeButton", &CapsuleShopUI::OnClick_Draw, true);
     BindClick("couponButton", &CapsuleShopUI::OnClick_OpenBuyCouponPopup);
-    BindClick("oddsButton", [] { UIManager::OpenUI(eUItype::DrawProbabilityUI); });
-    BindClick("resultPopUp", &CapsuleShopUI::OnOffResult, false);
+    BindClick("oddsButton", &CapsuleShopUI::OnClick_Probability);
+    BindClick("resultPopUp", &CapsuleShopUI::OnClick_ResultPopUP);
 }
 
 void CapsuleShopUI::Init(LobbyShopUI& shop) {
@@ -116,14 +116,33 @@ void CapsuleShopUI::SelectMachine(int machineNo) {
     RefreshData();
 }
 
+void CapsuleShopUI::ReciveCapsuleShop_Info_Ack(OrderedMap<std::uint8_t, CAPSULE_INFO> machines) {
+    dCapsuleInfo = std::move(machines);
+}
+
 void CapsuleShopUI::RefreshData() {
     // A hidden tab is built when it is shown.
     if (!object().activeInTree())
         return;
-    FillCells<CapsuleListObj>(
-        *listViewTr, "UI/Shop/CapsuleListObj", std::views::keys(dCapsuleInfo),
-        [this](CapsuleListObj& cell, int number) { cell.SetData(number, number == iSelectedListID); });
     SetItemInfo();
+    CreateListObj();
+}
+
+void CapsuleShopUI::CreateListObj() {
+    FillCells<CapsuleListObj>(*listViewTr, "UI/Shop/CapsuleListObj", std::views::keys(dCapsuleInfo),
+                              [](CapsuleListObj& cell, int number) { cell.SetData(number); });
+    SetSelectedList();
+}
+
+void CapsuleShopUI::SetSelectedList() {
+    for (const Object* cell : listViewTr->content().object().children()) {
+        if (auto* machine = cell->GetComponent<CapsuleListObj>())
+            machine->ShowSelected(iSelectedListID);
+    }
+    SetCoinType();
+}
+
+void CapsuleShopUI::SetCoinType() {
     rect().SetProperty("isCash", bSelectedCash);
     UpdateCoin();
 }
@@ -154,21 +173,37 @@ bool CapsuleShopUI::IsPlaying(std::string_view state) const {
     return anim && anim->IsInState(state);
 }
 
-void CapsuleShopUI::OnClick_Draw(bool isShake) {
+bool CapsuleShopUI::IsEnoughCoupon(bool isShake) const {
     const std::uint32_t coupons = bSelectedCash ? MyAccount().cash_coin : MyAccount().sp_coin;
-    if (coupons < (isShake ? kCouponsPerShake : kCouponsPerDraw)) {
-        UIManager::OpenTextUI(kCapsuleTitle, kTooFewCoupons);
-        return;
-    }
-    if (isdraw || IsPlaying("draw"))
+    if (coupons >= (isShake ? kCouponsPerShake : kCouponsPerDraw))
+        return true;
+    UIManager::OpenTextUI(kCapsuleTitle, kTooFewCoupons);
+    return false;
+}
+
+void CapsuleShopUI::OnClick_Draw(bool isShake) {
+    if (!IsEnoughCoupon(isShake) || isdraw || IsPlaying("draw"))
         return;
     isdraw = true;
     UIManager::OpenUI(eUItype::StopWnd);
     Trigger(isShake ? "shake" : "get");
     if (isShake)
-        SendToGameServer(QV_SHAKE_CAPSULE_REQ, bSelectedCash, iSelectedListID);
+        ShakeDraw();
     else
         StartRoutine(IDraw());
+}
+
+void CapsuleShopUI::ShakeDraw() {
+    SendToGameServer(QV_SHAKE_CAPSULE_REQ, bSelectedCash, iSelectedListID);
+}
+
+void CapsuleShopUI::OnClick_Probability() {
+    UIManager::OpenUI(eUItype::DrawProbabilityUI);
+}
+
+void CapsuleShopUI::OnClick_ResultPopUP() {
+    if (resultPopUp->active())
+        OnOffResult(false);
 }
 
 void CapsuleShopUI::OnClick_OpenBuyCouponPopup() {

@@ -17,6 +17,8 @@ public:
     void Leave();
     void HideMachine();
 
+    /// Takes the machines that the server sells now.
+    void ReciveCapsuleShop_Info_Ack(OrderedMap<std::uint8_t, CAPSULE_INFO> machines);
     /// Lists `dCapsuleInfo` again, keeping the selected machine.
     void RefreshData();
     void UpdateCoin();
@@ -33,11 +35,20 @@ private:
     void Created() override;
     void SetCapsuleBox();
     void SetItemInfo();
+    void CreateListObj();
+    void SetSelectedList();
+    /// Shows the coupons that the selected machine takes.
+    void SetCoinType();
     void Trigger(std::string_view name);
     bool IsPlaying(std::string_view state) const;
 
     void OnClick_Draw(bool isShake);
+    /// Tells the player when the selected machine's coupons are too few.
+    bool IsEnoughCoupon(bool isShake) const;
+    void ShakeDraw();
     void OnClick_OpenBuyCouponPopup();
+    void OnClick_Probability();
+    void OnClick_ResultPopUP();
     Routine IDraw();
     Routine IWaitAnim(CAPSULE_RESULT_INFO prize);
     void DrawResult(const CAPSULE_RESULT_INFO& prize);

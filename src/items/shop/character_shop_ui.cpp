@@ -18,6 +18,7 @@ namespace {
 constexpr int kLastFilter = static_cast<int>(equipType::Accessory);
 constexpr int kFiltersInView = 5;
 constexpr float kFilterWidth = 240;
+constexpr TextId kFirstFilterName{31};
 
 bool HasCode(const std::vector<CharacterShopItem>& offers, const std::string& code) {
     return std::ranges::count(offers, code, &CharacterShopItem::itemCode) > 0;
@@ -55,6 +56,8 @@ void CharacterShopUI::Init(LobbyShopUI&) {
     selectedItemList.clear();
     SelectedCharacter.clear();
     InitFilterPos();
+    SetFilterName();
+    CreateFilterObj();
     OnClick_Filter(static_cast<int>(equipType::Character));
     SetEquipInfo();
     SetPrice();
@@ -141,6 +144,20 @@ void CharacterShopUI::SetEquipInfo() {
     uiHeadshot->SetText(PercentText(total.head));
     uiUpperBody->SetText(PercentText(total.upperBody));
     uiLowerBody->SetText(PercentText(total.lowerBody));
+}
+
+void CharacterShopUI::SetFilterName() {
+    filterNames.clear();
+    for (int kind = 0; kind < kLastFilter; ++kind)
+        filterNames.emplace_back(kFirstFilterName.value + kind);
+}
+
+void CharacterShopUI::CreateFilterObj() {
+    for (std::size_t i = 0; i < filterObjs.size(); ++i) {
+        filterObjs[i]->object().SetActive(i < filterNames.size());
+        if (i < filterNames.size())
+            filterObjs[i]->caption()->SetTextId(filterNames[i].value);
+    }
 }
 
 void CharacterShopUI::InitFilterPos() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/texts/text_id.h"
 #include "items/shop/offers.h"
 #include "items/shop/shop_tab.h"
 
@@ -33,11 +34,16 @@ private:
     void SetEquipInfo();
     void SetPrice();
     void InitFilterPos();
+    void SetFilterName();
+    /// Writes the filters' captions into their buttons.
+    void CreateFilterObj();
     /// What the offer costs, and whether in cash rather than SP.
     static int GetPrice(const CharacterShopItem& offer) { return offer.firstPrice(); }
     static bool GetPriceType(const CharacterShopItem& offer) { return offer.isCash; }
 
     Ref<ScrollView> filterViewTr;
+    /// One caption for each kind of equipment, from the characters on.
+    std::vector<TextId> filterNames;
     Ref<Text> uiSPPrice;
     Ref<Text> uiCashPrice;
     Ref<Object> equipStats;

@@ -23,6 +23,7 @@ using namespace texts::item;
 
 namespace {
 
+constexpr TextId kSecondPrice{1123};
 constexpr float kFullStat = 100;
 constexpr float kPercent = 100;
 
@@ -87,6 +88,9 @@ void Popup_Info::OnCreate() {
     Bind(uiDefense, "uiDefense");
     Bind(ui7dBtn, "ui7dBtn");
     Bind(ui30dBtn, "ui30dBtn");
+    for (const Text* value : {uiClass.get(), uiPrice.get(), uiType.get(), uiBullet.get(), uiPeriod.get(), uiSpeed.get(),
+                              uiPoint.get(), uiDefense.get()})
+        Types.emplace_back(value->object().parent()->child(0)->GetComponent<Text>());
 
     for (const char* name : {"closeButton", "okButton", "twoBtn/cancelButton", "threeBtn/cancelButton"})
         BindClick(name, &Popup_Info::OnClick_Confirm);
@@ -104,6 +108,13 @@ void Popup_Info::OnCreate() {
 void Popup_Info::OnOpen(const UIArgs& args) {
     UIBase::OnOpen(args);
     ClearLayout();
+    for (std::size_t i = 0; i < weaponStats.size(); ++i)
+        WaeponStaePosition[i] = weaponStats[i]->object().localPosition().y;
+    constexpr std::array kFirstLabels{kRank, kPrice, kSecondPrice, kAmmunition};
+    for (std::size_t i = 0; i < TypesText.size(); ++i) {
+        TypesText[i] = GetLanguageText(kFirstLabels[i], Capitals::Yes);
+        Types[i]->SetText(TypesText[i]);
+    }
 }
 
 void Popup_Info::OnClose() {

@@ -93,6 +93,8 @@ private:
     Ref<Button> ButtonSell;
     Ref<Object> statBlock_;
     std::array<Ref<Image>, kStatCount> weaponStats;
+    /// Where each bar stands as laid out, taken when the popup opens.
+    std::array<float, kStatCount> WaeponStaePosition{};
     Ref<Object> durabilitySet;
     Ref<Image> durabilityGauge;
     Ref<Text> durabilityText;
@@ -111,6 +113,10 @@ private:
     Ref<Text> uiDefense;
     Ref<Text> ui7dBtn;
     Ref<Text> ui30dBtn;
+    /// The rows' labels: rank, price, type, ammunition, period, then the costume's three.
+    std::vector<Ref<Text>> Types;
+    /// What the first four labels read when the popup opens.
+    std::array<std::string, 4> TypesText;
 
     InfoType curInfoType = InfoType::None;
     std::string curInfoID;

@@ -26,7 +26,12 @@ public:
     bool isCheck = false;
 
 private:
-    void Created() override { Bind(Check, "Check"); }
+    void Created() override {
+        Bind(ItemName, "ItemName");
+        Bind(ItemPrice, "ItemPrice");
+        Bind(HaveStatus, "HaveStatus");
+        Bind(Check, "Check");
+    }
     void Started() override {
         if (itemCode == 0)
             return;
@@ -34,6 +39,9 @@ private:
         Check->SetActive(true);
     }
 
+    Ref<Text> ItemName;
+    Ref<Text> ItemPrice;
+    Ref<Text> HaveStatus;
     Ref<Object> Check;
 };
 

@@ -56,12 +56,11 @@ protected:
     void SetSelectedFilter();
 
     Ref<ScrollView> itemViewTr;
+    std::vector<Ref<Button>> filterObjs;
     int curFilterType = 1;
 
 private:
     void OnFilterButton(int button) { OnClick_Filter(FilterOfButton(button)); }
-
-    std::vector<Ref<Button>> filterObjs;
 };
 
 } // namespace corvane

@@ -33,7 +33,8 @@ void MapOnDrag::EndDrag(const Pointer& pointer) {
     // A swipe that turns back at its end is called off.
     const int step = isMovingLeft_ ? 1 : -1;
     const int page = PlaceNumber + step;
-    const float distance = (pointer.pressPosition.x - pointer.position.x) * static_cast<float>(step);
+    const Vec2 EndPosition = pointer.position;
+    const float distance = (pointer.pressPosition.x - EndPosition.x) * static_cast<float>(step);
     if (distance < kShortestSwipe || page < 0 || page >= std::ssize(pages_))
         return;
     ShowPage(PlaceNumber = page);

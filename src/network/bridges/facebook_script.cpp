@@ -108,6 +108,7 @@ void FacebookScript::DealWidthFBMenu(bool isLoggedIn) {
 void FacebookScript::OnFriendList(const std::optional<std::string>& json) {
     const Data answer = Data::Parse(json.value_or("")).value_or(Data{});
     std::vector<RoutineHandle> downloads;
+    FBapiCnt = static_cast<std::int32_t>(answer["data"].items().size());
     for (const Data& entry : answer["data"].items()) {
         const FB_userInfo person{entry["id"].AsString(), entry["name"].AsString(), nullptr};
         const std::string pictureUrl = entry["picture"]["data"]["url"].AsString();
@@ -125,6 +126,8 @@ Routine FacebookScript::DownloadFriend(FB_userInfo person, std::string pictureUr
         if (request.succeeded())
             person.pic = Sprite::FromBytes(request.body());
     }
+    if (person.pic)
+        UserInfoList = person;
     // Two answers may have named the same friend.
     if (person.pic && FBlist.try_emplace(person.uid, person).second)
         UIManager::GetUI<LobbyFriendsUI>()->CreateFriOBJ(person.uid, person.name, person.pic);

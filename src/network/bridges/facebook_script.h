@@ -29,6 +29,10 @@ public:
     bool FBLogin = false;
     /// By Facebook user id.
     std::map<std::string, FB_userInfo> FBlist;
+    /// The friend whose picture arrived last.
+    FB_userInfo UserInfoList;
+    /// How many friends the last friend list named.
+    std::int32_t FBapiCnt = 0;
     std::optional<FacebookSignIn::AccessToken> aToken;
 
 private:

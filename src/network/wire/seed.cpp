@@ -31,8 +31,6 @@ constexpr std::array<SBox, 2> kSBoxes{{
 struct Block {
     std::uint64_t left = 0;
     std::uint64_t right = 0;
-
-    Block operator^(const Block& other) const { return {left ^ other.left, right ^ other.right}; }
 };
 
 using RoundKeys = std::array<std::uint64_t, kRounds>;
@@ -86,9 +84,26 @@ SSTables MakeTables() {
     return tables;
 }
 
+// The bytes of a word, the least significant first.
+constexpr std::uint8_t GetB0(std::uint32_t word) {
+    return static_cast<std::uint8_t>(word);
+}
+
+constexpr std::uint8_t GetB1(std::uint32_t word) {
+    return static_cast<std::uint8_t>(word >> 8);
+}
+
+constexpr std::uint8_t GetB2(std::uint32_t word) {
+    return static_cast<std::uint8_t>(word >> 16);
+}
+
+constexpr std::uint8_t GetB3(std::uint32_t word) {
+    return static_cast<std::uint8_t>(word >> 24);
+}
+
 std::uint32_t G(std::uint32_t word) {
     static const SSTables ss = MakeTables();
-    return ss[0][word & 0xFF] ^ ss[1][word >> 8 & 0xFF] ^ ss[2][word >> 16 & 0xFF] ^ ss[3][word >> 24];
+    return ss[0][GetB0(word)] ^ ss[1][GetB1(word)] ^ ss[2][GetB2(word)] ^ ss[3][GetB3(word)];
 }
 
 std::uint64_t F(std::uint64_t half, std::uint64_t roundKey) {
@@ -161,6 +176,12 @@ Block SeedDecryptBlock(Block block, const RoundKeys& keys) {
     return {block.right, block.left};
 }
 
+/// XORs `from` into `into`, over the length of `into`.
+void XorByte(std::span<std::uint8_t> into, std::span<const std::uint8_t> from) {
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] ^= from[i];
+}
+
 void RemovePadding(Bytes& data) {
     if (data.empty() || data.back() > kBlockSize)
         return;
@@ -181,12 +202,13 @@ std::optional<Bytes> SEED::Encrypt(ByteView data, ByteView key, bool cbcPad) {
         return std::nullopt;
 
     const RoundKeys keys = SeedEncRoundKey(key);
-    Block chain;
+    std::array<std::uint8_t, kBlockSize> chain{};
     for (std::size_t at = 0; at < output.size(); at += kBlockSize) {
-        const Block enciphered = SeedEncryptBlock(Load(&output[at]) ^ chain, keys);
-        Store(enciphered, &output[at]);
+        const std::span<std::uint8_t, kBlockSize> block(&output[at], kBlockSize);
+        XorByte(block, chain);
+        Store(SeedEncryptBlock(Load(block.data()), keys), block.data());
         if (cbcPad)
-            chain = enciphered;
+            std::ranges::copy(block, chain.begin());
     }
     return output;
 }
@@ -197,12 +219,13 @@ std::optional<Bytes> SEED::Decrypt(ByteView data, ByteView key, bool cbcPad) {
 
     const RoundKeys keys = SeedEncRoundKey(key);
     Bytes output(data.size());
-    Block chain;
+    std::array<std::uint8_t, kBlockSize> chain{};
     for (std::size_t at = 0; at < data.size(); at += kBlockSize) {
-        const Block enciphered = Load(&data[at]);
-        Store(SeedDecryptBlock(enciphered, keys) ^ chain, &output[at]);
+        const std::span<std::uint8_t, kBlockSize> block(&output[at], kBlockSize);
+        Store(SeedDecryptBlock(Load(&data[at]), keys), block.data());
+        XorByte(block, chain);
         if (cbcPad)
-            chain = enciphered;
+            std::ranges::copy(data.subspan(at, kBlockSize), chain.begin());
     }
     if (cbcPad)
         RemovePadding(output);
