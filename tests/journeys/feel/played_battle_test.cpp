@@ -70,7 +70,7 @@ protected:
             Run(0.12f);
             if (burst == 0 && !picture.empty())
                 Picture(picture);
-            for (float held = 0; held < 0.3f && !isDown(); held += frameLength)
+            for (float pressed = 0; pressed < 0.3f && !isDown(); pressed += frameLength)
                 Step();
             driver.SetKey(Key::MouseLeft, false);
             Run(0.1f);
