@@ -75,13 +75,14 @@ Item {
             kind: "WeaponInfo"
 
             Item {
-                // Narrower than 16:9, the tabs keep the share of the width that they have there, and their left end
-                // stays put, so that the hand on the weapon is not hidden behind them.
+                // Narrower than 16:9, the tabs keep the share of the width that they have there, so that the hand on
+                // the weapon is not hidden behind them.
                 readonly property real narrowing: Math.min(1, panel.width / panel.height * 9 / 16)
 
                 objectName: "baseObj"
-                // The first tab's left end lies 448 left of the middle.
-                anchors { centerIn: parent; horizontalCenterOffset: -60 - 448 * (0.8 - scale) }
+                // The tabs reach from 448 left of the middle to 599 right of it, and their own middle stays under the
+                // button of the weapon sets.
+                anchors { centerIn: parent; horizontalCenterOffset: -75.5 * scale }
                 width: 1200
                 height: 124
                 scale: 0.8 * narrowing
