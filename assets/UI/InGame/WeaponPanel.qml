@@ -75,11 +75,17 @@ Item {
             kind: "WeaponInfo"
 
             Item {
+                // Narrower than 16:9, the tabs keep the share of the width that they have there, so that the hand on
+                // the weapon is not hidden behind them.
+                readonly property real narrowing: Math.min(1, panel.width / panel.height * 9 / 16)
+
                 objectName: "baseObj"
-                anchors { centerIn: parent; horizontalCenterOffset: -60 }
+                // The tabs reach from 448 left of the middle to 599 right of it, and their own middle stays under the
+                // button of the weapon sets.
+                anchors { centerIn: parent; horizontalCenterOffset: -75.5 * scale }
                 width: 1200
                 height: 124
-                scale: 0.8
+                scale: 0.8 * narrowing
 
                 Rectangle { objectName: "grenadeBG"; x: 851; y: 128; width: 348; height: 4; color: Theme.glass }
                 Arm { objectName: "tab0"; number: 0; across: -320; showsKey: !panel.onPhone; Rounds { objectName: "rounds0" } Cover { objectName: "cover0" } }

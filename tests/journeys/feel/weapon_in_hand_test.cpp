@@ -89,6 +89,7 @@ struct Seen {
     float leftShare = 0;       ///< Of what is shown, the part in the left half.
     bool armAtTheEdge = false; ///< A sleeve or a hand comes in from the bottom or the right.
     float armSeen = 0;         ///< Of the screen, the hands and sleeves that no part of the HUD hides.
+    float armHidden = 0;       ///< Of the screen, the hands and sleeves behind the HUD.
 };
 
 /// The shown widgets of the HUD, in shares of the screen from the bottom left; what only holds others, or fills most
@@ -123,8 +124,9 @@ Seen Look(const CameraView& view) {
             seen.inTheMiddle += x >= kColumns / 3 && x < kColumns * 2 / 3 && y >= kRows / 3 && y < kRows * 2 / 3;
             onTheLeft += x < kColumns / 2;
             seen.armAtTheEdge |= cover == Cover::Arm && (y == 0 || x == kColumns - 1);
-            if (cover == Cover::Arm && !IsUnderTheHud({(x + 0.5f) / kColumns, (y + 0.5f) / kRows}, hud))
-                seen.armSeen += 1.0f / (kColumns * kRows);
+            if (cover == Cover::Arm)
+                (IsUnderTheHud({(x + 0.5f) / kColumns, (y + 0.5f) / kRows}, hud) ? seen.armHidden : seen.armSeen) +=
+                    1.0f / (kColumns * kRows);
         }
     }
     seen.share = static_cast<float>(shown) / (kColumns * kRows);
@@ -152,6 +154,8 @@ TEST_F(WeaponInHand, EveryWeaponRestsLowOnTheRightWithItsHandsInSightAndTheMiddl
         AwaitReady();
         Run(0.5f);
         ASSERT_EQ(held().OriginName, name);
+        // Of the hands and sleeves, the share that the HUD hides, by the width of the screen.
+        std::map<int, float> hidden;
         for (const int width : kWidths) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", name, width, kHeight));
             Window::Resize(width, kHeight);
@@ -163,6 +167,7 @@ TEST_F(WeaponInHand, EveryWeaponRestsLowOnTheRightWithItsHandsInSightAndTheMiddl
             EXPECT_LE(seen.share, kMostOfTheScreen);
             EXPECT_EQ(seen.inTheMiddle, 0) << "the middle third of the view";
             EXPECT_GE(seen.armSeen, kLeastOfTheHands) << "the hands and sleeves, beside the HUD";
+            hidden[width] = seen.armHidden / std::max(seen.armSeen + seen.armHidden, 1e-6f);
             EXPECT_TRUE(seen.armAtTheEdge) << "a sleeve comes in from the edge of the screen";
             // A pair has a gun on either side.
             if (!name.starts_with("DUAL")) {
@@ -181,6 +186,12 @@ TEST_F(WeaponInHand, EveryWeaponRestsLowOnTheRightWithItsHandsInSightAndTheMiddl
                 Press(Key::MouseRight);
                 Step(10);
             }
+        }
+        // Where the screen is narrower, the weapon moves out to the right, under the end of the weapon tabs. The left
+        // gun of a pair moves out under the health at the lower left, which stays where it is.
+        if (!name.starts_with("DUAL")) {
+            EXPECT_LE(hidden[1200], hidden[1600] + 0.02f)
+                << name << ": the HUD hides no more of the hands at 4:3 than at 16:9";
         }
     }
 }
