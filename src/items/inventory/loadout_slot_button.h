@@ -1,18 +1,18 @@
 #pragma once
 
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget_owner.h"
 
 namespace corvane {
 
 class Image;
 class Text;
-struct QV_ITEM;
 
 /// One of the six slots of the loadout panel.
 class LoadoutSlotButton final : public WidgetOwner {
 public:
-    /// Draws the slot at that position of `wareType`; empty without a weapon.
-    void Show(std::size_t position, const QV_ITEM* weapon);
+    /// Draws the slot with that picture and label; without a picture it shows its empty mark.
+    void DrawButton(SpritePtr S, std::string_view T);
     void ShowMarks(bool isLocked, bool isUnusable);
     void SetSelected(bool isSelected);
 
