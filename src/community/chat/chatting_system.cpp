@@ -37,6 +37,7 @@ constexpr TabStyle kTabStyles[] = {
 
 constexpr std::uint8_t kChannelRelation = 0;
 constexpr std::uint8_t kClanRelation = 1;
+constexpr std::uint8_t kWhisperRelation = 0;
 
 const TabStyle& StyleOf(ChatTab tab) {
     return kTabStyles[static_cast<std::size_t>(tab)];
@@ -82,7 +83,10 @@ void ChattingSystem::BindWidgets() {
     isInGameChatting = fields()["isInGameChatting"].AsBool();
     Bind(input, "chatInput");
     itemGrid = PrototypeOf(*this, "itemGrid");
-    Bind(chattingSlot, "chattingSlot");
+    std::vector<Ref<ChatList>> lists;
+    Bind(lists, "chattingSlot");
+    for (const Ref<ChatList>& list : lists)
+        chattingSlot.push_back({list, nullptr});
     BindClick("chatSendButton", &ChattingSystem::CreateText);
     input->submitted.Add(this, [this](const std::string&) { CreateText(); });
     if (isInGameChatting)
@@ -93,6 +97,8 @@ void ChattingSystem::BindWidgets() {
 
 void ChattingSystem::BindLobbyWidgets() {
     Bind(tabs, "chatTabs");
+    for (std::size_t i = 0; i < chattingSlot.size(); ++i)
+        chattingSlot[i].slotButton = tabs.at(i);
     Bind(chattingWindow, "chattingWindow");
     Bind(activeChattingBox, "defultChattingBox");
     Bind(disabledChatIDText, "disabledChatIDText");
@@ -118,8 +124,8 @@ void ChattingSystem::Enabled() {
         return;
     }
     ChattingButtonSetting(false, true);
-    StartRoutine(DelaySaveWhisperWrite());
-    StartRoutine(DelaySaveClanChattingWrite());
+    SaveWhisperWrite();
+    SaveClanChattingWrite();
 }
 
 void ChattingSystem::TextBestFitSetting() {
@@ -189,7 +195,7 @@ void ChattingSystem::OnClick_ChangeTab(ChatTab tab) {
     for (std::size_t i = 0; i < tabs.size(); ++i)
         tabs[i]->SetSelected(i == index);
     for (std::size_t i = 0; i < chattingSlot.size(); ++i)
-        chattingSlot[i]->object().SetActive(i == index);
+        chattingSlot[i].scrollView->object().SetActive(i == index);
 }
 
 void ChattingSystem::ShowLastChannelRow() {
@@ -211,8 +217,8 @@ void ChattingSystem::DisabledChatReset() {
 }
 
 void ChattingSystem::RefreshChat(bool allRefreshCheck) {
-    for (ChatList* list : chattingSlot)
-        list->HideRows();
+    for (const ChattingTypeOption& slot : chattingSlot)
+        slot.scrollView->HideRows();
     if (!allRefreshCheck)
         return;
     for (ChatList* list : whisperScrollList)
@@ -260,19 +266,29 @@ void ChattingSystem::SendInLobby(ChatTab tab, const std::string& text) {
     if (tab == ChatTab::Clan) {
         Chatting_All_Write(text, tab, true, {});
         Keep(listOf(tab), tab, ChattingManager::instance().saveClanChatting, {MyAccount().nick, text});
-        SendToGameServer(QV_MESSENGER_EX_ALLCHAT_REQ, kClanRelation, text);
-    } else if (tab == ChatTab::Room) {
-        SendToGameServer(QV_CHATINROOMALL_REQ, kRoomLine, text);
-    } else {
-        SendToGameServer(QV_CHATINCHANNELALL_REQ, kChannelRelation, text);
     }
     listOf(tab).Write(*itemGrid, OwnLine(tab, text));
+    ChattingServer_Req(tab, text);
+}
+
+void ChattingSystem::ChattingServer_Req(ChatTab chatType, const std::string& text) {
+    if (isInGameChatting) {
+        if (chatType == ChatTab::Channel)
+            SendToGameServer(QV_CHATINROOMALL_REQ, U8(OwnScope()), text);
+        return;
+    }
+    switch (chatType) {
+    case ChatTab::Channel: SendToGameServer(QV_CHATINCHANNELALL_REQ, kChannelRelation, text); break;
+    case ChatTab::Clan: SendToGameServer(QV_MESSENGER_EX_ALLCHAT_REQ, kClanRelation, text); break;
+    case ChatTab::Room: SendToGameServer(QV_CHATINROOMALL_REQ, kRoomLine, text); break;
+    case ChatTab::Whisper: SendToGameServer(QV_MESSENGER_EX_WHISPER_REQ, kWhisperRelation, whisperName, text); break;
+    }
 }
 
 void ChattingSystem::SendInBattle(const std::string& text) {
     CurrentTab() = ChatTab::Channel;
     listOf(ChatTab::Channel).Write(*itemGrid, {BattleHead(MyAccount().nick), kOwnHead, text, kOwnMessage});
-    SendToGameServer(QV_CHATINROOMALL_REQ, U8(OwnScope()), text);
+    ChattingServer_Req(ChatTab::Channel, text);
 }
 
 void ChattingSystem::ChattingSet_All(const std::string& id, const std::string& msg) {

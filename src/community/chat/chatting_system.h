@@ -50,7 +50,19 @@ public:
     void SelectWhisperUser(const std::string& nick);
     void WhisperScrollOff(const std::string& nick);
 
+    /// Write the kept whispers and clan lines again, after the rows already here.
+    void SaveWhisperWrite() { StartRoutine(DelaySaveWhisperWrite()); }
+    void SaveClanChattingWrite() { StartRoutine(DelaySaveClanChattingWrite()); }
+
 private:
+    /// What the panel keeps of one tab.
+    struct ChattingTypeOption {
+        /// The tab's view, with its rows and their scroll bar.
+        Ref<ChatList> scrollView;
+        /// None in a battle, whose panel has the one tab.
+        Ref<Button> slotButton;
+    };
+
     static constexpr std::size_t kTabCount = 4;
 
     void Created() override { BindWidgets(); }
@@ -59,8 +71,9 @@ private:
     void BindWidgets();
     void BindLobbyWidgets();
 
-    ChatList& listOf(ChatTab tab) const { return *chattingSlot[static_cast<std::size_t>(tab)]; }
-    Button& buttonOf(ChatTab tab) const { return *tabs[static_cast<std::size_t>(tab)]; }
+    const ChattingTypeOption& slotOf(ChatTab tab) const { return chattingSlot.at(static_cast<std::size_t>(tab)); }
+    ChatList& listOf(ChatTab tab) const { return *slotOf(tab).scrollView; }
+    Button& buttonOf(ChatTab tab) const { return *slotOf(tab).slotButton; }
     static ChatLine OwnLine(ChatTab tab, const std::string& text);
     static ChatLine ReceivedLine(ChatTab tab, const std::string& id, const std::string& msg);
     static ChatLine KeptLine(ChatTab tab, const SaveChattingInfo& line);
@@ -72,6 +85,8 @@ private:
     void SendInLobby(ChatTab tab, const std::string& text);
     void SendWhisper(const std::string& text);
     void SendInBattle(const std::string& text);
+    /// Sends a line of that tab to the game server.
+    void ChattingServer_Req(ChatTab chatType, const std::string& text);
     void ShowBattleBackground();
 
     WhisperChattingScroll* FindList(std::string_view nick) const;
@@ -94,7 +109,7 @@ private:
     Ref<InputField> input;
     Ref<Object> itemGrid;
     /// By tab; the whisper tab has a list for each partner instead.
-    std::vector<Ref<ChatList>> chattingSlot;
+    std::vector<ChattingTypeOption> chattingSlot;
     /// For every player alone, the red team and the blue team.
     std::vector<Ref<Object>> inGameChattingBGType;
 

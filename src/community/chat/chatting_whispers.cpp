@@ -11,8 +11,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::uint8_t kWhisperRelation = 0;
-
 ChattingManager& Chat() {
     return ChattingManager::instance();
 }
@@ -109,7 +107,7 @@ void ChattingSystem::SendWhisper(const std::string& text) {
     Chatting_All_Write(text, ChatTab::Whisper, true, {});
     Keep(list, ChatTab::Whisper, Chat().saveWhispers[whisperName], {MyAccount().nick, text});
     list.Write(*itemGrid, OwnLine(ChatTab::Whisper, text));
-    SendToGameServer(QV_MESSENGER_EX_WHISPER_REQ, kWhisperRelation, whisperName, text);
+    ChattingServer_Req(ChatTab::Whisper, text);
 }
 
 void ChattingSystem::ChattingSet_Whisper(const std::string& id, const std::string& msg) {
