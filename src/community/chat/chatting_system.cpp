@@ -81,6 +81,9 @@ void ChattingSystem::BindWidgets() {
     if (input)
         return;
     isInGameChatting = fields()["isInGameChatting"].AsBool();
+    ChattingTestCheck = fields()["ChattingTestCheck"].AsBool(true);
+    // At once, for the lines and notices that reach a panel before it is first shown.
+    TakeRecord();
     Bind(input, "chatInput");
     itemGrid = PrototypeOf(*this, "itemGrid");
     std::vector<Ref<ChatList>> lists;
@@ -116,8 +119,24 @@ void ChattingSystem::BindLobbyWidgets() {
     BindClick("chatCloseButton", &ChattingSystem::OnClick_ChattingWindow, false);
 }
 
+void ChattingSystem::TakeRecord() {
+    if (!ChattingTestCheck)
+        lobbyUserData = &MyAccount();
+}
+
+const LobbyUserData& ChattingSystem::record() const {
+    static const LobbyUserData tester = [] {
+        LobbyUserData record;
+        record.nick = "Test";
+        record.clan_in_grade = GradeInClan::GRADE_NOCLAN;
+        return record;
+    }();
+    return lobbyUserData ? *lobbyUserData : tester;
+}
+
 void ChattingSystem::Enabled() {
     input->SetText({});
+    TakeRecord();
     filter_ = WordFilter::Load();
     if (isInGameChatting) {
         ShowBattleBackground();
@@ -149,6 +168,7 @@ void ChattingSystem::OnClick_ChattingWindow(bool check) {
 
 void ChattingSystem::ChattingStart(bool chattingCheck) {
     input->SetText({});
+    TakeRecord();
     if (isInGameChatting)
         ShowBattleBackground();
     else
@@ -162,7 +182,7 @@ void ChattingSystem::ShowBattleBackground() {
 }
 
 void ChattingSystem::ChattingButtonSetting(bool gameRoomCheck, bool chattingCheck) {
-    ClanChattingOnOff(MyAccount().clan_in_grade != GradeInClan::GRADE_NOCLAN);
+    ClanChattingOnOff(record().clan_in_grade != GradeInClan::GRADE_NOCLAN);
     buttonOf(ChatTab::Channel).object().SetActive(!gameRoomCheck);
     buttonOf(ChatTab::Room).object().SetActive(gameRoomCheck);
     if (!gameRoomCheck)
@@ -231,16 +251,16 @@ void ChattingSystem::RefreshTargetChat(ChatTab tab) {
     ShowLastLine({}, {});
 }
 
-ChatLine ChattingSystem::OwnLine(ChatTab tab, const std::string& text) {
-    return {HeadOf(tab, MyAccount().nick), kOwnHead, text, kOwnMessage};
+ChatLine ChattingSystem::OwnLine(ChatTab tab, const std::string& text) const {
+    return {HeadOf(tab, record().nick), kOwnHead, text, kOwnMessage};
 }
 
 ChatLine ChattingSystem::ReceivedLine(ChatTab tab, const std::string& id, const std::string& msg) {
     return {HeadOf(tab, id), StyleOf(tab).head, msg};
 }
 
-ChatLine ChattingSystem::KeptLine(ChatTab tab, const SaveChattingInfo& line) {
-    return line.nick == MyAccount().nick ? OwnLine(tab, line.message) : ReceivedLine(tab, line.nick, line.message);
+ChatLine ChattingSystem::KeptLine(ChatTab tab, const SaveChattingInfo& line) const {
+    return line.nick == record().nick ? OwnLine(tab, line.message) : ReceivedLine(tab, line.nick, line.message);
 }
 
 void ChattingSystem::Chatting_All_Write(const std::string& text, ChatTab type, bool isMyChat, const std::string& id) {
@@ -262,10 +282,10 @@ void ChattingSystem::CreateText() {
 }
 
 void ChattingSystem::SendInLobby(ChatTab tab, const std::string& text) {
-    ShowLastLine(MyAccount().nick, text);
+    ShowLastLine(record().nick, text);
     if (tab == ChatTab::Clan) {
         Chatting_All_Write(text, tab, true, {});
-        Keep(listOf(tab), tab, ChattingManager::instance().saveClanChatting, {MyAccount().nick, text});
+        Keep(listOf(tab), tab, ChattingManager::instance().saveClanChatting, {record().nick, text});
     }
     listOf(tab).Write(*itemGrid, OwnLine(tab, text));
     ChattingServer_Req(tab, text);
@@ -287,7 +307,7 @@ void ChattingSystem::ChattingServer_Req(ChatTab chatType, const std::string& tex
 
 void ChattingSystem::SendInBattle(const std::string& text) {
     CurrentTab() = ChatTab::Channel;
-    listOf(ChatTab::Channel).Write(*itemGrid, {BattleHead(MyAccount().nick), kOwnHead, text, kOwnMessage});
+    listOf(ChatTab::Channel).Write(*itemGrid, {BattleHead(record().nick), kOwnHead, text, kOwnMessage});
     ChattingServer_Req(ChatTab::Channel, text);
 }
 

@@ -3,6 +3,7 @@
 #include "community/chat/chat_list.h"
 #include "community/chat/chatting_manager.h"
 #include "community/chat/word_filter.h"
+#include "foundation/records/lobby_user_data.h"
 
 #include <array>
 
@@ -74,9 +75,13 @@ private:
     const ChattingTypeOption& slotOf(ChatTab tab) const { return chattingSlot.at(static_cast<std::size_t>(tab)); }
     ChatList& listOf(ChatTab tab) const { return *slotOf(tab).scrollView; }
     Button& buttonOf(ChatTab tab) const { return *slotOf(tab).slotButton; }
-    static ChatLine OwnLine(ChatTab tab, const std::string& text);
+    /// Takes the player's record, unless the panel is a test panel.
+    void TakeRecord();
+    /// The player's record, or in a test panel one that only names the player "Test".
+    const LobbyUserData& record() const;
+    ChatLine OwnLine(ChatTab tab, const std::string& text) const;
     static ChatLine ReceivedLine(ChatTab tab, const std::string& id, const std::string& msg);
-    static ChatLine KeptLine(ChatTab tab, const SaveChattingInfo& line);
+    ChatLine KeptLine(ChatTab tab, const SaveChattingInfo& line) const;
     void ShowLastLine(std::string_view id, std::string_view msg);
     void ShowLastChannelRow();
     /// Copies a clan line or a whisper into the first tab.
@@ -105,6 +110,9 @@ private:
     Routine DelaySaveClanChattingWrite();
 
     bool isInGameChatting = false;
+    /// A panel that a template puts up without a player, to try the chat; the game's own panels clear it.
+    bool ChattingTestCheck = true;
+    const LobbyUserData* lobbyUserData = nullptr;
     WordFilter filter_;
     Ref<InputField> input;
     Ref<Object> itemGrid;

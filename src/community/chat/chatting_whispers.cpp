@@ -100,12 +100,12 @@ void ChattingSystem::RaiseAlarm(WhisperObj& slot) {
 void ChattingSystem::SendWhisper(const std::string& text) {
     if (whisperName.empty())
         return;
-    ShowLastLine(MyAccount().nick, text);
+    ShowLastLine(record().nick, text);
     // The partner may have been ended since the selection.
     WhisperCreate();
     ChatList& list = *FindList(whisperName);
     Chatting_All_Write(text, ChatTab::Whisper, true, {});
-    Keep(list, ChatTab::Whisper, Chat().saveWhispers[whisperName], {MyAccount().nick, text});
+    Keep(list, ChatTab::Whisper, Chat().saveWhispers[whisperName], {record().nick, text});
     list.Write(*itemGrid, OwnLine(ChatTab::Whisper, text));
     ChattingServer_Req(ChatTab::Whisper, text);
 }
