@@ -172,6 +172,7 @@ TEST_F(EmblemOrder, ATitleIsNamedInTheTitleTabsOwnBoxes) {
     Tap("nameBox2");
     EXPECT_EQ(TextOf("GainNameText2"), "Earned by finishing basic training.");
     EXPECT_EQ(Shown<Image>("Gauge2").fillAmount(), 0);
+    Shot("title-name-box");
 
     Tap(cell);
     EXPECT_FALSE(IsShown("nameBox2")) << "a second touch only closes the boxes";
