@@ -8,7 +8,7 @@ Item {
 
     objectName: "chattingSystem"
     Code.component: "ChattingSystem"
-    Code.fields: ({ isInGameChatting: true })
+    Code.fields: ({ isInGameChatting: true, ChattingTestCheck: false })
     Code.blocksPointer: true
     width: 930 + 2 * Theme.padding
     height: 480

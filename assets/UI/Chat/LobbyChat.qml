@@ -9,6 +9,7 @@ Item {
     component Mark: Badge { visible: false; anchors { right: parent.right; top: parent.top; margins: 12 } }
 
     Code.component: "ChattingSystem"
+    Code.fields: ({ ChattingTestCheck: false })
     anchors.fill: parent
 
     Prototype { ChatRow { objectName: "itemGrid" } }

@@ -16,6 +16,27 @@ Page {
         }
     }
 
+    // The box that names the touched entry, with the box under it that tells how it is gained. The code places both.
+    component NameBox: Card {
+        property string suffix
+        objectName: "nameBox" + suffix
+        visible: false
+        selected: true
+        width: 440
+        height: Theme.touch
+
+        Heading { objectName: "nameText" + suffix; anchors { fill: parent; leftMargin: Theme.padding; rightMargin: 72 } }
+        Icon { icon: "info"; color: Theme.accent; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } }
+        Panel {
+            objectName: "gainBox" + suffix
+            visible: false
+            width: 440
+            transformOrigin: Item.Top
+            Paragraph { objectName: "GainNameText" + suffix; size: Theme.smallSize }
+            ProgressBar { objectName: "Gauge" + suffix; Layout.fillWidth: true }
+        }
+    }
+
     Code.component: "EmbleUI"
     titleName: "TopText"
     maximumWidth: 1840
@@ -72,24 +93,8 @@ Page {
                 width: parent.width
                 height: parent.height
                 transformOrigin: Item.TopLeft
-                Card {
-                    objectName: "nameBox"
-                    visible: false
-                    selected: true
-                    width: 440
-                    height: Theme.touch
-
-                    Heading { objectName: "nameText"; anchors { fill: parent; leftMargin: Theme.padding; rightMargin: 72 } }
-                    Icon { icon: "info"; color: Theme.accent; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } }
-                    Panel {
-                        objectName: "gainBox"
-                        visible: false
-                        y: parent.height
-                        width: parent.width
-                        Paragraph { objectName: "GainNameText"; size: Theme.smallSize }
-                        ProgressBar { objectName: "Gauge"; Layout.fillWidth: true }
-                    }
-                }
+                NameBox { suffix: "" }
+                NameBox { suffix: "2" }
             }
         }
     }

@@ -127,13 +127,16 @@ Page {
                     spacing: Theme.gapSmall
                     Button { objectName: "profileButton"; textId: 7424; width: 190 }
                     Button { objectName: "whisperButton"; textId: 7405; width: 190 }
-                    IconButton { objectName: "deleteButton"; icon: "user_remove"; ink: Theme.muted }
                 }
                 Row {
                     objectName: "QVUgridBtnReceive"
                     spacing: Theme.gapSmall
                     Button { objectName: "acceptButton"; icon: "check"; textId: 7425; ink: Theme.good }
                     Button { objectName: "refuseButton"; icon: "close"; textId: 7426 }
+                }
+                Row {
+                    objectName: "QVUgridBtnDelete"
+                    IconButton { objectName: "deleteButton"; icon: "user_remove"; ink: Theme.muted }
                 }
             }
             Cells {

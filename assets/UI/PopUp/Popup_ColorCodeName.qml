@@ -27,6 +27,16 @@ Dialog {
             }
         }
     }
+    // The mark on the chosen box, which moves into that box.
+    Rectangle {
+        objectName: "SelectColor"
+        visible: false
+        width: 40
+        height: 40
+        radius: 20
+        color: Theme.accent
+        Icon { icon: "check"; size: 28; color: Theme.backdrop; anchors.centerIn: parent }
+    }
     buttons: [
         Button { objectName: "cancelButton"; textId: 13 },
         PrimaryButton { objectName: "okButton"; textId: 15 }

@@ -134,6 +134,7 @@ Dialog {
     Prototype {
         Rectangle {
             objectName: "equipItemObj"
+            Code.component: "EquipItemObj"
             width: parent && parent.cellWidth !== undefined ? parent.cellWidth : 0
             height: 72
             color: Theme.faded(Theme.raised, 0.7)

@@ -36,6 +36,7 @@ void Equip3::Created() {
         slot->SetEnabled(false);
         SMRs.emplace_back(slot);
     }
+    object().child(0)->ForEachInTree([this](Object& bone) { Bones.emplace_back(&bone); }, Hidden::Include);
     _Gender = GetComponent<Character>()->_Gender;
     if (!Util::IsIngame()) {
         m_animator = object().GetComponentInChildren<Animator>();

@@ -15,8 +15,6 @@ class Equip3 final : public Component {
 public:
     /// The renderer of that name; nothing when the template has no such slot.
     SkinnedMeshRenderer* FindSlot(std::string_view name) const;
-    /// The object below which the bones stand.
-    Object& skeleton() const { return *object().child(0); }
 
     /// The head and the hair.
     void EnableHead(bool isEnabled);
@@ -25,6 +23,8 @@ public:
     void SetAni(const Weapon* weapon);
 
     std::vector<Ref<SkinnedMeshRenderer>> SMRs;
+    /// The skeleton, the model's first child, and everything under it, in tree order.
+    std::vector<Ref<Object>> Bones;
     Character::Gender _Gender = Character::Gender::None;
     /// The force's name, in lower case.
     std::string _Name;

@@ -102,7 +102,7 @@ void Wear(Equip3& model, const Info& info) {
     slot->SetMesh(info.mesh);
     slot->SetMaterials(info.mesh ? info.mesh->materials : Materials{});
     if (info.mesh)
-        slot->BindBones(model.skeleton());
+        slot->BindBones(model.Bones);
 }
 
 template <class Key>

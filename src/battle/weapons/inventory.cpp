@@ -9,6 +9,7 @@
 #include "battle/weapons/grenade.h"
 #include "battle/weapons/sniper.h"
 #include "battle/weapons/weapon_hud.h"
+#include "battle_scene/hud/weapon_info_ui.h"
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "foundation/helpers/util.h"
@@ -38,7 +39,7 @@ bool IsBarredByMode(int slot) {
 
 } // namespace
 
-Inventory::Inventory(Character& owner) : m_owner(owner) {}
+Inventory::Inventory(Character& owner) : WeaponUI(WeaponHud::Panel()), m_owner(owner) {}
 
 void Inventory::SetType(const Data& data) {
     Weapons = {};

@@ -14,6 +14,7 @@ namespace corvane::inline Tavo {
 class Character;
 class Grenade;
 class Weapon;
+class WeaponInfoUI;
 enum class KeyEvent;
 
 /// A character's weapon sets and the weapon in his hand. A key only asks for a switch: every client, the player's
@@ -69,6 +70,8 @@ public:
     Ref<Weapon> CurrentWeapon;
     /// The selected set.
     Slots Weapons;
+    /// The HUD's weapon panel, taken when the inventory is made; none without a HUD.
+    Ref<WeaponInfoUI> WeaponUI;
     std::vector<Slots> TypeList;
     /// Empty outside the event mode.
     std::array<Ref<Grenade>, 4> EventGrenades;

@@ -8,10 +8,15 @@
 
 namespace corvane::inline Tavo::WeaponHud {
 
+WeaponInfoUI* Panel() {
+    InGameUI* hud = InGameUI::current();
+    return hud ? hud->weaponInfoUI.get() : nullptr;
+}
+
 void ShowSets(const Inventory& inventory) {
-    if (InGameUI* hud = InGameUI::current()) {
-        hud->weaponInfoUI->SetWeaponData(inventory.Weapons, inventory.TypeList);
-        hud->weaponInfoUI->ChangeWeaponSet(static_cast<int>(inventory.currentType()));
+    if (WeaponInfoUI* panel = inventory.WeaponUI) {
+        panel->SetWeaponData(inventory.Weapons, inventory.TypeList);
+        panel->ChangeWeaponSet(static_cast<int>(inventory.currentType()));
     }
 }
 

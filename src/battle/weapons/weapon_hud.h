@@ -6,11 +6,14 @@ namespace corvane::inline Tavo {
 
 class Inventory;
 class Weapon;
+class WeaponInfoUI;
 enum class GrenadeType;
 
 /// All that the player's weapons ask of the battle's HUD. Without a HUD nothing happens.
 namespace WeaponHud {
 
+/// The weapon panel of the HUD; none without one.
+WeaponInfoUI* Panel();
 void ShowSets(const Inventory& inventory);
 void ShowDrawn(const Weapon& weapon, int slot);
 /// `counter` numbers the slots that have rounds.

@@ -39,7 +39,7 @@ REGISTER_COMPONENT(ChatList);
 REGISTER_COMPONENT(WhisperChattingScroll);
 
 void ChatList::Enabled() {
-    StartRoutine(ScrollUp());
+    StartScrollUp();
 }
 
 Object& ChatList::rows() const {
@@ -59,7 +59,7 @@ void ChatList::Write(const Object& itemGrid, const ChatLine& line, Reuse reuse) 
 
     if (Object* oldest = rows().child(rows().childCount() - maxChattingObj - 1))
         oldest->SetActive(false);
-    StartRoutine(ScrollUp());
+    StartScrollUp();
 }
 
 Object& ChatList::TakeRow(const Object& itemGrid, Reuse reuse) {

@@ -30,11 +30,15 @@ public:
     /// How many of the conversation's kept lines have had their turn here.
     std::size_t keptLinesWritten = 0;
 
+protected:
+    /// Brings the newest row into view a moment later, once the rows have their sizes.
+    Routine ScrollUp();
+
 private:
     void Enabled() override;
+    virtual void StartScrollUp() { StartRoutine(ScrollUp()); }
     Object& rows() const;
     Object& TakeRow(const Object& itemGrid, Reuse reuse);
-    Routine ScrollUp();
 };
 
 /// The rows of the conversation with one partner.
@@ -42,6 +46,10 @@ class WhisperChattingScroll final : public ChatList {
 public:
     /// Empty while the list is free.
     std::string nick;
+
+private:
+    void StartScrollUp() override { StartRoutine(ScrollUp_Whisper()); }
+    Routine ScrollUp_Whisper() { return ScrollUp(); }
 };
 
 } // namespace corvane

@@ -37,6 +37,7 @@ constexpr TabStyle kTabStyles[] = {
 
 constexpr std::uint8_t kChannelRelation = 0;
 constexpr std::uint8_t kClanRelation = 1;
+constexpr std::uint8_t kWhisperRelation = 0;
 
 const TabStyle& StyleOf(ChatTab tab) {
     return kTabStyles[static_cast<std::size_t>(tab)];
@@ -80,9 +81,15 @@ void ChattingSystem::BindWidgets() {
     if (input)
         return;
     isInGameChatting = fields()["isInGameChatting"].AsBool();
+    ChattingTestCheck = fields()["ChattingTestCheck"].AsBool(true);
+    // At once, for the lines and notices that reach a panel before it is first shown.
+    TakeRecord();
     Bind(input, "chatInput");
     itemGrid = PrototypeOf(*this, "itemGrid");
-    Bind(chattingSlot, "chattingSlot");
+    std::vector<Ref<ChatList>> lists;
+    Bind(lists, "chattingSlot");
+    for (const Ref<ChatList>& list : lists)
+        chattingSlot.push_back({list, nullptr});
     BindClick("chatSendButton", &ChattingSystem::CreateText);
     input->submitted.Add(this, [this](const std::string&) { CreateText(); });
     if (isInGameChatting)
@@ -93,6 +100,8 @@ void ChattingSystem::BindWidgets() {
 
 void ChattingSystem::BindLobbyWidgets() {
     Bind(tabs, "chatTabs");
+    for (std::size_t i = 0; i < chattingSlot.size(); ++i)
+        chattingSlot[i].slotButton = tabs.at(i);
     Bind(chattingWindow, "chattingWindow");
     Bind(activeChattingBox, "defultChattingBox");
     Bind(disabledChatIDText, "disabledChatIDText");
@@ -110,16 +119,32 @@ void ChattingSystem::BindLobbyWidgets() {
     BindClick("chatCloseButton", &ChattingSystem::OnClick_ChattingWindow, false);
 }
 
+void ChattingSystem::TakeRecord() {
+    if (!ChattingTestCheck)
+        lobbyUserData = &MyAccount();
+}
+
+const LobbyUserData& ChattingSystem::record() const {
+    static const LobbyUserData tester = [] {
+        LobbyUserData record;
+        record.nick = "Test";
+        record.clan_in_grade = GradeInClan::GRADE_NOCLAN;
+        return record;
+    }();
+    return lobbyUserData ? *lobbyUserData : tester;
+}
+
 void ChattingSystem::Enabled() {
     input->SetText({});
+    TakeRecord();
     filter_ = WordFilter::Load();
     if (isInGameChatting) {
         ShowBattleBackground();
         return;
     }
     ChattingButtonSetting(false, true);
-    StartRoutine(DelaySaveWhisperWrite());
-    StartRoutine(DelaySaveClanChattingWrite());
+    SaveWhisperWrite();
+    SaveClanChattingWrite();
 }
 
 void ChattingSystem::TextBestFitSetting() {
@@ -143,6 +168,7 @@ void ChattingSystem::OnClick_ChattingWindow(bool check) {
 
 void ChattingSystem::ChattingStart(bool chattingCheck) {
     input->SetText({});
+    TakeRecord();
     if (isInGameChatting)
         ShowBattleBackground();
     else
@@ -156,7 +182,7 @@ void ChattingSystem::ShowBattleBackground() {
 }
 
 void ChattingSystem::ChattingButtonSetting(bool gameRoomCheck, bool chattingCheck) {
-    ClanChattingOnOff(MyAccount().clan_in_grade != GradeInClan::GRADE_NOCLAN);
+    ClanChattingOnOff(record().clan_in_grade != GradeInClan::GRADE_NOCLAN);
     buttonOf(ChatTab::Channel).object().SetActive(!gameRoomCheck);
     buttonOf(ChatTab::Room).object().SetActive(gameRoomCheck);
     if (!gameRoomCheck)
@@ -189,7 +215,7 @@ void ChattingSystem::OnClick_ChangeTab(ChatTab tab) {
     for (std::size_t i = 0; i < tabs.size(); ++i)
         tabs[i]->SetSelected(i == index);
     for (std::size_t i = 0; i < chattingSlot.size(); ++i)
-        chattingSlot[i]->object().SetActive(i == index);
+        chattingSlot[i].scrollView->object().SetActive(i == index);
 }
 
 void ChattingSystem::ShowLastChannelRow() {
@@ -211,8 +237,8 @@ void ChattingSystem::DisabledChatReset() {
 }
 
 void ChattingSystem::RefreshChat(bool allRefreshCheck) {
-    for (ChatList* list : chattingSlot)
-        list->HideRows();
+    for (const ChattingTypeOption& slot : chattingSlot)
+        slot.scrollView->HideRows();
     if (!allRefreshCheck)
         return;
     for (ChatList* list : whisperScrollList)
@@ -225,16 +251,16 @@ void ChattingSystem::RefreshTargetChat(ChatTab tab) {
     ShowLastLine({}, {});
 }
 
-ChatLine ChattingSystem::OwnLine(ChatTab tab, const std::string& text) {
-    return {HeadOf(tab, MyAccount().nick), kOwnHead, text, kOwnMessage};
+ChatLine ChattingSystem::OwnLine(ChatTab tab, const std::string& text) const {
+    return {HeadOf(tab, record().nick), kOwnHead, text, kOwnMessage};
 }
 
 ChatLine ChattingSystem::ReceivedLine(ChatTab tab, const std::string& id, const std::string& msg) {
     return {HeadOf(tab, id), StyleOf(tab).head, msg};
 }
 
-ChatLine ChattingSystem::KeptLine(ChatTab tab, const SaveChattingInfo& line) {
-    return line.nick == MyAccount().nick ? OwnLine(tab, line.message) : ReceivedLine(tab, line.nick, line.message);
+ChatLine ChattingSystem::KeptLine(ChatTab tab, const SaveChattingInfo& line) const {
+    return line.nick == record().nick ? OwnLine(tab, line.message) : ReceivedLine(tab, line.nick, line.message);
 }
 
 void ChattingSystem::Chatting_All_Write(const std::string& text, ChatTab type, bool isMyChat, const std::string& id) {
@@ -256,23 +282,33 @@ void ChattingSystem::CreateText() {
 }
 
 void ChattingSystem::SendInLobby(ChatTab tab, const std::string& text) {
-    ShowLastLine(MyAccount().nick, text);
+    ShowLastLine(record().nick, text);
     if (tab == ChatTab::Clan) {
         Chatting_All_Write(text, tab, true, {});
-        Keep(listOf(tab), tab, ChattingManager::instance().saveClanChatting, {MyAccount().nick, text});
-        SendToGameServer(QV_MESSENGER_EX_ALLCHAT_REQ, kClanRelation, text);
-    } else if (tab == ChatTab::Room) {
-        SendToGameServer(QV_CHATINROOMALL_REQ, kRoomLine, text);
-    } else {
-        SendToGameServer(QV_CHATINCHANNELALL_REQ, kChannelRelation, text);
+        Keep(listOf(tab), tab, ChattingManager::instance().saveClanChatting, {record().nick, text});
     }
     listOf(tab).Write(*itemGrid, OwnLine(tab, text));
+    ChattingServer_Req(tab, text);
+}
+
+void ChattingSystem::ChattingServer_Req(ChatTab chatType, const std::string& text) {
+    if (isInGameChatting) {
+        if (chatType == ChatTab::Channel)
+            SendToGameServer(QV_CHATINROOMALL_REQ, U8(OwnScope()), text);
+        return;
+    }
+    switch (chatType) {
+    case ChatTab::Channel: SendToGameServer(QV_CHATINCHANNELALL_REQ, kChannelRelation, text); break;
+    case ChatTab::Clan: SendToGameServer(QV_MESSENGER_EX_ALLCHAT_REQ, kClanRelation, text); break;
+    case ChatTab::Room: SendToGameServer(QV_CHATINROOMALL_REQ, kRoomLine, text); break;
+    case ChatTab::Whisper: SendToGameServer(QV_MESSENGER_EX_WHISPER_REQ, kWhisperRelation, whisperName, text); break;
+    }
 }
 
 void ChattingSystem::SendInBattle(const std::string& text) {
     CurrentTab() = ChatTab::Channel;
-    listOf(ChatTab::Channel).Write(*itemGrid, {BattleHead(MyAccount().nick), kOwnHead, text, kOwnMessage});
-    SendToGameServer(QV_CHATINROOMALL_REQ, U8(OwnScope()), text);
+    listOf(ChatTab::Channel).Write(*itemGrid, {BattleHead(record().nick), kOwnHead, text, kOwnMessage});
+    ChattingServer_Req(ChatTab::Channel, text);
 }
 
 void ChattingSystem::ChattingSet_All(const std::string& id, const std::string& msg) {

@@ -3,6 +3,7 @@
 #include "community/chat/chat_list.h"
 #include "community/chat/chatting_manager.h"
 #include "community/chat/word_filter.h"
+#include "foundation/records/lobby_user_data.h"
 
 #include <array>
 
@@ -50,7 +51,19 @@ public:
     void SelectWhisperUser(const std::string& nick);
     void WhisperScrollOff(const std::string& nick);
 
+    /// Write the kept whispers and clan lines again, after the rows already here.
+    void SaveWhisperWrite() { StartRoutine(DelaySaveWhisperWrite()); }
+    void SaveClanChattingWrite() { StartRoutine(DelaySaveClanChattingWrite()); }
+
 private:
+    /// What the panel keeps of one tab.
+    struct ChattingTypeOption {
+        /// The tab's view, with its rows and their scroll bar.
+        Ref<ChatList> scrollView;
+        /// None in a battle, whose panel has the one tab.
+        Ref<Button> slotButton;
+    };
+
     static constexpr std::size_t kTabCount = 4;
 
     void Created() override { BindWidgets(); }
@@ -59,11 +72,16 @@ private:
     void BindWidgets();
     void BindLobbyWidgets();
 
-    ChatList& listOf(ChatTab tab) const { return *chattingSlot[static_cast<std::size_t>(tab)]; }
-    Button& buttonOf(ChatTab tab) const { return *tabs[static_cast<std::size_t>(tab)]; }
-    static ChatLine OwnLine(ChatTab tab, const std::string& text);
+    const ChattingTypeOption& slotOf(ChatTab tab) const { return chattingSlot.at(static_cast<std::size_t>(tab)); }
+    ChatList& listOf(ChatTab tab) const { return *slotOf(tab).scrollView; }
+    Button& buttonOf(ChatTab tab) const { return *slotOf(tab).slotButton; }
+    /// Takes the player's record, unless the panel is a test panel.
+    void TakeRecord();
+    /// The player's record, or in a test panel one that only names the player "Test".
+    const LobbyUserData& record() const;
+    ChatLine OwnLine(ChatTab tab, const std::string& text) const;
     static ChatLine ReceivedLine(ChatTab tab, const std::string& id, const std::string& msg);
-    static ChatLine KeptLine(ChatTab tab, const SaveChattingInfo& line);
+    ChatLine KeptLine(ChatTab tab, const SaveChattingInfo& line) const;
     void ShowLastLine(std::string_view id, std::string_view msg);
     void ShowLastChannelRow();
     /// Copies a clan line or a whisper into the first tab.
@@ -72,6 +90,8 @@ private:
     void SendInLobby(ChatTab tab, const std::string& text);
     void SendWhisper(const std::string& text);
     void SendInBattle(const std::string& text);
+    /// Sends a line of that tab to the game server.
+    void ChattingServer_Req(ChatTab chatType, const std::string& text);
     void ShowBattleBackground();
 
     WhisperChattingScroll* FindList(std::string_view nick) const;
@@ -90,11 +110,14 @@ private:
     Routine DelaySaveClanChattingWrite();
 
     bool isInGameChatting = false;
+    /// A panel that a template puts up without a player, to try the chat; the game's own panels clear it.
+    bool ChattingTestCheck = true;
+    const LobbyUserData* lobbyUserData = nullptr;
     WordFilter filter_;
     Ref<InputField> input;
     Ref<Object> itemGrid;
     /// By tab; the whisper tab has a list for each partner instead.
-    std::vector<Ref<ChatList>> chattingSlot;
+    std::vector<ChattingTypeOption> chattingSlot;
     /// For every player alone, the red team and the blue team.
     std::vector<Ref<Object>> inGameChattingBGType;
 

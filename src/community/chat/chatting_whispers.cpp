@@ -11,8 +11,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::uint8_t kWhisperRelation = 0;
-
 ChattingManager& Chat() {
     return ChattingManager::instance();
 }
@@ -102,14 +100,14 @@ void ChattingSystem::RaiseAlarm(WhisperObj& slot) {
 void ChattingSystem::SendWhisper(const std::string& text) {
     if (whisperName.empty())
         return;
-    ShowLastLine(MyAccount().nick, text);
+    ShowLastLine(record().nick, text);
     // The partner may have been ended since the selection.
     WhisperCreate();
     ChatList& list = *FindList(whisperName);
     Chatting_All_Write(text, ChatTab::Whisper, true, {});
-    Keep(list, ChatTab::Whisper, Chat().saveWhispers[whisperName], {MyAccount().nick, text});
+    Keep(list, ChatTab::Whisper, Chat().saveWhispers[whisperName], {record().nick, text});
     list.Write(*itemGrid, OwnLine(ChatTab::Whisper, text));
-    SendToGameServer(QV_MESSENGER_EX_WHISPER_REQ, kWhisperRelation, whisperName, text);
+    ChattingServer_Req(ChatTab::Whisper, text);
 }
 
 void ChattingSystem::ChattingSet_Whisper(const std::string& id, const std::string& msg) {

@@ -25,6 +25,7 @@ void FriendsInfoOBJ::BindWidgets() {
     Bind(QVU, "QVU");
     Bind(QVUgridBtnDefault, "QVUgridBtnDefault");
     Bind(QVUgridBtnReceive, "QVUgridBtnReceive");
+    Bind(QVUgridBtnDelete, "QVUgridBtnDelete");
     Bind(LogOff, "LogOff");
     Bind(Urank, "Urank");
     Bind(Uemble, "Uemble");
@@ -48,6 +49,7 @@ void FriendsInfoOBJ::QVUExchangeInfo(FriListType type, const QV_Friend& person) 
     QVU->SetActive(true);
     QVUgridBtnDefault->SetActive(!isRequest);
     QVUgridBtnReceive->SetActive(isRequest);
+    QVUgridBtnDelete->SetActive(true);
     fName = person.nickname;
     Uname->SetText(fName);
     Urank->SetSprite(UIBase::GetImage(person.rank, UIBase::kRankImage, UIBase::kLargeRank));

@@ -26,6 +26,8 @@ private:
     Ref<Object> QVU;
     Ref<Object> QVUgridBtnDefault;
     Ref<Object> QVUgridBtnReceive;
+    /// On friend rows and request rows alike.
+    Ref<Object> QVUgridBtnDelete;
     Ref<Object> LogOff;
     Ref<Image> Urank;
     Ref<Image> Uemble;

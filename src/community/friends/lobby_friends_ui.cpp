@@ -118,17 +118,21 @@ bool LobbyFriendsUI::IsOn(Tab tab) const {
 void LobbyFriendsUI::ToggleTab(Tab tab) {
     if (!IsOn(tab))
         return;
+    ChangeTab(tab);
+    if (tab == Tab::Requests) {
+        alarmObj->SetActive(false);
+        SetMenuAlarm(false);
+    }
+}
+
+void LobbyFriendsUI::ChangeTab(Tab tab) {
     QVUContent->object().SetActive(tab == Tab::Friends);
     FBContent->object().SetActive(tab == Tab::Facebook && IsLoggedInToFacebook());
     friRequest->object().SetActive(tab == Tab::Requests);
     switch (tab) {
     case Tab::Friends: FriendList_Req(); break;
     case Tab::Facebook: SocialFriendsList(); break;
-    case Tab::Requests:
-        RequestFriendList_Req();
-        alarmObj->SetActive(false);
-        SetMenuAlarm(false);
-        break;
+    case Tab::Requests: RequestFriendList_Req(); break;
     }
 }
 

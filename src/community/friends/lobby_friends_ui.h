@@ -20,6 +20,8 @@ public:
     bool IsOn(Tab tab) const;
     /// Shows that tab's list and asks for it anew, if its toggle is on.
     void ToggleTab(Tab tab);
+    /// Shows the tab's list and asks for its contents.
+    void ChangeTab(Tab tab);
 
     static void FriendList_Req();
     static void RequestFriendList_Req();

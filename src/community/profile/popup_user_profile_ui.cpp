@@ -27,10 +27,6 @@ std::string Percent(int rate) {
     return Decimal(rate) + '%';
 }
 
-void SetTextIn(const Object& cell, std::string_view name, std::string_view text) {
-    cell.FindDescendant(name)->GetComponent<Text>()->SetText(text);
-}
-
 std::string EquipmentName(const std::string& itemCode) {
     return CSVManager::GetStringItem(CSVList::Equipitems, "ITEMCODE", itemCode, "NAME");
 }
@@ -56,6 +52,18 @@ Text* WeaponSlotText::BySlot(int slot) const {
     case 2: return meleeWeaponText;
     default: return nullptr;
     }
+}
+
+REGISTER_COMPONENT(EquipItemObj);
+
+void EquipItemObj::BindName() {
+    if (!itemName)
+        Bind(itemName, "itemName");
+}
+
+void EquipItemObj::SetItemName(std::string_view name) {
+    BindName();
+    itemName->SetText(name);
 }
 
 REGISTER_COMPONENT(Popup_UserProfileUI);
@@ -256,10 +264,11 @@ void Popup_UserProfileUI::ShowEquipment(std::span<const QV_PROFILE_ITEM> items, 
     int index = 0;
     for (const QV_PROFILE_ITEM& item : items) {
         Object* spare = equipItemContent->child(index++);
-        Object& cell = spare ? *spare : CloneCell(*equipItemObj, *equipItemContent);
+        EquipItemObj& cell = spare ? *Ref<EquipItemObj>{spare->GetComponent<EquipItemObj>()}
+                                   : CloneCell<EquipItemObj>(*equipItemObj, *equipItemContent);
         const std::string name = EquipmentName(item.itemcode);
-        cell.SetActive(true);
-        SetTextIn(cell, "itemName", capitals == Capitals::Yes ? ToUpper(name) : name);
+        cell.object().SetActive(true);
+        cell.SetItemName(capitals == Capitals::Yes ? ToUpper(name) : name);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/widget_owner.h"
 #include "foundation/screens/ui_base.h"
 #include "network/wire/social_messages.h"
 
@@ -26,6 +27,19 @@ struct WeaponSlotText {
 
     /// The text of the Weapon table's SLOT, or null for a slot the row does not show.
     Text* BySlot(int slot) const;
+};
+
+/// One cell of the card's equipment list.
+class EquipItemObj final : public WidgetOwner {
+public:
+    /// Also on a cell that has never been shown, as the cells of a tab not chosen yet are.
+    void SetItemName(std::string_view name);
+
+private:
+    void Created() override { BindName(); }
+    void BindName();
+
+    Ref<Text> itemName;
 };
 
 /// One player's card: insignia, numbers, weapons, equipment and the dressed character.

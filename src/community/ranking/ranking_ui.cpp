@@ -39,7 +39,12 @@ void RankingUI::OnClick_Tab(int index) {
     curViewTr = Modules[chosen]->GetComponentInChildren<ScrollView>();
     curMyTr = Modules[chosen]->Find("myRankingTr");
     curViewTr->ScrollToStart();
+    StartRoutine(DelayReq());
+}
+
+Routine RankingUI::DelayReq() {
     SendMyRankingReq();
+    co_await NextFrame();
 }
 
 void RankingUI::SendMyRankingReq() const {

@@ -25,6 +25,8 @@ public:
 private:
     void ShowRow(Object& list, int index, const RankingData& item, bool isMine);
     void ContentClear();
+    /// Asks for the player's own place, and lets a frame go by.
+    Routine DelayReq();
 
     std::vector<Ref<Button>> Tabs;
     /// Each tab's page, which holds its list and the place of the own row.

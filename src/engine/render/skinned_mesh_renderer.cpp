@@ -11,16 +11,28 @@ void SkinnedMeshRenderer::SetBones(Object* rootBone, std::vector<Ref<Object>> bo
     bones_ = std::move(bones);
 }
 
-void SkinnedMeshRenderer::BindBones(Object& skeleton) {
+template <class Find>
+void SkinnedMeshRenderer::BindBonesBy(Find find) {
     SetBones(nullptr, {});
     if (!mesh())
         return;
-    const auto find = [&](const std::string& name) {
-        return skeleton.FindInTree([&](const Object& bone) { return bone.name() == name; }, Hidden::Include);
-    };
     rootBone_ = find(mesh()->rootBone);
     for (const MeshJoint& joint : mesh()->joints)
         bones_.emplace_back(find(joint.name));
+}
+
+void SkinnedMeshRenderer::BindBones(Object& skeleton) {
+    BindBonesBy([&](const std::string& name) {
+        return skeleton.FindInTree([&](const Object& bone) { return bone.name() == name; }, Hidden::Include);
+    });
+}
+
+void SkinnedMeshRenderer::BindBones(std::span<const Ref<Object>> skeleton) {
+    BindBonesBy([&](const std::string& name) -> Object* {
+        const auto bone =
+            std::ranges::find_if(skeleton, [&](const Ref<Object>& each) { return each && each->name() == name; });
+        return bone != skeleton.end() ? bone->get() : nullptr;
+    });
 }
 
 Mat4 SkinnedMeshRenderer::SkinMatrix(std::size_t joint) const {

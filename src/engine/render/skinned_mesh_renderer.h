@@ -14,11 +14,15 @@ public:
     void SetBones(Object* rootBone, std::vector<Ref<Object>> bones);
     /// Takes the bones that the mesh names from a skeleton: for each, the first object of that name in tree order.
     void BindBones(Object& skeleton);
+    /// The same from a skeleton's objects, in tree order.
+    void BindBones(std::span<const Ref<Object>> skeleton);
 
     Aabb bounds() const override;
     void Draw(ViewBuilder& view) override;
 
 private:
+    template <class Find>
+    void BindBonesBy(Find find);
     Mat4 SkinMatrix(std::size_t joint) const;
 
     Ref<Object> rootBone_;

@@ -9,6 +9,8 @@
 #include "lobby/room/lobby_enter_room_ui.h"
 #include "network/send.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace corvane {
@@ -17,6 +19,8 @@ namespace {
 constexpr TextId kEmblems{1300};
 constexpr TextId kTitles{1301};
 constexpr std::array kTypes{EmblemType::Emblem, EmblemType::Title};
+/// How much wider than its name box an acquisition box is when the name is the longer.
+constexpr float kGainBoxWider = 70;
 
 } // namespace
 
@@ -24,34 +28,73 @@ REGISTER_COMPONENT(EmbleUI);
 
 void EmbleUI::OnCreate() {
     UIBase::OnCreate();
-    Bind(tab(EmblemType::Emblem).list, "EmblemView");
-    Bind(tab(EmblemType::Emblem).chosen, "TopEmblem");
-    Bind(tab(EmblemType::Title).list, "TitleView");
-    Bind(tab(EmblemType::Title).chosen, "TopTitle");
+    Bind(Emble_Scroller_View, "EmblemView");
+    Bind(Title_Scroller_View, "TitleView");
+    EmbleBaseObject = &Emble_Scroller_View->object();
+    TitleBaseObject = &Title_Scroller_View->object();
+    Bind(TopEmblem, "TopEmblem");
+    Bind(TopTitle, "TopTitle");
+    EmptyEmblem = Badges::PictureOf(EmblemType::Emblem, 0);
+    EmptyTitle = Badges::PictureOf(EmblemType::Title, 0);
     Bind(TitleMenu, "TitleMenu");
     Bind(TopText, "TopText");
     Bind(SliderBarBack, "SliderBarBack");
     Bind(nameBoxLayer, "nameBoxLayer");
-    Bind(nameBox_, "nameBox");
-    Bind(nameText_, "nameText");
-    Bind(gainBox_, "gainBox");
+    for (const EmblemType type : kTypes) {
+        const std::string_view suffix = type == EmblemType::Emblem ? "" : "2";
+        NameBox& box = nameBox(type);
+        Bind(box.box, fmt::format("nameBox{}", suffix));
+        Bind(box.name, fmt::format("nameText{}", suffix));
+        Bind(box.gain, fmt::format("gainBox{}", suffix));
+        box.width = box.box->width();
+        box.frame = box.width - box.name->rect().width();
+        BindClick(fmt::format("nameBox{}", suffix),
+                  [&box] { box.gain->object().SetActive(!box.gain->object().active()); });
+    }
     Bind(GainNameText, "GainNameText");
     Bind(Gauge, "Gauge");
-    BindClick("nameBox", [this] { gainBox_->SetActive(!gainBox_->active()); });
+    Bind(GainNameText2, "GainNameText2");
+    Bind(Gauge2, "Gauge2");
     TitleMenu->EnableTodo = false;
     TitleMenu->GetValueTodo = std::bind_front(&EmbleUI::TabmenuClick, this);
 }
 
+BadgeRecycleScrollView& EmbleUI::list(EmblemType type) const {
+    if (type == EmblemType::Emblem)
+        return *Emble_Scroller_View;
+    return *Title_Scroller_View;
+}
+
+Object& EmbleUI::base(EmblemType type) const {
+    return type == EmblemType::Emblem ? *EmbleBaseObject : *TitleBaseObject;
+}
+
+Image& EmbleUI::top(EmblemType type) const {
+    return type == EmblemType::Emblem ? *TopEmblem : *TopTitle;
+}
+
+const SpritePtr& EmbleUI::empty(EmblemType type) const {
+    return type == EmblemType::Emblem ? EmptyEmblem : EmptyTitle;
+}
+
+bool EmbleUI::CheckEmblem() const {
+    return TopEmblem->sprite() != EmptyEmblem;
+}
+
+bool EmbleUI::CheckTitle() const {
+    return TopTitle->sprite() != EmptyTitle;
+}
+
 void EmbleUI::OnOpen(const UIArgs& args) {
     UIBase::OnOpen(args);
-    const bool firstOpen = !tab(EmblemType::Emblem).list->endFirstSet;
+    const bool firstOpen = !list(EmblemType::Emblem).endFirstSet;
     for (const EmblemType type : kTypes) {
-        tab(type).list->object().SetActive(true);
+        base(type).SetActive(true);
         ShowChoice(type);
         // What the account came to own meanwhile is unlocked where it stands; it moves forward with the next title
         // that arrives while the screen is open.
         if (firstOpen)
-            tab(type).list->isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()));
+            list(type).isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()));
         else
             ShowOwnership(type);
     }
@@ -81,15 +124,15 @@ void EmbleUI::RedrawBadges() {
 }
 
 void EmbleUI::HasCheckTitleOrEmblem() {
-    for (const Tab& each : tabs_) {
-        if (each.list->endFirstSet)
-            each.list->HasCheck();
+    for (const EmblemType type : kTypes) {
+        if (list(type).endFirstSet)
+            list(type).HasCheck();
     }
 }
 
 void EmbleUI::ShowOwnership(EmblemType type) {
-    if (tab(type).list->endFirstSet)
-        tab(type).list->ResetShowItem();
+    if (list(type).endFirstSet)
+        list(type).ResetShowItem();
 }
 
 void EmbleUI::TouchTopMenu(int a) {
@@ -99,11 +142,16 @@ void EmbleUI::TouchTopMenu(int a) {
 void EmbleUI::TabmenuClick(int num) {
     const auto chosen = static_cast<EmblemType>(num);
     for (const EmblemType type : kTypes)
-        tab(type).list->object().SetActive(type == chosen);
+        base(type).SetActive(type == chosen);
     TopText->SetTextId((chosen == EmblemType::Title ? kTitles : kEmblems).value);
     if (chosen == EmblemType::Emblem)
         LastTouch = Badges::Shown(chosen);
     TouchBack();
+}
+
+void EmbleUI::BaseObjectOff() {
+    for (const EmblemType type : kTypes)
+        base(type).SetActive(false);
 }
 
 void EmbleUI::Touch(EmblemType type, int num, bool isHas) {
@@ -114,40 +162,65 @@ void EmbleUI::Touch(EmblemType type, int num, bool isHas) {
         RedrawBadges();
     }
     LastTouch = num;
-    tab(type).list->TouchCheck(num);
+    list(type).TouchCheck(num);
 }
 
 void EmbleUI::ShowChoice(EmblemType type) {
     const SpritePtr picture = Badges::PictureOf(type, Badges::Shown(type));
-    tab(type).chosen->SetSprite(picture ? picture : Badges::PictureOf(type, 0));
+    top(type).SetSprite(picture ? picture : empty(type));
 }
 
 void EmbleUI::TouchCell(const Item_Emblem& cell) {
     Touch(cell.type, cell.itemCode, cell.isHas);
-    if (nameBox_->object().active())
+    const bool isAnyBoxOpen =
+        std::ranges::any_of(kTypes, [this](EmblemType type) { return nameBox(type).box->object().active(); });
+    if (isAnyBoxOpen)
         TouchBack();
     else
         OpenNameBox(cell);
 }
 
 void EmbleUI::OpenNameBox(const Item_Emblem& cell) {
+    NameBox& box = nameBox(cell.type);
     const CsvRow& row = *CSVManager::FindRow(Badges::TableOf(cell.type), "ID", cell.itemCode);
-    nameText_->SetText(ToUpper(Badges::NameOf(cell.type, cell.itemCode)));
-    GainNameText->SetTextId(row.Int("INFORMATION", 0));
-    Gauge->SetFillAmount(cell.isHas ? 1 : 0);
-    nameBox_->object().SetActive(true);
+    box.name->SetText(ToUpper(Badges::NameOf(cell.type, cell.itemCode)));
+    gainText(cell.type).SetTextId(row.Int("INFORMATION", 0));
+    box.box->object().SetActive(true);
+    box.gain->object().SetActive(false);
 
-    // Just under the cell, and inside the strip, on the layer that moves with this list.
-    nameBoxLayer->SetPosition(tab(cell.type).list->GetComponent<ScrollView>()->content().position());
-    const Vec2 center = nameBoxLayer->ToLocal(cell.rect().screenPosition());
-    const float reach = (SliderBarBack->width() - nameBox_->width()) / 2;
-    nameBox_->SetPosition(
-        {std::clamp(center.x, -reach, reach), center.y - (cell.rect().height() + nameBox_->height()) / 2});
+    // Under the cell, on the layer that moves with this list.
+    nameBoxLayer->SetPosition(list(cell.type).GetComponent<ScrollView>()->content().position());
+    const Vec2 cellPlace = nameBoxLayer->ToLocal(cell.rect().screenPosition());
+    box.box->SetPosition(cellPlace + (cell.type == EmblemType::Emblem ? cell.NameBoxPositn : cell.NameBoxPositn2));
+    box.gain->SetPosition(cell.GainBoxPositon);
+    fitting_.Stop();
+    fitting_ = StartRoutine(ChangeTextBox(cell.type, cell.isHas));
+}
+
+Routine EmbleUI::ChangeTextBox(EmblemType type, bool isHas) {
+    co_await NextFrame();
+    NameBox& box = nameBox(type);
+    // Never narrower than designed; a long name widens its box, and the acquisition box beyond it.
+    const float nameWidth = std::max(box.width, box.name->rect().preferredSize().x + box.frame);
+    box.box->SetWidth(nameWidth);
+    box.gain->SetWidth(box.width);
+    if (nameWidth > box.gain->width())
+        box.gain->SetWidth(nameWidth + kGainBoxWider);
+    gauge(type).SetFillAmount(isHas ? 1 : 0);
+
+    // Both boxes stay inside the strip; the acquisition box lies in the name box.
+    const float strip = SliderBarBack->width() / 2;
+    const float widest = std::max(box.box->width(), box.gain->width()) / 2;
+    const Vec2 place = box.box->position();
+    box.box->SetPosition({std::clamp(place.x, widest - strip, strip - widest), place.y});
 }
 
 void EmbleUI::TouchBack() {
-    gainBox_->SetActive(false);
-    nameBox_->object().SetActive(false);
+    fitting_.Stop();
+    for (const EmblemType type : kTypes) {
+        nameBox(type).gain->object().SetActive(false);
+        nameBox(type).box->object().SetActive(false);
+    }
 }
 
 } // namespace corvane

@@ -52,15 +52,20 @@ void Item_Emblem::Created() {
 void Item_Emblem::GetmyInfo(const UIArgs& args) {
     type = args.As<Args>()->type;
     itemCode = args.As<Args>()->id;
-    isHas = Badges::IsOwned(type, itemCode);
+    HasSet();
     const SpritePtr picture = Badges::PictureOf(type, itemCode);
     MainImage->SetSprite(picture);
-    Lock->SetActive(!isHas);
     GetComponent<Button>()->SetSelected(false);
     object().SetActive(picture != nullptr);
 }
 
+void Item_Emblem::HasSet() {
+    isHas = ChekHas();
+    Lock->SetActive(!isHas);
+}
+
 void Item_Emblem::TouchEmblemToDo(int num) {
+    CntrollNameBx = false;
     if (itemCode != num) {
         GetComponent<Button>()->SetSelected(false);
         return;

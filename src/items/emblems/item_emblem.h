@@ -32,14 +32,25 @@ public:
         int id = 0;
     };
 
+    /// Where the screen puts its name box, from the cell: the emblems' cells are taller than the titles'.
+    static inline const Vec2 NameBoxPositn{0, -150};
+    static inline const Vec2 NameBoxPositn2{0, -100};
+    /// Where the acquisition box's top edge lies, from its name box.
+    static inline const Vec2 GainBoxPositon{0, -70};
+
     void GetmyInfo(const UIArgs& args) override;
     void TuchEmblem();
     /// After a touch on the entry num: only that cell keeps its mark of being chosen, when it is owned.
     void TouchEmblemToDo(int num);
+    /// Reads from the account whether it owns the entry, and locks the cell when not.
+    void HasSet();
+    bool ChekHas() const { return Badges::IsOwned(type, itemCode); }
 
     EmblemType type = EmblemType::Emblem;
     int itemCode = 0;
     bool isHas = false;
+    /// Cleared whenever a cell of the list is touched.
+    bool CntrollNameBx = false;
 
 private:
     void Created() override;

@@ -34,6 +34,7 @@ bool InventoryUI::IsInLoadout(int isn) {
 
 void InventoryUI::RepairAllWeapone() {
     std::vector<int> damaged;
+    std::vector<Ref<Object>> cells;
     std::int64_t missingPoints = 0;
     for (const auto& [serial, item] : MyAccount().qv_item) {
         if (IsWeapon(item.itemcode) && item.duration < kFullDurability) {
@@ -41,25 +42,34 @@ void InventoryUI::RepairAllWeapone() {
             missingPoints += std::int64_t{kFullDurability} - item.duration;
         }
     }
+    for (Item_Inentory* cell : shownCells()) {
+        if (cell->T == Item_Inentory::ItemType::Weapon && std::ranges::count(damaged, cell->iasn) > 0)
+            cells.emplace_back(&cell->object());
+    }
     if (damaged.empty())
         UIManager::OpenTextUI(texts::kRepairTitle, kNothingToRepair);
     else
-        UIManager::EnsureOpen<InventoryRepairPopup>()->GetInfo(std::move(damaged), RepairAllCost(missingPoints), true);
+        UIManager::EnsureOpen<InventoryRepairPopup>()->GetInfo(std::move(damaged), RepairAllCost(missingPoints),
+                                                               std::move(cells), true);
 }
 
-void InventoryUI::OpenReapir(int isn, Object*) {
+void InventoryUI::OpenReapir(int isn, Object* CallItem) {
     const QV_ITEM* item = MyAccount().qv_item.Find(isn);
     if (!item)
         return;
     if (item->duration < kFullDurability) {
-        UIManager::EnsureOpen<InventoryRepairPopup>()->GetInfo({isn}, RepairCost(item->duration), false);
+        std::vector<Ref<Object>> cells;
+        if (CallItem)
+            cells.emplace_back(CallItem);
+        UIManager::EnsureOpen<InventoryRepairPopup>()->GetInfo({isn}, RepairCost(item->duration), std::move(cells),
+                                                               false);
     } else {
         UIManager::CloseWaiting();
         UIManager::OpenTextUI(texts::kRepairTitle, texts::kNeedsNoRepair);
     }
 }
 
-void InventoryUI::OpenSell(int isn, Object*) {
+void InventoryUI::OpenSell(int isn, Object* CallItem) {
     const QV_ITEM* item = MyAccount().qv_item.Find(isn);
     if (!item)
         return;
@@ -69,10 +79,10 @@ void InventoryUI::OpenSell(int isn, Object*) {
     else if (price <= 0 || item->timeleft < kPermanentDays)
         UIManager::OpenTextUI(texts::kSaleTitle, kNotForSale);
     else
-        UIManager::EnsureOpen<InventorySellPopup>()->GetInfo(isn, price);
+        UIManager::EnsureOpen<InventorySellPopup>()->GetInfo(isn, CallItem, price);
 }
 
-void InventoryUI::OpenDestory(int isn, Object*) {
+void InventoryUI::OpenDestory(int isn, Object* callItem) {
     const QV_ITEM* item = MyAccount().qv_item.Find(isn);
     if (!item)
         return;
@@ -81,7 +91,8 @@ void InventoryUI::OpenDestory(int isn, Object*) {
         return;
     }
     const bool isEternal = item->timeleft >= kPermanentDays;
-    UIManager::EnsureOpen<InventoryDestoryPopup>()->GetInfo(isEternal, isEternal ? 1 : item->timeleft + 1, *item);
+    UIManager::EnsureOpen<InventoryDestoryPopup>()->GetInfo(isEternal, isEternal ? 1 : item->timeleft + 1, *item,
+                                                            callItem);
 }
 
 void InventoryUI::OpenView(int isan, Object* Call, int eqit, Item_Inentory::ItemType T) {

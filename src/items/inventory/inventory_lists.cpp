@@ -86,9 +86,20 @@ int WornRank(const Item_Inentory& cell, List list) {
 
 void InventoryUI::StartScrollerBarSet(List list) {
     PlayCoroutine.Stop();
+    intMessage = 0;
     OpenShopItem->SetActive(false);
     ViewScrollerNum = list;
+    EndDo = [this, list](int message) {
+        if (RuleOf(list).kind == ItemType::Weapon)
+            OpenRepair(message);
+        MoveWornToFront(list);
+    };
+    OpenScroll(0);
     PlayCoroutine = StartRoutine(SetScroller(list));
+}
+
+void InventoryUI::OpenScroll(int a) {
+    ScrollRect->object().SetActive(a == 0);
 }
 
 Routine InventoryUI::SetScroller(List list) {
@@ -106,9 +117,8 @@ Routine InventoryUI::SetScroller(List list) {
         AddItem(entries[i]);
     }
 
-    MoveWornToFront(list);
-    if (RuleOf(list).kind == ItemType::Weapon)
-        RepairButton->SetActive(true);
+    if (EndDo)
+        EndDo(intMessage);
     for (Item_Inentory* cell : shownCells())
         cell->VoidItem(true);
     OpenShopItem->SetActive(shownCells().empty());
@@ -176,6 +186,13 @@ void InventoryUI::removeWeaponeInvenItem(int isnl) {
     CheckAllWeapone();
     if (wasHeld)
         SetWeapon();
+}
+
+void InventoryUI::ForgetWeapon(int serial) {
+    if (auto* inventory = UIManager::IfOpen<InventoryUI>())
+        inventory->removeWeaponeInvenItem(serial);
+    else
+        InventoryRules::ForgetItem(MyAccount(), serial);
 }
 
 void InventoryUI::removeWebItem(Item_Inentory& cell, std::uint32_t itemCode) {

@@ -24,23 +24,6 @@ std::string NameIn(CSVList table, std::string_view code) {
     return CSVManager::GetStringItem(table, "ITEMCODE", code, "NAME");
 }
 
-/// `keyOf` gives nothing for an item that is to be left out.
-template <class KeyOf>
-std::vector<QV_ITEM> SortedBy(const LobbyUserData& account, KeyOf keyOf) {
-    using Keyed = std::pair<typename std::invoke_result_t<KeyOf, std::string>::value_type, const QV_ITEM*>;
-    std::vector<Keyed> keyed;
-    for (const auto& [serial, item] : account.qv_item) {
-        if (auto key = keyOf(item.itemcode))
-            keyed.emplace_back(std::move(*key), &item);
-    }
-    std::ranges::stable_sort(keyed, {}, &Keyed::first);
-    std::vector<QV_ITEM> sorted;
-    sorted.reserve(keyed.size());
-    for (const Keyed& entry : keyed)
-        sorted.push_back(*entry.second);
-    return sorted;
-}
-
 void PutOn(const LobbyUserData& account, QV_CHARACTER& character, const QV_ITEM& costume) {
     for (std::int64_t& slot : character.equip_status) {
         const QV_ITEM* worn = account.qv_item.Find(static_cast<std::int32_t>(slot));
@@ -109,19 +92,40 @@ std::string CostumeName(std::string_view code) {
     return name.empty() ? NameIn(CSVList::Equipitems, code) : name;
 }
 
+void Sort_Item(std::vector<QV_ITEM>& items, CSVList C) {
+    const auto nameOf = [C](const QV_ITEM& item) {
+        return C == CSVList::CharacterShopList ? CostumeName(item.itemcode) : NameIn(C, item.itemcode);
+    };
+    std::vector<std::pair<std::string, QV_ITEM>> named;
+    for (QV_ITEM& item : items) {
+        if (std::string name = nameOf(item); !name.empty())
+            named.emplace_back(std::move(name), std::move(item));
+    }
+    std::ranges::stable_sort(named, {}, &std::pair<std::string, QV_ITEM>::first);
+    items.clear();
+    for (auto& entry : named)
+        items.push_back(std::move(entry.second));
+}
+
 std::vector<QV_ITEM> SortedWeapons(const LobbyUserData& account) {
-    return SortedBy(account, [](const std::string& code) {
-        std::pair key{WeaponClass(code), NameIn(CSVList::Weapon, code)};
-        const bool isListed = IsWeapon(code) && key.first != weaponType::None && !key.second.empty();
-        return isListed ? std::optional{std::move(key)} : std::nullopt;
-    });
+    std::vector<QV_ITEM> weapons;
+    for (const auto& [serial, item] : account.qv_item) {
+        if (IsWeapon(item.itemcode) && WeaponClass(item.itemcode) != weaponType::None)
+            weapons.push_back(item);
+    }
+    Sort_Item(weapons, CSVList::Weapon);
+    std::ranges::stable_sort(weapons, {}, [](const QV_ITEM& item) { return WeaponClass(item.itemcode); });
+    return weapons;
 }
 
 std::vector<QV_ITEM> SortedCostumes(const LobbyUserData& account) {
-    return SortedBy(account, [](const std::string& code) {
-        std::string name = IsCostume(code) ? CostumeName(code) : "";
-        return name.empty() ? std::nullopt : std::optional{std::move(name)};
-    });
+    std::vector<QV_ITEM> costumes;
+    for (const auto& [serial, item] : account.qv_item) {
+        if (IsCostume(item.itemcode))
+            costumes.push_back(item);
+    }
+    Sort_Item(costumes, CSVList::CharacterShopList);
+    return costumes;
 }
 
 void ClearUnusableSlots(LobbyUserData& account) {

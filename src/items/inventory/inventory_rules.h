@@ -2,6 +2,7 @@
 
 #include "foundation/helpers/sort_lobby_ui_item.h"
 #include "foundation/records/lobby_user_data.h"
+#include "foundation/tables/csv_list.h"
 
 #include <optional>
 
@@ -15,6 +16,7 @@ inline constexpr int kPermanentDays = 15000;
 /// The loadout slots in the order of their buttons: main, secondary, melee, grenade, smoke, flash.
 inline constexpr std::array<std::size_t, 6> wareType{0, 5, 13, 10, 11, 12};
 inline constexpr std::size_t kMainPosition = 0;
+inline constexpr std::size_t kSecondaryPosition = 1;
 inline constexpr std::size_t kMeleePosition = 2;
 inline constexpr std::size_t kFirstThrowingPosition = 3;
 
@@ -35,6 +37,9 @@ std::string LoadoutLetter(int loadout);
 std::string WeaponName(std::string_view code);
 std::string CostumeName(std::string_view code);
 
+/// Orders the items by their name in table C, the weapon table or the costume shop's (whose names fall back on the
+/// costume table's); those without a name leave the list.
+void Sort_Item(std::vector<QV_ITEM>& items, CSVList C);
 /// By class, then by name; without those that lack either.
 std::vector<QV_ITEM> SortedWeapons(const LobbyUserData& account);
 /// By name; without those that lack one.

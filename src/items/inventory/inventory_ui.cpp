@@ -1,6 +1,7 @@
 #include "items/inventory/inventory_ui.h"
 
 #include "battle/costume/equip_manager.h"
+#include "engine/core/strings.h"
 #include "engine/ui/widgets.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
@@ -24,6 +25,8 @@ using List = InventoryUI::List;
 enum Side { kLoadoutSide, kCharacterSide };
 enum RightButton { kCharacterButton, kCostumeButton, kItemButton };
 constexpr int kNoSlot = -1;
+constexpr int kNoWeapon = -1;
+constexpr std::string_view kEquipYourWeapon = "EQUIP YOUR WEAPON";
 
 constexpr std::array kWeaponTabs{List::Weapons,     List::AssaultRifles, List::SniperRifles, List::MachineGuns,
                                  List::Secondaries, List::Melee,         List::Throwing};
@@ -133,6 +136,7 @@ void InventoryUI::TakeStock() {
     WeaponList = SortedWeapons(account);
     EquitList = SortedCostumes(account);
     FitLoadoutCount(account);
+    MaxType = std::max(1, static_cast<int>(account.qv_ware.size())) - 1;
     if (!IsIndexOf(account.qv_ware, ShowType))
         ShowType = 0;
     account.nowViewWeaponType = ShowType;
@@ -219,13 +223,14 @@ void InventoryUI::TouchLeftWeaponeButton(int a) {
     WeaponTab->TouchButton(kSlotTabs[a]);
     if (a == kMainPosition)
         StartScrollerBarSet(List::MainWeapons);
-    if (const QV_ITEM* weapon = WeaponInSlot(a))
-        EquipManager::SetLobbyWeapon(weapon->itemcode);
+    SetWeapon2(static_cast<int>(wareType[a]));
 }
 
 void InventoryUI::ChangeType(bool add) {
-    const int count = std::max(1, static_cast<int>(MyAccount().qv_ware.size()));
-    ShowType = (ShowType + (add ? 1 : count - 1)) % count;
+    if (add)
+        ShowType = ShowType + 1 > MaxType ? 0 : ShowType + 1;
+    else
+        ShowType = ShowType - 1 < 0 ? MaxType : ShowType - 1;
     MyAccount().nowViewWeaponType = ShowType;
     ChoseType(true);
 }
@@ -238,16 +243,41 @@ const QV_ITEM* InventoryUI::WeaponInSlot(std::size_t position) const {
 }
 
 void InventoryUI::ChoseType(bool change) {
+    MAinWeapone = SubWeapone = MilleWwapone = kNoWeapon;
     TypeBox->SetText("TYPE - " + LoadoutLetter(ShowType));
-    for (std::size_t position = 0; position < slots_.size(); ++position)
-        slots_[position]->Show(position, WeaponInSlot(position));
+    for (std::size_t position = 0; position < slots_.size(); ++position) {
+        if (const QV_ITEM* weapon = WeaponInSlot(position))
+            GetShowEqiteStateItem(weapon->iasn, static_cast<int>(position));
+        else
+            slots_[position]->DrawButton(nullptr, position < kFirstThrowingPosition ? kEquipYourWeapon : "",
+                                         position < kFirstThrowingPosition);
+    }
     ShowSniperMarks();
     if (change)
         SetWeapon();
 }
 
+void InventoryUI::GetShowEqiteStateItem(int isn, int num) {
+    const QV_ITEM* weapon = MyAccount().qv_item.Find(isn);
+    if (!weapon || !IsIndexOf(slots_, num))
+        return;
+    const std::string name = ToUpper(WeaponName(weapon->itemcode));
+    const auto position = static_cast<std::size_t>(num);
+    if (position >= kFirstThrowingPosition) {
+        slots_[position]->DrawButton(GetInvenImage("Weapon", name), name, false);
+        return;
+    }
+    slots_[position]->DrawButton(GetShopImage("Weapon", name, true), name, true);
+    if (position == kMainPosition)
+        MAinWeapone = isn;
+    else if (position == kSecondaryPosition)
+        SubWeapone = isn;
+    else if (position == kMeleePosition)
+        MilleWwapone = isn;
+}
+
 void InventoryUI::ShowSniperMarks() {
-    const QV_ITEM* main = WeaponInSlot(kMainPosition);
+    const QV_ITEM* main = MyAccount().qv_item.Find(MAinWeapone);
     const bool holdsRifle = main && WeaponClass(main->itemcode) == weaponType::AssaultRifle;
     for (std::size_t position = 0; position < slots_.size(); ++position) {
         const bool isMain = position == kMainPosition;
@@ -259,6 +289,14 @@ void InventoryUI::ShowSniperMarks() {
 void InventoryUI::SetWeapon() {
     const QV_ITEM* weapon = WeaponInSlot(kMainPosition);
     EquipManager::SetLobbyWeapon(weapon ? weapon->itemcode : "");
+}
+
+void InventoryUI::SetWeapon2(int num) {
+    const LobbyUserData& account = MyAccount();
+    if (!IsIndexOf(account.qv_ware, ShowType) || !IsIndexOf(account.qv_ware[ShowType].iware, num))
+        return;
+    if (const QV_ITEM* weapon = account.qv_item.Find(account.qv_ware[ShowType].iware[num]))
+        EquipManager::SetLobbyWeapon(weapon->itemcode);
 }
 
 int InventoryUI::WeaponMenu(weaponType T) {
@@ -327,6 +365,10 @@ void InventoryUI::SetEquitInfo() {
 void InventoryUI::OnOff_RepairStateButton(bool OnOff) {
     RepairButton->SetActive(OnOff);
     EquitStatusButton->SetActive(OnOff);
+}
+
+void InventoryUI::OpenRepair(int i) {
+    RepairButton->SetActive(i != 1);
 }
 
 void InventoryUI::OpenShop() {

@@ -5,6 +5,8 @@
 #include "items/inventory/item_inentory.h"
 #include "network/wire/records.h"
 
+#include <functional>
+
 namespace corvane {
 
 class LoadoutSlotButton;
@@ -81,14 +83,24 @@ public:
     /// Marks again every costume that the main character wears.
     void CheckAllCustom();
     void OnOff_RepairStateButton(bool OnOff);
+    /// Hides the repair-all button for 1, shows it otherwise.
+    void OpenRepair(int i);
 
     /// Drops a sold or recycled weapon from the account, the list and the loadouts.
     void removeWeaponeInvenItem(int isnl);
+    /// The same through the screen when it is open, else from the account alone.
+    static void ForgetWeapon(int serial);
     /// Also drops the item from the account.
     void removeWebItem(Item_Inentory& cell, std::uint32_t itemCode);
 
     /// The position of the loadout on show.
     int ShowType = 0;
+    /// The highest loadout position, as counted when the stock was last taken.
+    int MaxType = 1;
+    /// The serials drawn in the main, secondary and melee slots; -1 for an empty slot.
+    int MAinWeapone = -1;
+    int SubWeapone = -1;
+    int MilleWwapone = -1;
     /// Keeps the cell whose use awaits its answer.
     void RestoreWebItemUseItem(Object* web) { webitem = web; }
     /// The cell whose use awaits its answer.
@@ -99,15 +111,24 @@ private:
     void BindButtons();
     void TakeStock();
     void ChoseType(bool change);
+    /// Draws the slot at position num with the weapon of serial isn.
+    void GetShowEqiteStateItem(int isn, int num);
     void ShowSniperMarks();
     const QV_ITEM* WeaponInSlot(std::size_t position) const;
     void SetWeapon();
+    /// Puts the weapon of slot num of the loadout on show on the lobby character; without one nothing changes.
+    void SetWeapon2(int num);
     void SelectSlot(int position);
     void SelectRightButton(int index);
     void SendEquipment() const;
     static bool IsInLoadout(int isn);
 
+    /// What a list runs once all its cells are made.
+    using EndMovieTodo = std::function<void(int)>;
+
     void StartScrollerBarSet(List list);
+    /// Shows list view a; the screen has the one.
+    void OpenScroll(int a);
     Routine SetScroller(List list);
     std::vector<Item_Inentory::Args> EntriesOf(List list);
     void AddItem(const Item_Inentory::Args& entry);
@@ -145,6 +166,9 @@ private:
     std::vector<Ref<Item_Inentory>> CreateInvenItems;
     List ViewScrollerNum = List::Weapons;
     RoutineHandle PlayCoroutine;
+    EndMovieTodo EndDo;
+    /// What `EndDo` is given.
+    int intMessage = 0;
     int openShopType = -1;
 };
 

@@ -194,6 +194,20 @@ void Item_Inentory::nonEquit(int serial) {
     GetComponent<Button>()->SetSelected(false);
 }
 
+void Item_Inentory::EquitShowDefault(int owner) {
+    eqitNum = owner;
+    _isEquip = true;
+    GetComponent<Button>()->SetSelected(true);
+}
+
+bool Item_Inentory::TurnOffRepair() {
+    const QV_ITEM* item = MyAccount().qv_item.Find(iasn);
+    if (!item || item->duration < kFullDurability)
+        return false;
+    RepairImage->SetActive(false);
+    return true;
+}
+
 void Item_Inentory::TouchItem() {
     if (T == ItemType::Weapon)
         TouchWeapon();
@@ -225,10 +239,24 @@ void Item_Inentory::TouchWeapon() {
         UIManager::OpenTextUI(texts::kNotice, kSnipersOnly);
         return;
     }
-    const bool hasModel = EquipManager::SetLobbyWeapon(takesOut ? "" : itemCode);
     for (QV_WARE& loadout : loadouts)
-        loadout.iware[slot] = takesOut || !hasModel ? 0 : iasn;
+        loadout.iware[slot] = takesOut ? 0 : iasn;
+    if (takesOut)
+        EquipManager::SetLobbyWeapon("");
+    else
+        SetWeaponeItem(slot, itemCode, *position >= kFirstThrowingPosition);
     I->CheckAllWeapone();
+}
+
+void Item_Inentory::SetWeaponeItem(std::size_t slot, const std::string& code, bool isThrow) {
+    if (EquipManager::SetLobbyWeapon(code))
+        return;
+    EquipManager::SetLobbyWeapon("");
+    std::span<QV_WARE> loadouts = MyAccount().qv_ware;
+    if (!isThrow)
+        loadouts = loadouts.subspan(I->ShowType, 1);
+    for (QV_WARE& loadout : loadouts)
+        loadout.iware[slot] = 0;
 }
 
 bool Item_Inentory::CheckWeaponEquitCharacter(std::size_t slot) const {
@@ -255,7 +283,10 @@ void Item_Inentory::TouchCostume() {
         if (serial != 0 && std::ranges::count(character->equip_status, serial) == 0)
             I->CheckAllCustom(static_cast<int>(serial));
     }
-    nonEquit();
+    if (std::ranges::count(character->equip_status, iasn) > 0)
+        EquitShowDefault(character->army);
+    else
+        nonEquit(iasn);
     EquipManager::SetLobbyOrigin(false);
     PlaceLobbyCharacter();
     I->SetEquitInfo();
@@ -274,15 +305,15 @@ void Item_Inentory::TouchView() {
 }
 
 void Item_Inentory::TouchRepair() {
-    I->OpenReapir(iasn);
+    I->OpenReapir(iasn, &object());
 }
 
 void Item_Inentory::TouchSell() {
-    I->OpenSell(iasn);
+    I->OpenSell(iasn, &object());
 }
 
 void Item_Inentory::TouchDestory() {
-    I->OpenDestory(iasn);
+    I->OpenDestory(iasn, &object());
 }
 
 void Item_Inentory::TouchUes() {

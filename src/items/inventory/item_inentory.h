@@ -31,6 +31,10 @@ public:
     /// A costume looks worn when the main character wears it.
     void nonEquit() { CheckEquit(); }
     void VoidItem(bool show) { rect().SetOpacity(show ? 1 : 0); }
+    /// Gives the cell the look of a costume worn by that force.
+    void EquitShowDefault(int owner);
+    /// Hides the repair mark of a weapon that is whole again; false while it is not.
+    bool TurnOffRepair();
     void webItemUseSuccess();
 
     void TouchItem();
@@ -61,6 +65,8 @@ private:
     void TouchCostume();
     void TouchCharacter();
     bool CheckWeaponEquitCharacter(std::size_t slot) const;
+    /// Shows the weapon put into the slot on the lobby character, and takes it out again when it cannot be shown.
+    void SetWeaponeItem(std::size_t slot, const std::string& code, bool isThrow);
     int webCode() const;
     int webCount() const;
     bool isUsable() const;

@@ -61,13 +61,6 @@ std::optional<Request> TakeOldest(std::deque<Request>& requests) {
     return oldest;
 }
 
-void RemoveWeapon(int serial) {
-    if (auto* inventory = UIManager::IfOpen<InventoryUI>())
-        inventory->removeWeaponeInvenItem(serial);
-    else
-        InventoryRules::ForgetItem(MyAccount(), serial);
-}
-
 void GameServer_GetSalary_Notice(Packet& packet) {
     packet.Read(MyAccount().salary);
     if (auto* topBar = UIManager::GetUI<LobbyTopUI>())
@@ -136,9 +129,13 @@ void GameServer_SellItem_ACK(Packet& packet) {
         CallFailedSell(popupOfSale);
         return;
     }
-    if (popupOfSale)
+    // The sold weapon goes even when its popup has been closed.
+    if (popupOfSale) {
+        popupOfSale->DestoryItem();
         popupOfSale->OnClose();
-    RemoveWeapon(*serial);
+    } else {
+        InventoryUI::ForgetWeapon(*serial);
+    }
     UIManager::OpenTextUI(texts::kSaleTitle, kSold);
 }
 
@@ -146,9 +143,12 @@ void GameServer_Recycle_Weapon_req(Packet& packet) {
     const auto serial = TakeOldest(ItemRequests::instance().recyclings);
     if (!serial || packet.Read<std::int32_t>() < 0)
         return;
-    RemoveWeapon(*serial);
-    if (auto* popup = UIManager::IfOpen<InventoryDestoryPopup>(); popup && popup->MyIsn == serial)
+    if (auto* popup = UIManager::IfOpen<InventoryDestoryPopup>(); popup && popup->MyIsn == serial) {
+        popup->DestoryCallItem();
         popup->OnClose();
+    } else {
+        InventoryUI::ForgetWeapon(*serial);
+    }
 }
 
 void GameServer_ExpirationofTerm_ItemCode_Notice(Packet& packet) {

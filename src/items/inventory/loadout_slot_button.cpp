@@ -1,9 +1,6 @@
 #include "items/inventory/loadout_slot_button.h"
 
-#include "engine/core/strings.h"
 #include "engine/ui/widgets.h"
-#include "foundation/screens/ui_base.h"
-#include "items/inventory/inventory_rules.h"
 
 namespace corvane {
 namespace {
@@ -25,19 +22,12 @@ void LoadoutSlotButton::Created() {
     Bind(dontUse_, "dontUse");
 }
 
-void LoadoutSlotButton::Show(std::size_t position, const QV_ITEM* weapon) {
-    const bool isThrowing = position >= InventoryRules::kFirstThrowingPosition;
-    std::string name{isThrowing ? "" : eqit};
-    SpritePtr sprite;
-    if (weapon) {
-        name = ToUpper(InventoryRules::WeaponName(weapon->itemcode));
-        sprite = isThrowing ? UIBase::GetInvenImage("Weapon", name) : UIBase::GetShopImage("Weapon", name, true);
-    }
-    label_->SetText(name);
-    if (!isThrowing)
-        label_->SetFontSize(name == eqit ? kPlaceholderSize : kWeaponNameSize);
-    picture_->SetSprite(sprite);
-    emptyMark_->SetActive(!sprite);
+void LoadoutSlotButton::DrawButton(SpritePtr S, std::string_view T, bool isWeaponSlot) {
+    label_->SetText(T);
+    if (isWeaponSlot)
+        label_->SetFontSize(T == eqit ? kPlaceholderSize : kWeaponNameSize);
+    emptyMark_->SetActive(!S);
+    picture_->SetSprite(std::move(S));
 }
 
 void LoadoutSlotButton::ShowMarks(bool isLocked, bool isUnusable) {

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget_owner.h"
 
 namespace corvane {
 
 class Image;
 class Text;
-struct QV_ITEM;
 
 /// One of the six slots of the loadout panel.
 class LoadoutSlotButton final : public WidgetOwner {
 public:
-    /// Draws the slot at that position of `wareType`; empty without a weapon.
-    void Show(std::size_t position, const QV_ITEM* weapon);
+    /// Draws the slot with that picture and label; without a picture it shows its empty mark. A weapon slot's label
+    /// is smaller while it asks for a weapon than when it names one.
+    void DrawButton(SpritePtr S, std::string_view T, bool isWeaponSlot);
     void ShowMarks(bool isLocked, bool isUnusable);
     void SetSelected(bool isSelected);
 

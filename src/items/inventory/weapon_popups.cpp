@@ -7,6 +7,7 @@
 #include "foundation/tables/csv_manager.h"
 #include "foundation/texts/ui_util.h"
 #include "items/inventory/inventory_rules.h"
+#include "items/inventory/inventory_ui.h"
 #include "items/inventory/item_requests.h"
 #include "network/send.h"
 
@@ -49,8 +50,10 @@ void InventoryRepairPopup::OnCreate() {
     BindClick("cancelButton", &InventoryRepairPopup::TochClose);
 }
 
-void InventoryRepairPopup::GetInfo(std::vector<int> isn, int repairCost, bool isAllRepair) {
+void InventoryRepairPopup::GetInfo(std::vector<int> isn, int repairCost, std::vector<Ref<Object>> Call,
+                                   bool isAllRepair) {
     MyIsn = std::move(isn);
+    CallItem = std::move(Call);
     MyrePairCost = repairCost;
     AllRepair = isAllRepair;
     repairMany.Stop();
@@ -90,7 +93,11 @@ Routine InventoryRepairPopup::AllReapirToDo() {
     }
 }
 
-bool InventoryRepairPopup::TurnOffReapir() const {
+bool InventoryRepairPopup::TurnOffReapir() {
+    for (const Ref<Object>& cell : CallItem) {
+        if (auto* weapon = cell && cell->active() ? cell->GetComponent<Item_Inentory>() : nullptr)
+            weapon->TurnOffRepair();
+    }
     if (std::ranges::any_of(MyIsn, IsDamaged))
         return false;
     CheckBalance();
@@ -104,9 +111,15 @@ void InventorySellPopup::OnCreate() {
     BindClick("cancelButton", &InventorySellPopup::OnClose);
 }
 
-void InventorySellPopup::GetInfo(int Isn, int SellCost) {
+void InventorySellPopup::GetInfo(int Isn, Object* CallItem, int SellCost) {
     Myisn = Isn;
+    Call = CallItem;
     SellText->SetText(Format("{0:#,0} SP", SellCost));
+}
+
+void InventorySellPopup::DestoryItem() {
+    UIManager::CloseWaiting();
+    InventoryUI::ForgetWeapon(Myisn);
 }
 
 void InventoryDestoryPopup::OnCreate() {
@@ -118,13 +131,18 @@ void InventoryDestoryPopup::OnCreate() {
     BindClick("cancelButton", &InventoryDestoryPopup::OnClose);
 }
 
-void InventoryDestoryPopup::GetInfo(bool isEternal, int count, const QV_ITEM& weapon) {
+void InventoryDestoryPopup::GetInfo(bool isEternal, int count, const QV_ITEM& weapon, Object* callItem) {
     MyIsn = weapon.iasn;
+    MyCallItem = callItem;
     const std::string name = CSVManager::GetStringItem(CSVList::Weapon, "ITEMCODE", weapon.itemcode, "NAME");
     ItemImage->SetSprite(GetShopImage("Weapon", name, false));
     Name->SetText(isEternal ? UIUtil::GetLanguageText(kPermanentWeapon, name)
                             : Format("{0} ({1})", name, weapon.timeleft));
     DestoryInfo->SetText(UIUtil::GetLanguageText(kPartsGained, GetLanguageText(isEternal ? Part1 : Part2), count));
+}
+
+void InventoryDestoryPopup::DestoryCallItem() {
+    InventoryUI::ForgetWeapon(MyIsn);
 }
 
 void InventoryViewPopup::OnCreate() {

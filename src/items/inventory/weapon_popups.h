@@ -11,11 +11,12 @@ struct QV_ITEM;
 class InventoryRepairPopup final : public UIBase {
 public:
     void OnCreate() override;
-    void GetInfo(std::vector<int> isn, int repairCost, bool isAllRepair);
+    void GetInfo(std::vector<int> isn, int repairCost, std::vector<Ref<Object>> Call, bool isAllRepair);
     void TouchOK();
     void TochClose() { OnClose(); }
-    /// True, and asks for the balance, once all its weapons are whole.
-    bool TurnOffReapir() const;
+    /// Takes the repair marks off the cells of the weapons that are whole; true, and asks for the balance, once all of
+    /// them are.
+    bool TurnOffReapir();
 
 private:
     void RepairOne();
@@ -25,6 +26,8 @@ private:
     Ref<Text> CouponText;
     Ref<Image> buttonBack;
     std::vector<int> MyIsn;
+    /// The inventory's cells of those weapons.
+    std::vector<Ref<Object>> CallItem;
     int MyrePairCost = 0;
     bool AllRepair = false;
     RoutineHandle repairMany;
@@ -34,23 +37,29 @@ private:
 class InventorySellPopup final : public UIBase {
 public:
     void OnCreate() override;
-    void GetInfo(int Isn, int SellCost);
+    void GetInfo(int Isn, Object* CallItem, int SellCost);
+    /// After the sale: the weapon leaves the inventory.
+    void DestoryItem();
 
     int Myisn = 0;
 
 private:
     Ref<Text> SellText;
+    Ref<Object> Call;
 };
 
 /// Asks before a weapon is broken into parts.
 class InventoryDestoryPopup final : public UIBase {
 public:
     void OnCreate() override;
-    void GetInfo(bool isEternal, int count, const QV_ITEM& weapon);
+    void GetInfo(bool isEternal, int count, const QV_ITEM& weapon, Object* callItem);
+    /// After the recycling: the weapon leaves the inventory.
+    void DestoryCallItem();
 
     int MyIsn = 0;
 
 private:
+    Ref<Object> MyCallItem;
     Ref<Text> Name;
     Ref<Text> DestoryInfo;
     Ref<Image> ItemImage;

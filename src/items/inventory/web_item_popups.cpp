@@ -129,6 +129,7 @@ void Popup_ColorCodeName::OnCreate() {
     UIBase::OnCreate();
     Bind(ColorBox, "ColorBox");
     Bind(UserName, "UserName");
+    Bind(SelectColor, "SelectColor");
     BindClicks("ColorBox", &Popup_ColorCodeName::TouchColorButton);
     BindClick("okButton", &Popup_ColorCodeName::TouchOK);
     BindClick("cancelButton", &Popup_ColorCodeName::TouchCansle);
@@ -156,6 +157,12 @@ void Popup_ColorCodeName::TouchColorButton(int num) {
     selectNum = num;
     for (int box = 0; box < std::ssize(ColorBox); ++box)
         ColorBox[box]->SetSelected(box == num);
+    // In the box's top right corner, clear of its edge.
+    constexpr float kInset = 8;
+    Rect& box = ColorBox[num]->rect();
+    SelectColor->object().SetParent(&box.object());
+    SelectColor->SetPosition((box.size() - SelectColor->size()) / 2.0f - kInset);
+    SelectColor->object().SetActive(true);
     UserName->SetColor(SwatchOf(num).color());
 }
 

@@ -54,6 +54,7 @@ private:
 
     std::vector<Ref<Button>> ColorBox;
     Ref<Text> UserName;
+    Ref<Rect> SelectColor;
     int selectNum = 0;
 };
 

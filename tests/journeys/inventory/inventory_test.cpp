@@ -359,6 +359,7 @@ TEST_F(Belongings, AStackIsUsedOneByOneAndAColourIsKeptOnlyWhenAccepted) {
     TapCell("1031", "UseButton");
     EXPECT_TRUE(Shown<Button>("color0").selected());
     Tap("color3");
+    EXPECT_NE(Shown<Button>("color3").object().Find("SelectColor"), nullptr);
     Shot("inventory-colour");
     standIn.tcp.Override(QV_SETITEMATTRIBUTE_ACK, I8(0));
     Tap("Popup_ColorCodeName/okButton");

@@ -158,6 +158,27 @@ TEST_F(EmblemOrder, TheNameBoxMovesWithTheListAndStaysUnderItsCell) {
     Shot("emblem-name-box-scrolled");
 }
 
+TEST_F(EmblemOrder, ATitleIsNamedInTheTitleTabsOwnBoxes) {
+    OpenScreen();
+    Tap("titleTab");
+    Step(2);
+    Object& cell = *titles().rowSets()[0].ItemSet[2];
+    ASSERT_FALSE(cell.GetComponent<Item_Emblem>()->isHas);
+    Tap(cell);
+    Step(2);
+    EXPECT_TRUE(IsShown("nameBox2"));
+    EXPECT_FALSE(IsShown("nameBox"));
+    EXPECT_EQ(TextOf("nameText2"), "READY FOR DUTY");
+    Tap("nameBox2");
+    EXPECT_EQ(TextOf("GainNameText2"), "Earned by finishing basic training.");
+    EXPECT_EQ(Shown<Image>("Gauge2").fillAmount(), 0);
+    Shot("title-name-box");
+
+    Tap(cell);
+    EXPECT_FALSE(IsShown("nameBox2")) << "a second touch only closes the boxes";
+    EXPECT_FALSE(IsShown("gainBox2"));
+}
+
 TEST_F(EmblemOrder, TheChosenMarkGoesToTheOwnedCellLastTouched) {
     robin().emblems.clear();
     for (const int row : {0, 2, 4})

@@ -76,6 +76,7 @@ TEST_F(Social, AFriendIsWhisperedToFromTheListAndRemovedAfterAQuestion) {
     Tap("tab3");
     Exchange();
     Shot("requests");
+    EXPECT_TRUE(IsShown("QVUgridBtnDelete")) << "a request can be removed as a friend can";
     Tap("acceptButton");
     Tap("tab1");
     Exchange();
