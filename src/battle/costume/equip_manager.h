@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/costume/equip3.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "foundation/singletons/singleton.h"
 
 namespace corvane {
@@ -71,6 +72,8 @@ public:
                                       std::string_view forceName);
     static void Apply(Equip3& model, std::span<const Info> infos);
     static Part CheckPart(int code);
+    /// A worn piece as an info, its mesh bringing its bones' and materials' names; the caller sets the part.
+    static Info ChangeInfo(const SkinnedMeshRenderer& renderer) { return {renderer.mesh(), {}}; }
 
     /// Arms a lobby model; an empty code disarms it. A code without a model leaves the hands empty and gives false.
     static bool SetWeapon(Equip3& model, std::string_view itemCode);
