@@ -30,13 +30,14 @@ void WorkerPool::Run(std::size_t count, Call call, void* action) {
         action_ = action;
         count_ = count;
         next_ = 0;
-        busy_ = threadCount_;
         ++batch_;
     }
     wake_.notify_all();
     TakeItems();
     std::unique_lock lock{mutex_};
-    done_.wait(lock, [&] { return busy_ == 0; });
+    done_.wait(lock, [&] { return inside_ == 0; });
+    // A thread that wakes from now on finds nothing to join.
+    count_ = 0;
     call_ = nullptr;
 }
 
@@ -49,11 +50,14 @@ void WorkerPool::Serve() {
             if (stopping_)
                 return;
             served = batch_;
+            if (next_ >= count_)
+                continue;
+            ++inside_;
         }
         TakeItems();
         {
             const std::scoped_lock lock{mutex_};
-            if (--busy_ > 0)
+            if (--inside_ > 0)
                 continue;
         }
         done_.notify_one();

@@ -11,7 +11,8 @@
 namespace corvane {
 
 /// A few threads that share out the items of one batch of work with the thread that hands it to them. The threads are
-/// started at the first batch.
+/// started at the first batch. The caller never waits for a thread that has not woken: it does the items that are
+/// left itself, and waits only for those that others have begun.
 class WorkerPool {
 public:
     explicit WorkerPool(int threads) : threadCount_(threads) {}
@@ -45,8 +46,8 @@ private:
     void* action_ = nullptr;
     std::size_t count_ = 0;
     std::atomic<std::size_t> next_ = 0;
-    /// The pool's threads still in the batch.
-    int busy_ = 0;
+    /// The pool's threads that joined the batch and have not left it.
+    int inside_ = 0;
     std::uint64_t batch_ = 0;
     bool stopping_ = false;
 };

@@ -9,9 +9,11 @@
 namespace corvane {
 namespace {
 
-/// A figure's vertices make one task; a few threads beside the game's own skin a battle's figures in a fraction of
-/// the time that the rasteriser's vertex programs took for them on the game's thread.
+/// A few threads beside the game's own skin a battle's figures in a fraction of the time that the rasteriser's vertex
+/// programs took for them on the game's thread.
 constexpr int kSkinningThreads = 3;
+/// Small tasks, so that no thread is left with a long one at the end.
+constexpr std::size_t kPointsATask = 512;
 constexpr float kWeightScale = 1.0f / 255;
 
 using Pose = CameraView::SkinnedPose;
@@ -79,12 +81,23 @@ void SkinFigures(CameraView& view) {
         item.firstPoint = std::ranges::lower_bound(poses, std::pair{item.firstRow, item.mesh}, {}, KeyOf)->firstPoint;
     });
 
-    Workers().ForEach(poses.size(), [&view](std::size_t index) {
-        const Pose& pose = view.skinnedPoses[index];
-        const Mesh& mesh = *pose.mesh;
-        SkinVertices(mesh.vertices,
-                     std::span(view.matrixRows).subspan(pose.firstRow, mesh.joints.size() * CameraView::kRowsPerMatrix),
-                     std::span(view.skinnedPoints).subspan(pose.firstPoint, mesh.vertices.size()));
+    const std::size_t tasks = (points + kPointsATask - 1) / kPointsATask;
+    Workers().ForEach(tasks, [&view](std::size_t task) {
+        const std::vector<Pose>& poses = view.skinnedPoses;
+        const auto first = static_cast<std::uint32_t>(task * kPointsATask);
+        const auto end = static_cast<std::uint32_t>(std::min(first + kPointsATask, view.skinnedPoints.size()));
+        auto pose = std::ranges::upper_bound(poses, first, {}, &Pose::firstPoint) - 1;
+        for (std::uint32_t at = first; at < end; ++pose) {
+            const Mesh& mesh = *pose->mesh;
+            const std::uint32_t from = at - pose->firstPoint;
+            const auto to =
+                static_cast<std::uint32_t>(std::min<std::size_t>(mesh.vertices.size(), end - pose->firstPoint));
+            SkinVertices(
+                std::span(mesh.vertices).subspan(from, to - from),
+                std::span(view.matrixRows).subspan(pose->firstRow, mesh.joints.size() * CameraView::kRowsPerMatrix),
+                std::span(view.skinnedPoints).subspan(at, to - from));
+            at = pose->firstPoint + to;
+        }
     });
 }
 

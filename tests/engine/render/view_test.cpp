@@ -129,6 +129,10 @@ TEST_F(Seeing, EachFigureIsSkinnedOnceForBothPassesWithItsJointsBlended) {
     mesh->vertices[0].joints = {0, 1, 0, 0};
     mesh->vertices[0].weights = {191, 64, 0, 0};
     mesh->vertices[1].joints.x = mesh->vertices[2].joints.x = 1;
+    // Enough vertices that the work is split inside each figure.
+    const std::vector<MeshVertex> corners = mesh->vertices;
+    for (int copy = 1; copy < 300; ++copy)
+        mesh->vertices.insert(mesh->vertices.end(), corners.begin(), corners.end());
     std::vector<Object*> highs;
     for (const float x : {-2.0f, 2.0f}) {
         Object& figure = Make(R"({"children": [{"name": "Low"}, {"name": "High"}]})");
@@ -165,9 +169,10 @@ TEST_F(Seeing, EachFigureIsSkinnedOnceForBothPassesWithItsJointsBlended) {
                 return Vec3{low * value} * (1 - highShare) + Vec3{high.worldMatrix() * value} * highShare;
             };
             const SkinnedPoint& point = seen.skinnedPoints.at(item.firstPoint + corner);
-            EXPECT_THAT(point.position, IsNear(blend({vertex.position, 1}))) << "figure " << figure << ", " << corner;
-            EXPECT_THAT(glm::normalize(point.normal), IsNear(glm::normalize(blend({vertex.normal, 0}))))
-                << "figure " << figure << ", corner " << corner;
+            ASSERT_THAT(point.position, IsNear(blend({vertex.position, 1})))
+                << "figure " << figure << ", vertex " << corner;
+            ASSERT_THAT(glm::normalize(point.normal), IsNear(glm::normalize(blend({vertex.normal, 0}))))
+                << "figure " << figure << ", vertex " << corner;
         }
     }
 }
