@@ -10,8 +10,16 @@ namespace corvane {
 
 enum class Shadows { None, Hard, Soft };
 
+/// A skinned vertex, in the world.
+struct SkinnedPoint {
+    glm::vec3 position{0};
+    glm::vec3 normal{0};
+};
+
 /// One run of triangles with one material.
 struct DrawItem {
+    static constexpr std::uint32_t kUnskinned = UINT32_MAX;
+
     /// None for quads out of `CameraView::quadVertices`, which count six indices each.
     const Mesh* mesh = nullptr;
     MeshPart part;
@@ -19,6 +27,8 @@ struct DrawItem {
     /// Where its matrices start in `CameraView::matrixRows`: one, or one a joint.
     std::uint32_t firstRow = 0;
     bool skinned = false;
+    /// Where a skinned item's vertices, already moved with its joints, start in `CameraView::skinnedPoints`.
+    std::uint32_t firstPoint = kUnskinned;
     bool mirrored = false;
     bool firstPerson = false;
     DrawKind kind = DrawKind::Scenery;
@@ -102,6 +112,16 @@ struct CameraView {
 
     /// Starts with the identity.
     std::vector<glm::vec4> matrixRows;
+    /// Each skinned mesh in each pose that the view draws, with its vertices.
+    struct SkinnedPose {
+        const Mesh* mesh = nullptr;
+        std::uint32_t firstRow = 0;
+        std::uint32_t firstPoint = 0;
+    };
+    std::vector<SkinnedPose> skinnedPoses;
+    std::vector<SkinnedPoint> skinnedPoints;
+    /// Different for every view built, so that what was sent to the graphics card for one is known.
+    std::uint64_t build = 0;
     std::vector<MeshVertex> quadVertices;
 };
 

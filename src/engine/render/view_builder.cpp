@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_detail.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinning.h"
 #include "engine/render/static_scenery.h"
 
 #include <algorithm>
@@ -56,6 +57,9 @@ void ViewBuilder::Build(const Camera& camera, const StaticScenery& scenery, Came
             builder.GatherRenderer(*renderer);
     }
     builder.Sort();
+    SkinFigures(view);
+    static std::uint64_t builds = 0;
+    view.build = ++builds;
 }
 
 ViewBuilder::ViewBuilder(const Camera& camera, CameraView& view)

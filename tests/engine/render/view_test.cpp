@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/skinning.h"
 #include "engine/render/static_scenery.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/view_builder.h"
@@ -118,6 +119,62 @@ TEST_F(Seeing, AFarFigureHasFewerTrianglesUnlessTheViewIsZoomed) {
 
     camera.SetFieldOfView(8);
     EXPECT_EQ(Look().opaque.at(0).mesh, head.get());
+}
+
+TEST_F(Seeing, EachFigureIsSkinnedOnceForBothPassesWithItsJointsBlended) {
+    MakeComponent<Light>(R"({"type": "Light", "shadows": "hard"})");
+    const auto mesh = SquareMesh();
+    mesh->joints = {{.name = "Low", .bounds = mesh->bounds}, {.name = "High", .bounds = mesh->bounds}};
+    // A quarter of the first corner follows the high joint; the next two follow it alone.
+    mesh->vertices[0].joints = {0, 1, 0, 0};
+    mesh->vertices[0].weights = {191, 64, 0, 0};
+    mesh->vertices[1].joints.x = mesh->vertices[2].joints.x = 1;
+    // Enough vertices that the work is split inside each figure.
+    const std::vector<MeshVertex> corners = mesh->vertices;
+    for (int copy = 1; copy < 300; ++copy)
+        mesh->vertices.insert(mesh->vertices.end(), corners.begin(), corners.end());
+    std::vector<Object*> highs;
+    for (const float x : {-2.0f, 2.0f}) {
+        Object& figure = Make(R"({"children": [{"name": "Low"}, {"name": "High"}]})");
+        figure.SetPosition({x, 0, 5});
+        auto& skin = figure.AddComponent<SkinnedMeshRenderer>();
+        skin.SetMesh(mesh);
+        skin.SetMaterial(Flat(kWhite));
+        skin.BindBones(figure);
+        highs.push_back(figure.Find("High"));
+    }
+    highs[0]->SetLocalPosition({0, 3, 0});
+    highs[1]->SetLocalEulerAngles({0, 90, 0});
+
+    const CameraView& seen = Look();
+    ASSERT_THAT(seen.opaque, SizeIs(2));
+    ASSERT_THAT(seen.movingCasters, SizeIs(2));
+    EXPECT_THAT(seen.skinnedPoints, SizeIs(2 * mesh->vertices.size())) << "each pose once, shadow and all";
+    for (const DrawItem& item : seen.opaque) {
+        const auto caster = std::ranges::find(seen.movingCasters, item.firstRow, &DrawItem::firstRow);
+        ASSERT_NE(caster, seen.movingCasters.end());
+        EXPECT_EQ(caster->firstPoint, item.firstPoint);
+    }
+
+    for (std::size_t figure = 0; figure < 2; ++figure) {
+        const Object& high = *highs[figure];
+        const Mat4 low = high.parent()->worldMatrix();
+        const DrawItem& item = *std::ranges::find(seen.opaque, figure == 0,
+                                                  [](const DrawItem& item) { return item.bounds.center().x < 0; });
+        for (std::size_t corner = 0; corner < mesh->vertices.size(); ++corner) {
+            const MeshVertex& vertex = mesh->vertices[corner];
+            const float share = static_cast<float>(vertex.weights[1]) / 255;
+            const float highShare = vertex.joints.x == 1 ? 1 : share;
+            const auto blend = [&](Vec4 value) {
+                return Vec3{low * value} * (1 - highShare) + Vec3{high.worldMatrix() * value} * highShare;
+            };
+            const SkinnedPoint& point = seen.skinnedPoints.at(item.firstPoint + corner);
+            ASSERT_THAT(point.position, IsNear(blend({vertex.position, 1})))
+                << "figure " << figure << ", vertex " << corner;
+            ASSERT_THAT(glm::normalize(point.normal), IsNear(glm::normalize(blend({vertex.normal, 0}))))
+                << "figure " << figure << ", vertex " << corner;
+        }
+    }
 }
 
 TEST_F(Seeing, KeepsTheFourNearestPointLights) {

@@ -19,9 +19,10 @@ constexpr Attribute kAttributes[] = {
     {3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, normal)},
     {2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, uv)},
     {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, color)},
-    {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(MeshVertex, joints)},
-    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, weights)},
 };
+
+/// A skinned vertex takes its place and normal moved, and the attributes from this one on from its mesh.
+constexpr GLuint kFirstUnmoved = 2;
 
 constexpr std::uint32_t kVerticesPerQuad = 4;
 constexpr std::size_t kLeastQuadCapacity = 2048;
@@ -53,6 +54,43 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
 
 void Geometry::Draw(MeshPart part) const {
     glBindVertexArray(vertexArray_.id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(part.firstIndex * sizeof(std::uint32_t)));
+}
+
+SkinnedGeometry::SkinnedGeometry() {
+    glBindVertexArray(vertexArray_.id());
+    for (GLuint location = 0; location < std::size(kAttributes); ++location)
+        glEnableVertexAttribArray(location);
+}
+
+void SkinnedGeometry::Set(std::span<const SkinnedPoint> points) {
+    glBindBuffer(GL_ARRAY_BUFFER, points_.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size_bytes()), points.data(), GL_STREAM_DRAW);
+    mesh_ = nullptr;
+}
+
+void SkinnedGeometry::Draw(const Geometry& mesh, std::uint32_t firstPoint, MeshPart part) {
+    glBindVertexArray(vertexArray_.id());
+    if (mesh_ != &mesh || firstPoint_ != firstPoint) {
+        if (mesh_ != &mesh) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer());
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer());
+            for (GLuint location = kFirstUnmoved; location < std::size(kAttributes); ++location) {
+                const Attribute& attribute = kAttributes[location];
+                glVertexAttribPointer(location, attribute.size, attribute.type, attribute.normalized,
+                                      sizeof(MeshVertex), BufferOffset(attribute.offset));
+            }
+        }
+        mesh_ = &mesh;
+        firstPoint_ = firstPoint;
+        const std::size_t start = std::size_t{firstPoint} * sizeof(SkinnedPoint);
+        glBindBuffer(GL_ARRAY_BUFFER, points_.id());
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SkinnedPoint),
+                              BufferOffset(start + offsetof(SkinnedPoint, position)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(SkinnedPoint),
+                              BufferOffset(start + offsetof(SkinnedPoint, normal)));
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(part.firstIndex * sizeof(std::uint32_t)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/camera_view.h"
 #include "engine/render/gl/gl.h"
-#include "engine/render/mesh.h"
 
 #include <span>
 
@@ -16,10 +16,30 @@ public:
     void SetIndices(std::span<const std::uint32_t> indices);
     void Draw(MeshPart part) const;
 
+    GLuint vertexBuffer() const { return vertices_.id(); }
+    GLuint indexBuffer() const { return indices_.id(); }
+
 private:
     VertexArrayHandle vertexArray_;
     BufferHandle vertices_;
     BufferHandle indices_;
+};
+
+/// Skinned meshes' vertices, moved with their joints on the processor, made anew for every view: places and normals
+/// from here, the rest from the mesh's own copy.
+class SkinnedGeometry {
+public:
+    SkinnedGeometry();
+
+    void Set(std::span<const SkinnedPoint> points);
+    /// `firstPoint` is where the mesh's vertices start among the points.
+    void Draw(const Geometry& mesh, std::uint32_t firstPoint, MeshPart part);
+
+private:
+    VertexArrayHandle vertexArray_;
+    BufferHandle points_;
+    const Geometry* mesh_ = nullptr;
+    std::uint32_t firstPoint_ = 0;
 };
 
 /// Quads that are made anew every frame, four vertices each.

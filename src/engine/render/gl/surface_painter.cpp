@@ -5,6 +5,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <utility>
+
 namespace corvane::gl {
 namespace {
 
@@ -16,16 +18,15 @@ constexpr unsigned If(bool wanted, unsigned features) {
 
 unsigned DepthFeatures(const DrawItem& item) {
     const Material& material = *item.material;
-    return kDepthOnly | If(item.skinned, kSkinned) | If(material.blend == Blend::Cutout && material.texture, kTextured);
+    return kDepthOnly | If(material.blend == Blend::Cutout && material.texture, kTextured);
 }
 
 unsigned ColorFeatures(const CameraView& view, const DrawItem& item) {
     const Material& material = *item.material;
     const bool lit = item.mesh && material.shading != Shading::Unlit;
     const Shadows shadows = lit ? view.sun.shadows.kind : Shadows::None;
-    return If(item.skinned, kSkinned) | If(material.texture != nullptr, kTextured) |
-           If(material.blend == Blend::Cutout, kCutout) | If(material.isBlended(), kBlended) |
-           If(material.blend == Blend::Additive, kAdditive) | If(lit, kLit) |
+    return If(material.texture != nullptr, kTextured) | If(material.blend == Blend::Cutout, kCutout) |
+           If(material.isBlended(), kBlended) | If(material.blend == Blend::Additive, kAdditive) | If(lit, kLit) |
            If(lit && material.shading == Shading::Lit && material.shine > 0, kShiny) |
            If(shadows != Shadows::None, kShadowed) | If(shadows == Shadows::Soft, kSoftShadows) |
            If(view.atmosphere.fog && material.fog && !item.firstPerson, kFogged);
@@ -58,6 +59,8 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         return;
     shaders_.SetView(block);
     glEnable(GL_DEPTH_TEST);
+    if (std::exchange(skinnedBuild_, view.build) != view.build)
+        skinned_.Set(view.skinnedPoints);
 
     FrameCounts* const counts = FrameCounts::counting;
     const SurfaceShaders::Variant* variant = nullptr;
@@ -80,12 +83,15 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         SetEnabled(GL_CULL_FACE, item.mesh && !material->doubleSided);
         // In a left-handed space a triangle's front runs clockwise on the screen.
         glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-        const std::size_t matrices = item.skinned ? item.mesh->joints.size() : 1;
-        glUniform4fv(variant->rows, static_cast<GLsizei>(matrices * CameraView::kRowsPerMatrix),
-                     glm::value_ptr(view.matrixRows[item.firstRow]));
+        // Skinned vertices were moved before, into the world: the view's first matrix is the identity.
+        const bool preskinned = item.firstPoint != DrawItem::kUnskinned;
+        glUniform4fv(variant->rows, CameraView::kRowsPerMatrix,
+                     glm::value_ptr(view.matrixRows[preskinned ? 0 : item.firstRow]));
         if (counts)
             counter_.Begin(depthOnly ? counts->shadowPasses : counts->of(item.kind), item.part.indexCount);
-        if (item.mesh) {
+        if (preskinned) {
+            skinned_.Draw(cache_.Get(*item.mesh), item.firstPoint, item.part);
+        } else if (item.mesh) {
             cache_.Get(*item.mesh).Draw(item.part);
         } else {
             quads_.Draw(item.part);

@@ -26,6 +26,9 @@ private:
     SurfaceShaders shaders_;
     UploadCache cache_;
     QuadGeometry quads_;
+    SkinnedGeometry skinned_;
+    /// The view whose skinned vertices `skinned_` holds.
+    std::uint64_t skinnedBuild_ = 0;
     DrawCounter counter_;
 };
 

@@ -6,8 +6,8 @@ namespace corvane::gl {
 namespace {
 
 /// In the order of the feature bits.
-constexpr const char* kFeatureNames[] = {"SKINNED", "TEXTURED", "CUTOUT",       "BLENDED", "ADDITIVE",  "LIT",
-                                         "SHINY",   "SHADOWED", "SOFT_SHADOWS", "FOGGED",  "DEPTH_ONLY"};
+constexpr const char* kFeatureNames[] = {"TEXTURED", "CUTOUT",   "BLENDED",      "ADDITIVE", "LIT",
+                                         "SHINY",    "SHADOWED", "SOFT_SHADOWS", "FOGGED",   "DEPTH_ONLY"};
 
 constexpr std::string_view kViewBlock = R"(
 layout(std140) uniform ViewBlock {
@@ -32,13 +32,8 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-#if SKINNED
-layout(location = 4) in vec4 aJoints;
-layout(location = 5) in vec4 aWeights;
-uniform vec4 uRows[3 * MAX_JOINTS];
-#else
+// Skinned vertices come already moved, in the world.
 uniform vec4 uRows[3];
-#endif
 uniform vec4 uColor;
 uniform vec4 uEmissiveAndShine;
 uniform vec2 uUvOffset;
@@ -57,19 +52,6 @@ out vec3 vSun;
 out vec3 vShadowPoint;
 #endif
 
-// A vector times this matrix is in world space.
-mat3x4 ObjectRows() {
-#if SKINNED
-    ivec4 at = ivec4(aJoints) * 3;
-    return mat3x4(uRows[at.x], uRows[at.x + 1], uRows[at.x + 2]) * aWeights.x +
-           mat3x4(uRows[at.y], uRows[at.y + 1], uRows[at.y + 2]) * aWeights.y +
-           mat3x4(uRows[at.z], uRows[at.z + 1], uRows[at.z + 2]) * aWeights.z +
-           mat3x4(uRows[at.w], uRows[at.w + 1], uRows[at.w + 2]) * aWeights.w;
-#else
-    return mat3x4(uRows[0], uRows[1], uRows[2]);
-#endif
-}
-
 vec3 PointLight(vec3 position, vec3 normal) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < int(uToSun.w); ++i) {
@@ -84,7 +66,8 @@ vec3 PointLight(vec3 position, vec3 normal) {
 }
 
 void main() {
-    mat3x4 rows = ObjectRows();
+    // A vector times this matrix is in world space.
+    mat3x4 rows = mat3x4(uRows[0], uRows[1], uRows[2]);
     vec3 position = vec4(aPosition, 1.0) * rows;
     gl_Position = uWorldToClip * vec4(position, 1.0);
 #if TEXTURED
@@ -186,8 +169,7 @@ void main() {
 )";
 
 std::string Preamble(unsigned features) {
-    std::string text = fmt::format("#define MAX_JOINTS {}\n#define MAX_POINT_LIGHTS {}\n", Mesh::kMaxJoints,
-                                   CameraView::kMaxPointLights);
+    std::string text = fmt::format("#define MAX_POINT_LIGHTS {}\n", CameraView::kMaxPointLights);
     for (const char* name : kFeatureNames) {
         text += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;

@@ -31,17 +31,16 @@ struct ViewBlock {
 class SurfaceShaders {
 public:
     enum Feature : unsigned {
-        kSkinned = 1 << 0,
-        kTextured = 1 << 1,
-        kCutout = 1 << 2,
-        kBlended = 1 << 3,
-        kAdditive = 1 << 4,
-        kLit = 1 << 5,
-        kShiny = 1 << 6,
-        kShadowed = 1 << 7,
-        kSoftShadows = 1 << 8,
-        kFogged = 1 << 9,
-        kDepthOnly = 1 << 10,
+        kTextured = 1 << 0,
+        kCutout = 1 << 1,
+        kBlended = 1 << 2,
+        kAdditive = 1 << 3,
+        kLit = 1 << 4,
+        kShiny = 1 << 5,
+        kShadowed = 1 << 6,
+        kSoftShadows = 1 << 7,
+        kFogged = 1 << 8,
+        kDepthOnly = 1 << 9,
     };
 
     struct Variant {

@@ -129,6 +129,27 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAndCanBeSwitched) {
     EXPECT_THAT(At({5, 0, 10}), Shows(255, 255, 255));
 }
 
+TEST_F(Drawing, AFiguresShadowFollowsItsBones) {
+    MakeComponent<Environment>(R"({"type": "Environment", "ambientSky": [0, 0, 0], "ambientGround": [0, 0, 0]})");
+    MakeComponent<Light>(R"({"type": "Light", "shadows": "hard", "shadowResolution": 512})");
+    Square({0, 0, 10}, Flat(kWhite, Shading::Lit)).object().SetLocalScale(Vec3{30});
+    const auto mesh = SquareMesh();
+    mesh->joints = {{.name = "Root", .bounds = mesh->bounds}, {.name = "Bone", .bounds = mesh->bounds}};
+    for (MeshVertex& vertex : mesh->vertices)
+        vertex.joints.x = 1;
+    Object& figure = Make(R"({"position": [5, 0, 5], "children": [{"name": "Root"}, {"name": "Bone"}]})");
+    auto& skin = figure.AddComponent<SkinnedMeshRenderer>();
+    skin.SetMesh(mesh);
+    skin.SetMaterial(Flat(kRed, Shading::ShadowOnly));
+    skin.BindBones(figure);
+    EXPECT_THAT(At({5, 0, 10}), Shows(0, 0, 0));
+    EXPECT_THAT(At({-5, 0, 10}), Shows(255, 255, 255));
+
+    figure.Find("Bone")->SetLocalPosition({-10, 0, 0});
+    EXPECT_THAT(At({-5, 0, 10}), Shows(0, 0, 0));
+    EXPECT_THAT(At({5, 0, 10}), Shows(255, 255, 255));
+}
+
 TEST_F(Drawing, SkyFogAndPointLightsTintThePicture) {
     MakeComponent<Environment>(
         R"({"type": "Environment", "ambientSky": [0, 0, 0], "ambientGround": [0, 0, 0], "clouds": 0,
