@@ -5,17 +5,47 @@
 #include "engine/ui/detail/sprite_source.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <map>
+#include <optional>
 
 namespace corvane {
 namespace {
 
 constexpr std::string_view kExtensions[] = {".svg", ".png", ".jpg"};
 constexpr int kLongestDownloadedSide = 4096;
+
+/// A length of the root element in whole pixels, cut as the renderer cuts it: a number, or one with "px" after it.
+std::optional<int> PlainPixels(QStringView length) {
+    static const QRegularExpression plain{R"(^\s*(\d+(?:\.\d*)?|\.\d+)\s*(?:px)?\s*$)"};
+    const QRegularExpressionMatch match = plain.match(length.toString());
+    const int pixels = match.hasMatch() ? static_cast<int>(match.capturedView(1).toDouble()) : 0;
+    return pixels > 0 ? std::optional{pixels} : std::nullopt;
+}
+
+/// A picture's own size as its root element gives it in pixels, read without parsing the rest of the file, which
+/// the renderer would do to tell it; nothing where the root says it otherwise (units, percentages, a view box alone).
+std::optional<QSize> SvgRootSize(const QString& file) {
+    QFile source{file};
+    if (!source.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QXmlStreamReader reader{&source};
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!reader.isStartElement() || reader.name() != u"svg")
+        return std::nullopt;
+    const std::optional<int> width = PlainPixels(reader.attributes().value("width"));
+    const std::optional<int> height = PlainPixels(reader.attributes().value("height"));
+    if (!width || !height)
+        return std::nullopt;
+    return QSize{*width, *height};
+}
 
 SpritePtr MakeSprite(Sprite::Source source) {
     static quint64 lastId = 0;
@@ -26,8 +56,15 @@ SpritePtr MakeSprite(Sprite::Source source) {
 } // namespace
 
 QSize Sprite::Source::size() const {
-    if (!knownSize.isValid())
-        knownSize = (isVector() ? QSvgRenderer{file}.defaultSize() : QImageReader{file}.size()).expandedTo({0, 0});
+    if (knownSize.isValid())
+        return knownSize;
+    if (!isVector())
+        knownSize = QImageReader{file}.size();
+    else if (const std::optional<QSize> root = SvgRootSize(file))
+        knownSize = *root;
+    else
+        knownSize = QSvgRenderer{file}.defaultSize();
+    knownSize = knownSize.expandedTo({0, 0});
     return knownSize;
 }
 
