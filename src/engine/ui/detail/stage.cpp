@@ -205,7 +205,7 @@ void Stage::Settle() {
 void Stage::Draw() {
     if (isWindowless())
         return;
-    if (incubation_->incubatingObjectCount() > 0)
+    if (!std::exchange(hasBuilt_, false) && incubation_->incubatingObjectCount() > 0)
         incubation_->incubateFor(kIncubationMilliseconds);
     window_->Draw();
 }

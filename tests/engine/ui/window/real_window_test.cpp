@@ -139,7 +139,7 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
         Label { objectName: "caption"; x: 100; y: 320; width: 300; height: 40; text: "Ready" }
         Swatch { objectName: "hidden"; visible: false; width: 50; height: 50 }
         Column { objectName: "rows"; x: 500; y: 100; spacing: 10 }
-        Prototype { Label { objectName: "row"; width: 200; height: 40; text: "Row"
+        Prototype { madeAhead: 2; Label { objectName: "row"; width: 200; height: 40; text: "Row"
             Label { objectName: "madeAt"; visible: false; text: Date.now() } } } })");
     const Template& screen = *Template::Load(onTheSpot.templatePath());
     FillRows(onTheSpot);
@@ -152,6 +152,11 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     screen.Prepare();
     screen.Prepare();
     EXPECT_FALSE(screen.isPrepared()) << "made in the frames' spare time";
+    for (int frame = 0; frame < 20; ++frame) {
+        Instantiate("cells/Chip", &canvas)->Destroy();
+        Window::RunFrame();
+    }
+    EXPECT_FALSE(screen.isPrepared()) << "a frame that builds something has no spare time";
     const Template& chip = *Template::Load("cells/Chip");
     ASSERT_TRUE(RunUntil([&] { return screen.isPrepared() && chip.isPrepared(); }));
     EXPECT_EQ(TakeScreenshot().At(250, 200), TakeScreenshot().At(1800, 1000)) << "unseen while it waits";
@@ -167,14 +172,12 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     EXPECT_FALSE(ahead.FindDescendant("hidden")->active()) << "an item hidden in the template stays hidden";
     FillRows(ahead);
     EXPECT_TRUE(chip.isPrepared()) << "a screenful of cells was made";
-    int rows = 0;
+    std::vector<bool> madeAhead;
     for (Text* madeAt : ahead.GetComponentsInChildren<Text>(Hidden::Include)) {
-        if (madeAt->object().name() != "madeAt" || madeAt->object().parent()->name() == "row")
-            continue;
-        ++rows;
-        EXPECT_LT(std::stoll(madeAt->text()), beforeOpening) << "the list's cells were made ahead";
+        if (madeAt->object().name() == "madeAt" && madeAt->object().parent()->name() != "row")
+            madeAhead.push_back(std::stoll(madeAt->text()) < beforeOpening);
     }
-    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(madeAhead, (std::vector{true, true, false})) << "as many of the list's cells as its prototype asks for";
     Window::RunFrame();
     EXPECT_EQ(Shown(), spotWidgets);
     EXPECT_TRUE(LooksAlike(TakeScreenshot(), spotShot));
