@@ -9,11 +9,16 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QRunnable>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -55,6 +60,78 @@ SpritePtr MakeSprite(Sprite::Source source) {
 
 } // namespace
 
+/// A picture's file being read on a worker. A painter that needs it before a worker has begun takes the task over.
+class PictureReading final : public QRunnable {
+public:
+    explicit PictureReading(QString file) : file_{std::move(file)} { setAutoDelete(false); }
+
+    void run() override {
+        QImage read{file_};
+        const std::lock_guard lock{mutex_};
+        image_ = read.isNull() ? read : read.convertedTo(QImage::Format_ARGB32_Premultiplied);
+        isDone_ = true;
+        done_.notify_all();
+    }
+
+    /// The picture, once read; whoever asks first runs the task itself if no worker has begun it.
+    QImage Take() {
+        if (QThreadPool::globalInstance()->tryTake(this))
+            run();
+        std::unique_lock lock{mutex_};
+        done_.wait(lock, [this] { return isDone_; });
+        return image_;
+    }
+
+    /// Whether a worker still holds it; a task not begun is taken back.
+    bool isBusy() {
+        if (QThreadPool::globalInstance()->tryTake(this))
+            return false;
+        const std::lock_guard lock{mutex_};
+        return !isDone_;
+    }
+
+private:
+    QString file_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool isDone_ = false;
+    QImage image_;
+};
+
+namespace {
+
+/// Readings that a worker may still hold, which must outlive it.
+std::vector<std::shared_ptr<PictureReading>>& Readings() {
+    static std::vector<std::shared_ptr<PictureReading>> readings;
+    return readings;
+}
+
+/// The sources that were given a reading since the last frame's painting. Only files are read ahead, whose sprites
+/// `Load` keeps for the whole run.
+std::vector<const Sprite::Source*>& Reading() {
+    static std::vector<const Sprite::Source*> sources;
+    return sources;
+}
+
+} // namespace
+
+void Sprite::Source::ReadAhead() const {
+    if (isVector() || file.isEmpty() || readAhead || !QThreadPool::globalInstance())
+        return;
+    readAhead = std::make_shared<PictureReading>(file);
+    Readings().push_back(readAhead);
+    Reading().push_back(this);
+    QThreadPool::globalInstance()->start(readAhead.get());
+}
+
+void Sprite::Source::ForgetReadAhead() {
+    for (const Source* source : std::exchange(Reading(), {}))
+        source->readAhead.reset();
+    std::erase_if(Readings(), [](const std::shared_ptr<PictureReading>& reading) {
+        return reading.use_count() == 1 && !reading->isBusy();
+    });
+}
+
 QSize Sprite::Source::size() const {
     if (knownSize.isValid())
         return knownSize;
@@ -76,7 +153,7 @@ QImage Sprite::Source::Render(QSize pixels) const {
         QSvgRenderer{file}.render(&painter);
         return image;
     }
-    const QImage whole = file.isEmpty() ? downloaded : QImage{file};
+    const QImage whole = readAhead ? readAhead->Take() : file.isEmpty() ? downloaded : QImage{file};
     if (whole.isNull()) {
         Log::Warning("the sprite \"{}\" cannot be read", path);
         return image;

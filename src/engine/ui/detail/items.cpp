@@ -331,6 +331,9 @@ void SpriteItem::SetSprite(SpritePtr sprite) {
     if (sprite == sprite_)
         return;
     sprite_ = std::move(sprite);
+    // A shown picture is painted when the frame is drawn: its file is read meanwhile, beside what the frame still does.
+    if (sprite_ && isVisible() && window() && !Stage::instance().isWindowless())
+        sprite_->source().ReadAhead();
     emit spriteChanged();
 }
 

@@ -129,6 +129,32 @@ void FillRows(Object& screen) {
     }
 }
 
+TEST_F(RealWindow, APictureReadOnAWorkerShowsWhatItsFileHolds) {
+    Object& halves = ShowQml(R"(Overlay {
+        Swatch { width: 1920; height: 540; color: "#2040C0" }
+        Swatch { y: 540; width: 1920; height: 540; color: "#C04020" } })");
+    Window::RunFrame();
+    std::ofstream{ScratchFolder() + "/halves.png", std::ios::binary} << TakeScreenshot().png;
+    halves.Destroy();
+    Object& shown = ShowQml(R"(Overlay {
+        Picture { objectName: "large"; x: 100; y: 100; width: 400; height: 200 }
+        Picture { objectName: "small"; x: 600; y: 100; width: 200; height: 100 }
+        Picture { objectName: "later"; visible: false; x: 900; y: 100; width: 200; height: 100 } })");
+    const SpritePtr sprite = Sprite::Load("halves");
+    ASSERT_TRUE(sprite);
+    // Two shown at once are painted side by side, both from one reading; one set while hidden is read when painted.
+    for (const char* name : {"large", "small", "later"})
+        shown.FindDescendant(name)->GetComponent<Image>()->SetSprite(sprite);
+    Window::RunFrame();
+    shown.FindDescendant("later")->SetActive(true);
+    Window::RunFrame();
+    const Screenshot shot = TakeScreenshot();
+    for (const auto& [x, top, bottom] : {std::tuple{300, 150, 250}, {700, 125, 175}, {1000, 125, 175}}) {
+        EXPECT_EQ(shot.At(x, top), 0x2040C0u) << x;
+        EXPECT_EQ(shot.At(x, bottom), 0xC04020u) << x;
+    }
+}
+
 TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot) {
     std::filesystem::create_directories(ScratchFolder() + "/cells");
     std::ofstream{ScratchFolder() + "/cells/Chip.qml"}
