@@ -98,5 +98,6 @@ Page {
             }
         }
     }
-    Prototype { BadgeCell { objectName: "Item_Emblem" } }
+    // The first opening fills both tabs: five rows of six emblems and eight of three titles.
+    Prototype { madeAhead: 54; BadgeCell { objectName: "Item_Emblem" } }
 }

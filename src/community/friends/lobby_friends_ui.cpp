@@ -69,6 +69,8 @@ void LobbyFriendsUI::OnOpen(const UIArgs& args) {
     searchInputField->SetText({});
     if (auto* topBar = UIManager::IfOpen<LobbyTopUI>(); topBar && topBar->friendInviteAlarmCheck)
         alarmObj->SetActive(true);
+    // A friend's row opens it; made while the list is looked at, it opens without a hitch.
+    UIManager::PrepareUI(eUItype::Popup_UserProfileUI);
 }
 
 void LobbyFriendsUI::OnClose() {

@@ -5,17 +5,52 @@
 #include "engine/ui/detail/sprite_source.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QRunnable>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <QXmlStreamReader>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace corvane {
 namespace {
 
 constexpr std::string_view kExtensions[] = {".svg", ".png", ".jpg"};
 constexpr int kLongestDownloadedSide = 4096;
+
+/// A length of the root element in whole pixels, cut as the renderer cuts it: a number, or one with "px" after it.
+std::optional<int> PlainPixels(QStringView length) {
+    static const QRegularExpression plain{R"(^\s*(\d+(?:\.\d*)?|\.\d+)\s*(?:px)?\s*$)"};
+    const QRegularExpressionMatch match = plain.match(length.toString());
+    const int pixels = match.hasMatch() ? static_cast<int>(match.capturedView(1).toDouble()) : 0;
+    return pixels > 0 ? std::optional{pixels} : std::nullopt;
+}
+
+/// A picture's own size as its root element gives it in pixels, read without parsing the rest of the file, which
+/// the renderer would do to tell it; nothing where the root says it otherwise (units, percentages, a view box alone).
+std::optional<QSize> SvgRootSize(const QString& file) {
+    QFile source{file};
+    if (!source.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QXmlStreamReader reader{&source};
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (!reader.isStartElement() || reader.name() != u"svg")
+        return std::nullopt;
+    const std::optional<int> width = PlainPixels(reader.attributes().value("width"));
+    const std::optional<int> height = PlainPixels(reader.attributes().value("height"));
+    if (!width || !height)
+        return std::nullopt;
+    return QSize{*width, *height};
+}
 
 SpritePtr MakeSprite(Sprite::Source source) {
     static quint64 lastId = 0;
@@ -25,9 +60,88 @@ SpritePtr MakeSprite(Sprite::Source source) {
 
 } // namespace
 
+/// A picture's file being read on a worker. A painter that needs it before a worker has begun takes the task over.
+class PictureReading final : public QRunnable {
+public:
+    explicit PictureReading(QString file) : file_{std::move(file)} { setAutoDelete(false); }
+
+    void run() override {
+        QImage read{file_};
+        const std::lock_guard lock{mutex_};
+        image_ = read.isNull() ? read : read.convertedTo(QImage::Format_ARGB32_Premultiplied);
+        isDone_ = true;
+        done_.notify_all();
+    }
+
+    /// The picture, once read; whoever asks first runs the task itself if no worker has begun it.
+    QImage Take() {
+        if (QThreadPool::globalInstance()->tryTake(this))
+            run();
+        std::unique_lock lock{mutex_};
+        done_.wait(lock, [this] { return isDone_; });
+        return image_;
+    }
+
+    /// Whether a worker still holds it; a task not begun is taken back.
+    bool isBusy() {
+        if (QThreadPool::globalInstance()->tryTake(this))
+            return false;
+        const std::lock_guard lock{mutex_};
+        return !isDone_;
+    }
+
+private:
+    QString file_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool isDone_ = false;
+    QImage image_;
+};
+
+namespace {
+
+/// Readings that a worker may still hold, which must outlive it.
+std::vector<std::shared_ptr<PictureReading>>& Readings() {
+    static std::vector<std::shared_ptr<PictureReading>> readings;
+    return readings;
+}
+
+/// The sources that were given a reading since the last frame's painting. Only files are read ahead, whose sprites
+/// `Load` keeps for the whole run.
+std::vector<const Sprite::Source*>& Reading() {
+    static std::vector<const Sprite::Source*> sources;
+    return sources;
+}
+
+} // namespace
+
+void Sprite::Source::ReadAhead() const {
+    if (isVector() || file.isEmpty() || readAhead || !QThreadPool::globalInstance())
+        return;
+    readAhead = std::make_shared<PictureReading>(file);
+    Readings().push_back(readAhead);
+    Reading().push_back(this);
+    QThreadPool::globalInstance()->start(readAhead.get());
+}
+
+void Sprite::Source::ForgetReadAhead() {
+    for (const Source* source : std::exchange(Reading(), {}))
+        source->readAhead.reset();
+    std::erase_if(Readings(), [](const std::shared_ptr<PictureReading>& reading) {
+        return reading.use_count() == 1 && !reading->isBusy();
+    });
+}
+
 QSize Sprite::Source::size() const {
-    if (!knownSize.isValid())
-        knownSize = (isVector() ? QSvgRenderer{file}.defaultSize() : QImageReader{file}.size()).expandedTo({0, 0});
+    if (knownSize.isValid())
+        return knownSize;
+    if (!isVector())
+        knownSize = QImageReader{file}.size();
+    else if (const std::optional<QSize> root = SvgRootSize(file))
+        knownSize = *root;
+    else
+        knownSize = QSvgRenderer{file}.defaultSize();
+    knownSize = knownSize.expandedTo({0, 0});
     return knownSize;
 }
 
@@ -39,7 +153,7 @@ QImage Sprite::Source::Render(QSize pixels) const {
         QSvgRenderer{file}.render(&painter);
         return image;
     }
-    const QImage whole = file.isEmpty() ? downloaded : QImage{file};
+    const QImage whole = readAhead ? readAhead->Take() : file.isEmpty() ? downloaded : QImage{file};
     if (whole.isNull()) {
         Log::Warning("the sprite \"{}\" cannot be read", path);
         return image;

@@ -95,6 +95,8 @@ void Lobby_MainUI::OnOpen(const UIArgs& args) {
     WeaponDurationCheck();
     if (!ReturnFromBattle())
         EventPagePopup();
+    // Made in the frames while the player looks at the lobby, so that the button opens it without a hitch.
+    UIManager::PrepareUI(eUItype::Popup_CreateRoomUI);
 }
 
 void Lobby_MainUI::SendGreetings() {

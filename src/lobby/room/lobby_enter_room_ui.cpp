@@ -72,6 +72,9 @@ void Lobby_EnterRoomUI::OnOpen(const UIArgs& args) {
     // A battle may have started with the invitation popup open.
     MyRoom().invite_button_click = false;
 
+    // Made in the frames while the room fills, so that the map button and a member's card open them without a hitch.
+    UIManager::PrepareUI(eUItype::Popup_SelectMapUI);
+    UIManager::PrepareUI(eUItype::Popup_UserProfileUI);
     RoomDataSet(false);
     if (isClanChannel)
         ShowClanChoices();

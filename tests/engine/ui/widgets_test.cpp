@@ -1,9 +1,13 @@
 #include "support/ui_test.h"
 
 #include "engine/ui/color_tags.h"
+#include "support/scratch_folder.h"
 #include "support/screenshot.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace corvane {
 namespace {
@@ -157,6 +161,35 @@ TEST_F(Widgets, OnlyPlainPicturesAreTakenFromBytes) {
     EXPECT_EQ(sprite->size(), Vec2(64, 36));
     EXPECT_FALSE(Sprite::FromBytes(TakeScreenshot().png.substr(0, 40)));
     EXPECT_FALSE(Sprite::FromBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"));
+}
+
+TEST_F(Widgets, AVectorPictureMeasuresWhatItsRootElementSaysInEveryForm) {
+    struct Case {
+        const char* name;
+        const char* root;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {"plain",
+         R"(<?xml version="1.0"?><!-- before --><svg width="128" height="96" viewBox="0 0 10 10">)",
+         {128, 96}},
+        {"pixels", R"(<svg width=" 40px" height="24.9px">)", {40, 24}},
+        {"boxOnly", R"(<svg viewBox="0 0 30 20">)", {30, 20}},
+        {"millimetres", R"(<svg width="10mm" height="5mm">)", {35, 17}},
+        {"shares", R"(<svg width="100%" height="50%" viewBox="0 0 60 40">)", {60, 20}},
+        {"noWidth", R"(<svg width="0" height="8" viewBox="0 0 60 40">)", {60, 40}},
+    };
+    const std::string folder = ScratchFolder() + "/pictures";
+    std::filesystem::create_directories(folder);
+    Resources::AddRoot(folder);
+    for (const Case& one : cases) {
+        std::string document = one.root;
+        document.insert(document.find("<svg") + 4, R"( xmlns="http://www.w3.org/2000/svg")");
+        std::ofstream{folder + "/" + one.name + ".svg"} << document << R"(<rect width="1" height="1"/></svg>)";
+        const SpritePtr sprite = Sprite::Load(one.name);
+        ASSERT_TRUE(sprite) << one.name;
+        EXPECT_EQ(sprite->size(), one.size) << one.name;
+    }
 }
 
 TEST_F(Widgets, AGroupKeepsOneToggleOn) {

@@ -18,7 +18,7 @@ namespace {
 
 using SharedData = std::shared_ptr<const Data>;
 
-/// About a screenful of a list.
+/// About a screenful of a list, for the templates that `Code.cellsAhead` names.
 constexpr int kCellsAhead = 8;
 
 void PlaceIn(QQuickItem& item, QQuickItem& holder) {
@@ -246,6 +246,7 @@ void ItemTemplate::Unprepare() const {
 }
 
 void ItemTemplate::Build(Object& root) const {
+    Stage::instance().NoteBuilt();
     if (!cellName_.empty())
         root.SetName(cellName_ + "(Clone)");
     CellsAhead cells;
@@ -277,7 +278,8 @@ void PrepareCells(QQuickItem& instance, CellsAhead& cells) {
         if (auto* list = item->property("prototype").value<QQmlComponent*>()) {
             Incubators& listCells = cells.For(*list);
             QQmlContext* context = list->creationContext();
-            for (int cell = 0; cell < kCellsAhead; ++cell) {
+            const int count = item->property("madeAhead").toInt();
+            for (int cell = 0; cell < count; ++cell) {
                 listCells.push_back(std::make_unique<Incubator>(false));
                 list->create(*listCells.back(), context ? context : Stage::instance().engine().rootContext());
             }

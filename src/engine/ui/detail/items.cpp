@@ -50,6 +50,12 @@ QHash<QString, QImage>& Prepainted() {
     return images;
 }
 
+/// Whether painters have freed memory since it was last handed back.
+bool& AwaitsTrimming() {
+    static bool awaits = false;
+    return awaits;
+}
+
 /// Items whose picture may have changed since they were last synchronised.
 std::unordered_set<RasterItem*>& Unsynchronised() {
     static std::unordered_set<RasterItem*> items;
@@ -245,8 +251,15 @@ void RasterItem::PaintAhead() {
         jobs.push_back({item, std::move(picture), std::move(key)});
     }
     // One picture is painted where it is asked for, as it gains nothing from a worker.
-    if (jobs.size() < 2)
+    if (jobs.size() < 2) {
+#ifdef __GLIBC__
+        // What the painters freed would otherwise stay with their threads, as much as a screen of pictures each. It
+        // is handed back in a frame that paints little, as that takes a millisecond or more.
+        if (std::exchange(AwaitsTrimming(), false))
+            malloc_trim(0);
+#endif
         return;
+    }
     std::vector<QImage> images(jobs.size());
     std::atomic<std::size_t> next{0};
     const auto paintSome = [&jobs, &images, &next] {
@@ -266,10 +279,7 @@ void RasterItem::PaintAhead() {
     }
     paintSome();
     painted.wait();
-#ifdef __GLIBC__
-    // What the painters freed would otherwise stay with their threads, as much as a screen of pictures each.
-    malloc_trim(0);
-#endif
+    AwaitsTrimming() = true;
     for (std::size_t index = 0; index < jobs.size(); ++index)
         Prepainted().insert(jobs[index].key, std::move(images[index]));
 }
@@ -321,6 +331,9 @@ void SpriteItem::SetSprite(SpritePtr sprite) {
     if (sprite == sprite_)
         return;
     sprite_ = std::move(sprite);
+    // A shown picture is painted when the frame is drawn: its file is read meanwhile, beside what the frame still does.
+    if (sprite_ && isVisible() && window() && !Stage::instance().isWindowless())
+        sprite_->source().ReadAhead();
     emit spriteChanged();
 }
 

@@ -19,6 +19,7 @@
 #include <QOpenGLContext>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QThreadPool>
 
 #include <fmt/format.h>
 
@@ -117,6 +118,8 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
     window_->setColor(kClearColor);
     QObject::connect(window_.get(), &QQuickWindow::beforeSynchronizing, window_.get(), &RasterItem::PaintAhead,
                      Qt::DirectConnection);
+    QObject::connect(window_.get(), &QQuickWindow::afterSynchronizing, window_.get(), &Sprite::Source::ForgetReadAhead,
+                     Qt::DirectConnection);
     root_ = new QQuickItem{window_->contentItem()};
     root_->setTransformOrigin(QQuickItem::TopLeft);
     backstage_ = new QQuickItem{window_->contentItem()};
@@ -134,6 +137,11 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
 }
 
 Stage::~Stage() {
+    // A worker may still be reading a picture for the last frame.
+    Sprite::Source::ForgetReadAhead();
+    if (QThreadPool* pool = QThreadPool::globalInstance())
+        pool->waitForDone();
+    Sprite::Source::ForgetReadAhead();
     window_.reset();
     engine_.reset();
     qInstallMessageHandler(otherMessages);
@@ -205,7 +213,7 @@ void Stage::Settle() {
 void Stage::Draw() {
     if (isWindowless())
         return;
-    if (incubation_->incubatingObjectCount() > 0)
+    if (!std::exchange(hasBuilt_, false) && incubation_->incubatingObjectCount() > 0)
         incubation_->incubateFor(kIncubationMilliseconds);
     window_->Draw();
 }

@@ -43,6 +43,8 @@ public:
     double PixelsPerUnit(const QQuickItem& item) const;
 
     void Settle();
+    /// A template's instance was built in this frame, which is then busy enough without making items ahead.
+    void NoteBuilt() { hasBuilt_ = true; }
     void Draw();
     bool SaveScreenshot(const std::string& pngFile);
     /// The front object there that takes or blocks the pointer.
@@ -65,6 +67,7 @@ private:
     QQuickItem* backstage_ = nullptr;
     QQuickItem* wings_ = nullptr;
     std::uint64_t settledRevision_ = 0;
+    bool hasBuilt_ = false;
 };
 
 } // namespace corvane

@@ -129,6 +129,32 @@ void FillRows(Object& screen) {
     }
 }
 
+TEST_F(RealWindow, APictureReadOnAWorkerShowsWhatItsFileHolds) {
+    Object& halves = ShowQml(R"(Overlay {
+        Swatch { width: 1920; height: 540; color: "#2040C0" }
+        Swatch { y: 540; width: 1920; height: 540; color: "#C04020" } })");
+    Window::RunFrame();
+    std::ofstream{ScratchFolder() + "/halves.png", std::ios::binary} << TakeScreenshot().png;
+    halves.Destroy();
+    Object& shown = ShowQml(R"(Overlay {
+        Picture { objectName: "large"; x: 100; y: 100; width: 400; height: 200 }
+        Picture { objectName: "small"; x: 600; y: 100; width: 200; height: 100 }
+        Picture { objectName: "later"; visible: false; x: 900; y: 100; width: 200; height: 100 } })");
+    const SpritePtr sprite = Sprite::Load("halves");
+    ASSERT_TRUE(sprite);
+    // Two shown at once are painted side by side, both from one reading; one set while hidden is read when painted.
+    for (const char* name : {"large", "small", "later"})
+        shown.FindDescendant(name)->GetComponent<Image>()->SetSprite(sprite);
+    Window::RunFrame();
+    shown.FindDescendant("later")->SetActive(true);
+    Window::RunFrame();
+    const Screenshot shot = TakeScreenshot();
+    for (const auto& [x, top, bottom] : {std::tuple{300, 150, 250}, {700, 125, 175}, {1000, 125, 175}}) {
+        EXPECT_EQ(shot.At(x, top), 0x2040C0u) << x;
+        EXPECT_EQ(shot.At(x, bottom), 0xC04020u) << x;
+    }
+}
+
 TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot) {
     std::filesystem::create_directories(ScratchFolder() + "/cells");
     std::ofstream{ScratchFolder() + "/cells/Chip.qml"}
@@ -139,7 +165,7 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
         Label { objectName: "caption"; x: 100; y: 320; width: 300; height: 40; text: "Ready" }
         Swatch { objectName: "hidden"; visible: false; width: 50; height: 50 }
         Column { objectName: "rows"; x: 500; y: 100; spacing: 10 }
-        Prototype { Label { objectName: "row"; width: 200; height: 40; text: "Row"
+        Prototype { madeAhead: 2; Label { objectName: "row"; width: 200; height: 40; text: "Row"
             Label { objectName: "madeAt"; visible: false; text: Date.now() } } } })");
     const Template& screen = *Template::Load(onTheSpot.templatePath());
     FillRows(onTheSpot);
@@ -152,6 +178,11 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     screen.Prepare();
     screen.Prepare();
     EXPECT_FALSE(screen.isPrepared()) << "made in the frames' spare time";
+    for (int frame = 0; frame < 20; ++frame) {
+        Instantiate("cells/Chip", &canvas)->Destroy();
+        Window::RunFrame();
+    }
+    EXPECT_FALSE(screen.isPrepared()) << "a frame that builds something has no spare time";
     const Template& chip = *Template::Load("cells/Chip");
     ASSERT_TRUE(RunUntil([&] { return screen.isPrepared() && chip.isPrepared(); }));
     EXPECT_EQ(TakeScreenshot().At(250, 200), TakeScreenshot().At(1800, 1000)) << "unseen while it waits";
@@ -167,14 +198,12 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     EXPECT_FALSE(ahead.FindDescendant("hidden")->active()) << "an item hidden in the template stays hidden";
     FillRows(ahead);
     EXPECT_TRUE(chip.isPrepared()) << "a screenful of cells was made";
-    int rows = 0;
+    std::vector<bool> madeAhead;
     for (Text* madeAt : ahead.GetComponentsInChildren<Text>(Hidden::Include)) {
-        if (madeAt->object().name() != "madeAt" || madeAt->object().parent()->name() == "row")
-            continue;
-        ++rows;
-        EXPECT_LT(std::stoll(madeAt->text()), beforeOpening) << "the list's cells were made ahead";
+        if (madeAt->object().name() == "madeAt" && madeAt->object().parent()->name() != "row")
+            madeAhead.push_back(std::stoll(madeAt->text()) < beforeOpening);
     }
-    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(madeAhead, (std::vector{true, true, false})) << "as many of the list's cells as its prototype asks for";
     Window::RunFrame();
     EXPECT_EQ(Shown(), spotWidgets);
     EXPECT_TRUE(LooksAlike(TakeScreenshot(), spotShot));
