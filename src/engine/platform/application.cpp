@@ -63,8 +63,8 @@ void KeepLessMemory() {
     // Qt's atlases of small pictures would be 2048 texels a side; pictures that do not fit go into textures of their
     // own, so smaller ones show the same and keep less empty room.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
-        qputenv("QSG_ATLAS_WIDTH", "1024");
-        qputenv("QSG_ATLAS_HEIGHT", "1024");
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
     }
 }
 
