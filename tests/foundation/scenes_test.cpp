@@ -21,9 +21,15 @@ TEST_F(SceneChange, TearsDownAtOnceAndTellsTheNewSceneWhereItCameFrom) {
     EXPECT_EQ(Shown<Image>("bg").sprite()->name(), "Desertcamp");
     EXPECT_EQ(TextOf("t_notice"), "Deploying to the battlefield");
 
+    // The bar fills before the new scene takes over, and the screen is let go once that scene has closed it.
+    const LoadingUI* screen = UIManager::FindUI<LoadingUI>();
+    for (; screen && !screen->isFull(); screen = UIManager::FindUI<LoadingUI>())
+        Step();
+    EXPECT_NE(screen, nullptr);
+    EXPECT_EQ(TakeCalls(), "");
     Wait(4);
     EXPECT_EQ(TakeCalls(), "cameFrom(Title)");
-    EXPECT_TRUE(UIManager::FindUI<LoadingUI>()->isFull());
+    EXPECT_EQ(UIManager::FindUI<LoadingUI>(), nullptr);
 
     LoadSceneManager::LoadScene(eSceneType::Desertcamp);
     Wait(4);

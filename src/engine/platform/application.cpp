@@ -54,12 +54,17 @@ void KeepLessMemory() {
     // The rasteriser's and the painters' threads would otherwise get arenas of their own, which keep what they free.
     constexpr int kArenas = 4;
     mallopt(M_ARENA_MAX, kArenas);
+    // Left to itself, the allocator raises the size above which a block gets pages of its own to that of each such
+    // block freed, up to 32 MB; the rasteriser's pictures and buffers then land in the heap, where what they leave
+    // when freed is kept in holes. Held at its first value, a large block goes back to the system when it is freed.
+    constexpr int kOwnPagesFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
 #endif
     // Qt's atlases of small pictures would be 2048 texels a side; pictures that do not fit go into textures of their
     // own, so smaller ones show the same and keep less empty room.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
-        qputenv("QSG_ATLAS_WIDTH", "1024");
-        qputenv("QSG_ATLAS_HEIGHT", "1024");
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
     }
 }
 

@@ -59,6 +59,13 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
 
     /// Kept for MeshForTolerance.
     mutable std::array<std::shared_ptr<const Mesh>, kSimplifiedLevels> simplified;
+
+    /// Gives back the room that the lists kept while they grew; call it once the mesh is complete.
+    void Tighten() {
+        vertices.shrink_to_fit();
+        indices.shrink_to_fit();
+        parts.shrink_to_fit();
+    }
 };
 
 } // namespace corvane

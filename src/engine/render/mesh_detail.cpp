@@ -53,6 +53,7 @@ public:
             }
             mesh_->parts.push_back({start, static_cast<std::uint32_t>(mesh_->indices.size()) - start});
         }
+        mesh_->Tighten();
         return mesh_;
     }
 

@@ -138,6 +138,7 @@ void StaticScenery::Merge() {
         for (const std::uint32_t index : pile.indices)
             mesh_->indices.push_back(firstVertex + index);
     }
+    mesh_->Tighten();
 }
 
 } // namespace corvane

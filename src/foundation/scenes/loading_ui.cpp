@@ -35,6 +35,11 @@ void LoadingUI::OnOpen(const UIArgs& args) {
     }
 }
 
+void LoadingUI::OnClose() {
+    UIBase::OnClose();
+    object().Destroy();
+}
+
 void LoadingUI::ImageSetting(eSceneType scene) {
     const auto map = std::ranges::find(kMapsWithPicture, scene);
     if (map == kMapsWithPicture.end()) {

@@ -10,6 +10,9 @@ class LoadingUI final : public UIBase {
 public:
     void OnCreate() override;
     void OnOpen(const UIArgs& args = {}) override;
+    /// Goes for good: kept hidden, its pictures would stay in memory through the battle, and the next load makes
+    /// it anew.
+    void OnClose() override;
 
     /// Four maps have a picture of their own; any other scene gets a random one.
     void ImageSetting(eSceneType scene);

@@ -122,6 +122,7 @@ std::shared_ptr<const Mesh> MeshReader::MeshOf(const tinygltf::Node& node) {
     }
     if (skin)
         DescribeJoints(*skin, slots, *mesh);
+    mesh->Tighten();
     return known = mesh;
 }
 
