@@ -21,6 +21,7 @@ Page {
     }
 
     Code.component: "LobbyShopUI"
+    Code.fields: ({ TapTxt: ["TapTxt0", "TapTxt1", "TapTxt2", "TapTxt3", "TapTxt4"] })
     backdrop: false
     header: Row {
         objectName: "Taps"
@@ -32,6 +33,7 @@ Page {
                 objectName: modelData[0]
                 icon: modelData[1]
                 textId: modelData[2]
+                captionName: "TapTxt" + index
                 width: 255
                 fill: selected ? Theme.text : Theme.panel
                 edge: selected ? Theme.text : Theme.line

@@ -53,8 +53,8 @@ Dialog {
                                 centered: true
                                 color: card.blocked ? Theme.faint : card.selected ? Theme.accent : Theme.text
                             }
-                            Icon { visible: card.blocked; anchors.horizontalCenter: parent.horizontalCenter; y: 96; icon: "lock"; size: 64; color: Theme.muted }
-                            Label { visible: card.blocked; x: Theme.gap; y: 176; width: parent.width - 2 * x; textId: 6882; centered: true }
+                            Icon { objectName: "blockImage"; visible: false; anchors.horizontalCenter: parent.horizontalCenter; y: 96; icon: "lock"; size: 64; color: Theme.muted }
+                            Label { objectName: "blockText"; visible: false; x: Theme.gap; y: 176; width: parent.width - 2 * x; textId: 6882; centered: true }
                         }
                     }
                 }

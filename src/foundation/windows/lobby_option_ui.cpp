@@ -144,7 +144,11 @@ void Lobby_OptionUI::BindRows() {
     Bind(Language, "Language");
     for (const LanguageChoice& choice : kLanguages)
         Language->drop().AddOption(std::string(choice.name));
-    Language->GetValueTodo = DoLanguage;
+    Language->GetValueTodo = [this](int choice) {
+        DoLanguage(choice);
+        // The dropdown keeps its value among its options, so its caption never goes blank.
+        Language->ShowText->SetText(Language->drop().optionText(Language->drop().value()));
+    };
     PointerEvents::Of(Language->object()).clicked.Add(this, [this](const Pointer&) {
         StartRoutine(TouchLanguageLabel());
     });

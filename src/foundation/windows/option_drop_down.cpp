@@ -6,6 +6,11 @@ namespace corvane {
 
 REGISTER_COMPONENT(OptionDropDown);
 
+void OptionDropDown::BindOnce() {
+    if (!ShowText)
+        Bind(ShowText, "Label");
+}
+
 void OptionDropDown::Created() {
     drop().changed.Add(this, &OptionDropDown::ChangeValueToDo);
 }
@@ -16,6 +21,7 @@ void OptionDropDown::Started() {
 }
 
 void OptionDropDown::GetValue(int input) {
+    BindOnce();
     choose = input;
     drop().SetValue(input, Notify::No);
     if (GetValueTodo)
@@ -23,6 +29,7 @@ void OptionDropDown::GetValue(int input) {
 }
 
 void OptionDropDown::ChangeValueToDo(int index) {
+    BindOnce();
     choose = index;
     if (GetValueTodo)
         GetValueTodo(choose);

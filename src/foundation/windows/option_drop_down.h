@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "engine/ui/widget_owner.h"
 
 namespace corvane {
@@ -19,8 +20,12 @@ public:
     std::vector<std::string> Items;
     int choose = 0;
     std::function<void(int)> GetValueTodo;
+    /// The dropdown's caption, which shows the chosen option.
+    Ref<Text> ShowText;
 
 private:
+    /// The row may be told its value before it was ever shown.
+    void BindOnce();
     void Created() override;
     void Started() override;
 };

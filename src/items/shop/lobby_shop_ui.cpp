@@ -22,6 +22,10 @@ namespace {
 constexpr TextId kPurchaseTitle{2014};
 constexpr TextId kUnknownReason{1179};
 
+// The chosen tab's caption is dark on its light plate, the others light on the bar.
+constexpr Color kChosenCaption = Color::FromRgb(0x0E141B);
+constexpr Color kOtherCaption = Color::FromRgb(0xE8EDF2);
+
 constexpr std::pair<int, TextId> kRefusals[] = {
     {2, TextId{1168}},  {-1, TextId{1169}},  {-2, TextId{1170}},  {-3, TextId{1171}},
     {-4, TextId{1172}}, {-6, TextId{1173}},  {-7, TextId{1174}},  {-8, TextId{1175}},
@@ -53,6 +57,7 @@ REGISTER_COMPONENT(LobbyShopUI);
 void LobbyShopUI::OnCreate() {
     UIBase::OnCreate();
     Bind(Taps, "Taps");
+    Bind(TapTxt, "TapTxt");
     Bind(Modules, "Modules");
     Bind(CapsuleShop, "CapsuleShop");
     Bind(CharacterShop, "CharacterShop");
@@ -126,6 +131,7 @@ void LobbyShopUI::SetModules(eShopType tab) {
     CapsuleShop->Leave();
     for (int i = 0; i < std::ssize(Modules); ++i) {
         Taps[i]->SetSelected(i == IndexOf(tab));
+        TapTxt[i]->SetColor(i == IndexOf(tab) ? kChosenCaption : kOtherCaption);
         Modules[i]->object().SetActive(i == IndexOf(tab));
     }
     curShopType = tab;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "foundation/screens/ui_base.h"
 
 #include <array>
@@ -48,6 +49,7 @@ private:
     static void SetBasicCharacter();
 
     std::array<Ref<Button>, kTabCount> Taps;
+    std::array<Ref<Text>, kTabCount> TapTxt;
     std::array<Ref<ShopTab>, kTabCount> Modules;
     Ref<WeaponShopUI> WeaponShop;
 };

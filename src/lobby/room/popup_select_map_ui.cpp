@@ -45,7 +45,12 @@ REGISTER_COMPONENT(Popup_SelectMapUI);
 
 void Popup_SelectMapUI::OnCreate() {
     UIBase::OnCreate();
-    Bind(mapOption, "slot");
+    std::array<Ref<Button>, kSlotCount> mapButtons;
+    Bind(mapButtons, "slot");
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        const Object& slot = mapButtons[i]->object();
+        mapOption[i] = {mapButtons[i], slot.Find("blockImage"), slot.Find("blockText")};
+    }
     Bind(pageToggles, "ToggleContent");
     for (int page = 0; Toggle * toggle : pageToggles) {
         toggle->changed.Add(this, [this, page = page++](bool isOn) {
@@ -69,7 +74,10 @@ void Popup_SelectMapUI::Init(Lobby_EnterRoomUI& enterRoom, MAP_INDEX nowMapNum) 
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         const auto [map, hasMission] = kSlots[i];
         const bool isBlocked = needsMission && !hasMission;
-        Button& slot = *mapOption[i];
+        const MapOption& option = mapOption[i];
+        option.blockImage->SetActive(isBlocked);
+        option.blockText->SetActive(isBlocked);
+        Button& slot = *option.mapButton;
         slot.SetEnabled(!isBlocked);
         slot.rect().SetProperty("blocked", isBlocked);
         slot.caption()->SetText(RoomRules::MapName(map).value_or(""));
@@ -83,7 +91,7 @@ void Popup_SelectMapUI::Init(Lobby_EnterRoomUI& enterRoom, MAP_INDEX nowMapNum) 
 
 void Popup_SelectMapUI::Mark(MAP_INDEX map) {
     for (std::size_t i = 0; i < kSlotCount; ++i)
-        mapOption[i]->SetSelected(kSlots[i].map == map);
+        mapOption[i].mapButton->SetSelected(kSlots[i].map == map);
 }
 
 void Popup_SelectMapUI::OnClick_MapSelect(int mapType) {

@@ -21,6 +21,14 @@ public:
     void OnClick_MapSelectOK();
 
 private:
+    /// One slot of the strip. The button's selected look is the slot's selection mark.
+    struct MapOption {
+        Ref<Button> mapButton;
+        /// Shown while the slot is blocked.
+        Ref<Object> blockImage;
+        Ref<Object> blockText;
+    };
+
     void Mark(MAP_INDEX map);
     float pagePosition() const;
     void PlaceStrip(float x);
@@ -28,7 +36,7 @@ private:
     Routine Slide();
 
     Ref<Lobby_EnterRoomUI> enterRoomUI;
-    std::array<Ref<Button>, kSlotCount> mapOption;
+    std::array<MapOption, kSlotCount> mapOption;
     /// The arrows and a swipe both turn the page by switching one of these on.
     std::vector<Ref<Toggle>> pageToggles;
     /// Nothing while the marked map cannot be played.

@@ -173,6 +173,8 @@ TEST_F(RoomSettings, ArrowsSwipesAndDashesTurnTheMapPagesTogether) {
     Tap("previousButton");
     EXPECT_EQ(MapPage(), 1);
     Shot("maps-blocked");
+    EXPECT_TRUE(IsShown("map5/blockImage") && IsShown("map5/blockText"));
+    EXPECT_FALSE(IsShown("map4/blockImage") || IsShown("map4/blockText"));
     Tap("ToggleContent/page0");
     EXPECT_EQ(MapPage(), 0);
     Swipe({-100, -310});

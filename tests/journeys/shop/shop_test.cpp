@@ -1,4 +1,5 @@
 #include "battle/costume/equip_manager.h"
+#include "engine/ui/text.h"
 #include "foundation/records/user_info.h"
 #include "foundation/screens/ui_manager.h"
 #include "items/shop/popup_info.h"
@@ -59,6 +60,9 @@ TEST_F(Shop, RentsAWeaponForThirtyDaysAndRenewsIt) {
     OpenShop("weaponTab");
     EXPECT_EQ(standIn.tcp.Last(QV_ENTERFORCESETTING_REQ).body(), Hex("00 00 02 00"));
     Shot("shop_weapons");
+    // The chosen tab's caption reads dark on its light plate; the others stay light.
+    for (int tab = 0; tab < 5; ++tab)
+        EXPECT_EQ(Shown<Text>("TapTxt" + std::to_string(tab)).color().ToHex(), tab == 2 ? "#0E141BFF" : "#E8EDF2FF");
     EXPECT_TRUE(IsShown("A1110/ownedButton"));
 
     Buy("A1113", "buy30Button");
