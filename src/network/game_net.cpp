@@ -73,6 +73,10 @@ void GameNet::Decrypt(Bytes& data, ByteView passPhrase) {
     data = RC4::Decrypt(Md5(passPhrase), data);
 }
 
+bool GameNet::EncryptFile(ByteView, int, ByteView) {
+    return true;
+}
+
 Bytes GameNet::Decrypt_PW() {
     const std::string passPhrase = Settings::String("pass_phrase");
     return {passPhrase.begin(), passPhrase.end()};

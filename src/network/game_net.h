@@ -39,6 +39,9 @@ public:
     /// Replaces the data by its RC4 transform under the digest of the pass phrase.
     static void Decrypt(Bytes& data, ByteView passPhrase);
 
+    /// Files are kept as they are: nothing is enciphered on disk, so this leaves the data alone and answers true.
+    static bool EncryptFile(ByteView data, int length, ByteView passPhrase);
+
     /// The pass phrase. It is a secret: never log it.
     static Bytes Decrypt_PW();
 

@@ -71,6 +71,20 @@ TEST(Util, StepsThroughAnEnumerationWithGaps) {
     EXPECT_EQ(Extensions::GetRandomValue(std::vector<int>{}), 0);
 }
 
+TEST(Util, ClonesARecordThatSharesNothingAndRefusesNone) {
+    LobbyUserData original;
+    original.nick = "Ana";
+    original.qv_item.Set(7, {});
+    LobbyUserData clone = Util::DeepClone(&original);
+    clone.nick = "Bo";
+    clone.qv_item.Set(8, {});
+    EXPECT_EQ(original.nick, "Ana");
+    EXPECT_FALSE(original.qv_item.contains(8));
+    EXPECT_EQ(clone.qv_item.size(), 2u);
+    EXPECT_NE(clone.qv_item.Find(7), original.qv_item.Find(7));
+    EXPECT_THROW(Util::DeepClone<LobbyUserData>(nullptr), std::invalid_argument);
+}
+
 TEST(ItemKinds, FollowTheTablesCodes) {
     EXPECT_EQ(Sort_LobbyUIItem::GetWeaponType(113, 0), weaponType::AssaultRifle);
     EXPECT_EQ(Sort_LobbyUIItem::GetWeaponType(113, 1), weaponType::SecondaryWeapon);

@@ -19,6 +19,9 @@
 namespace corvane::inline Tavo {
 namespace {
 
+/// How long a sent weapon key is remembered.
+constexpr float kKeyMemory = 1.0f;
+
 KeyEvent KeyOf(int slot) {
     return static_cast<KeyEvent>(static_cast<int>(KeyEvent::Weapon1) + slot);
 }
@@ -40,6 +43,10 @@ bool IsBarredByMode(int slot) {
 } // namespace
 
 Inventory::Inventory(Character& owner) : WeaponUI(WeaponHud::Panel()), m_owner(owner) {}
+
+Inventory::~Inventory() {
+    m_routine.Stop();
+}
 
 void Inventory::SetType(const Data& data) {
     Weapons = {};
@@ -148,7 +155,15 @@ void Inventory::CheckNextWeapon(KeyEvent key) {
         WeaponHud::ShowEventGrenadeChosen(*slot);
     if (Sniper* sniper = m_owner->heldSniper(); sniper && sniper->IsZoom)
         sniper->Zoom(false);
+    m_currentKey = key;
     InGameSend::InputKey(key, true, false);
+    m_routine.Stop();
+    m_routine = m_owner->StartRoutine(ICheckChange());
+}
+
+Routine Inventory::ICheckChange() {
+    co_await Seconds(kKeyMemory);
+    m_currentKey = KeyEvent::Forward;
 }
 
 void Inventory::Receive(KeyEvent key) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "battle/input/key_event.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 #include <array>
 #include <optional>
@@ -15,7 +17,6 @@ class Character;
 class Grenade;
 class Weapon;
 class WeaponInfoUI;
-enum class KeyEvent;
 
 /// A character's weapon sets and the weapon in his hand. A key only asks for a switch: every client, the player's
 /// included, makes it when the battle server echoes the key.
@@ -36,6 +37,9 @@ public:
     };
 
     explicit Inventory(Character& owner);
+    Inventory(const Inventory&) = delete;
+    Inventory& operator=(const Inventory&) = delete;
+    ~Inventory();
 
     /// Appends a set.
     void SetType(const Data& data);
@@ -50,6 +54,8 @@ public:
 
     void UpdateInput();
     void CheckNextWeapon(KeyEvent key);
+    /// The weapon key last sent, for one second; Forward when there is none.
+    KeyEvent currentKey() const { return m_currentKey; }
     /// Puts the held weapon away and draws the key's.
     void Receive(KeyEvent key);
     /// Draws a slot's weapon at once.
@@ -82,9 +88,13 @@ private:
     Weapon* TakeModel(std::string_view name) const;
     void SetEventGrenades();
     void ShowSelection(int slot) const;
+    /// Forgets the key sent a second ago.
+    Routine ICheckChange();
 
     Ref<Character> m_owner;
     TypeValue m_currentType = TypeValue::A;
+    KeyEvent m_currentKey = KeyEvent::Forward;
+    RoutineHandle m_routine;
 };
 
 } // namespace corvane::inline Tavo

@@ -94,8 +94,12 @@ void FriendsInfoOBJ::FriendDelete() {
 }
 
 void FriendsInfoOBJ::RequestFriends(bool accept) {
-    LobbyFriendsUI::AnswerRequest(accept, fName);
+    RequestFriend_Accept(fName, accept);
     object().SetActive(false);
+}
+
+void FriendsInfoOBJ::RequestFriend_Accept(std::string_view nick, bool accept) {
+    LobbyFriendsUI::AnswerRequest(accept, nick);
 }
 
 void FriendsInfoOBJ::SendFacebookUidMessage() {

@@ -21,6 +21,8 @@ private:
     void Whisper();
     void Delete();
     void RequestFriends(bool accept);
+    /// Answers the friend request of that player, whichever row shows it.
+    static void RequestFriend_Accept(std::string_view nick, bool accept);
     void SendFacebookUidMessage();
 
     Ref<Object> QVU;

@@ -6,8 +6,10 @@
 #include "foundation/records/game_enums.h"
 #include "network/wire/codes.h"
 
+#include <concepts>
 #include <functional>
 #include <span>
+#include <stdexcept>
 
 /// The questions that code all over the client asks.
 namespace corvane::inline Tavo::Util {
@@ -81,6 +83,22 @@ constexpr E EnumNext(E value) {
             return enumerator.value;
     }
     return kEnumerators<E>.front().value;
+}
+
+/// The copy of one record. Records hold what they own by value, so the copy shares nothing with the original; a
+/// pointer would be copied as the same pointer, and is refused.
+template <std::copy_constructible T>
+T Process(const T& obj) {
+    static_assert(!std::is_pointer_v<T>, "a pointer's copy would share its target");
+    return T(obj);
+}
+
+/// A copy of the record that shares nothing with it.
+template <typename T>
+T DeepClone(const T* obj) {
+    if (!obj)
+        throw std::invalid_argument("Object cannot be null.");
+    return Process(*obj);
 }
 
 } // namespace corvane::inline Tavo::Util

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/ui/widgets.h"
 #include "foundation/options/game_optione.h"
@@ -91,6 +92,16 @@ void DoSlowWalking(int) {}
 void DoSniperScopeMode(int) {}
 void DoGyroScope(int) {}
 void DoJoyStick(int) {}
+
+// The window shows no fog, light map, invitation or hit sound row, so nothing calls these.
+[[maybe_unused]] void DofogEffect(int choice) {
+    if (choice == 0 || choice == 1)
+        Environment::SetFog(choice == 1);
+}
+// Light maps, refusing invitations and the hit sound have no option of their own.
+[[maybe_unused]] void DolightMap(int) {}
+[[maybe_unused]] void DorejectInvitation(int) {}
+[[maybe_unused]] void DoHitSoundt(int) {}
 
 bool IsFacebookSignedIn() {
     return FacebookSignIn::current().accessToken().has_value();

@@ -80,6 +80,7 @@ void InventoryUI::BindButtons() {
     bindTabs(WeaponTab, "WeaponTab", &InventoryUI::TouchWeaponeTab);
     bindTabs(CostumeSubTab, "CostumeSubTab", &InventoryUI::TouchCustumeTab);
     bindTabs(CharaxterSubTab, "CharaxterSubTab", &InventoryUI::TouchGenderTab);
+    SubTabMenu = {&WeaponTab->object(), &CostumeSubTab->object(), &CharaxterSubTab->object()};
     BindClicks("slotList", &InventoryUI::TouchLeftWeaponeButton);
     BindClick("previousType", &InventoryUI::ChangeType, false);
     BindClick("nextType", &InventoryUI::ChangeType, true);
@@ -369,6 +370,12 @@ void InventoryUI::OnOff_RepairStateButton(bool OnOff) {
 
 void InventoryUI::OpenRepair(int i) {
     RepairButton->SetActive(i != 1);
+}
+
+void InventoryUI::CloseScroller(int a) {
+    if (a >= 0 && a < static_cast<int>(SubTabMenu.size()))
+        if (Object* menu = SubTabMenu[a])
+            menu->SetActive(false);
 }
 
 void InventoryUI::OpenShop() {

@@ -85,6 +85,8 @@ public:
     void OnOff_RepairStateButton(bool OnOff);
     /// Hides the repair-all button for 1, shows it otherwise.
     void OpenRepair(int i);
+    /// Hides sub-tab menu a; nothing for a menu the screen does not have.
+    void CloseScroller(int a);
 
     /// Drops a sold or recycled weapon from the account, the list and the loadouts.
     void removeWeaponeInvenItem(int isnl);
@@ -151,6 +153,8 @@ private:
     Ref<OptionButtons> WeaponTab;
     Ref<OptionButtons> CostumeSubTab;
     Ref<OptionButtons> CharaxterSubTab;
+    /// The sub-tab menus: the weapon, costume and character tabs, in that order.
+    std::array<Ref<Object>, 3> SubTabMenu;
     Ref<Object> RepairButton;
     Ref<Object> EquitStatusButton;
     Ref<Object> EquipInfo;

@@ -31,6 +31,8 @@ public:
     /// A costume looks worn when the main character wears it.
     void nonEquit() { CheckEquit(); }
     void VoidItem(bool show) { rect().SetOpacity(show ? 1 : 0); }
+    /// Names are shown as the tables write them, so the text comes back as it went in.
+    static std::string UpperString(std::string text) { return text; }
     /// Gives the cell the look of a costume worn by that force.
     void EquitShowDefault(int owner);
     /// Hides the repair mark of a weapon that is whole again; false while it is not.

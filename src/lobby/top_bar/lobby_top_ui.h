@@ -38,6 +38,10 @@ public:
     void OnClick_Menu(bool isForced) override;
     void DefultChattingSetting(bool isShown, bool isLeft) override;
     void MainChattingSetting(bool isShown) override;
+    /// The option and menu boxes and the money box keep their places: the bar has no animation for them.
+    void OptionBoxSetting(bool) {}
+    void MenuBoxSetting(bool) {}
+    void PropertyAnimation(bool) {}
     /// Lets the back button react, or not.
     void BackButtonOnOff(bool isEnabled);
     /// Locks quick match on a clan channel, and unlocks it on any other.

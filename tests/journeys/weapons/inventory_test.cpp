@@ -33,6 +33,19 @@ TEST_F(Switching, TheHighestKeyIsSentAndOnlyItsEchoSwitches) {
     EXPECT_EQ(me().RightHand->GetComponentsInChildren<Weapon>(), std::vector<Weapon*>{held().Third});
 }
 
+TEST_F(Switching, TheLastKeySentIsRememberedForOneSecondFromItsOwnPress) {
+    EnterRange();
+    standIn.udp.Withhold(Command::Input_ACK);
+    Press(Key::Digit3);
+    EXPECT_EQ(me().Inven->currentKey(), KeyEvent::Weapon3);
+    Run(0.6f);
+    Press(Key::Digit2);
+    Run(0.6f);
+    EXPECT_EQ(me().Inven->currentKey(), KeyEvent::Weapon2);
+    Run(0.5f);
+    EXPECT_EQ(me().Inven->currentKey(), KeyEvent::Forward);
+}
+
 TEST_F(Switching, TheSniperModeAllowsOnlyTheRifleAndTheKnife) {
     Arm(robin(), LoadoutSlot::Main, "AWP");
     EnterRange(MODETYPE_SNIPER);
