@@ -27,6 +27,8 @@ public:
     void Propose_Friend_Req_Recive(const std::string& nickname);
     void OnClick_Accept() { Answer(true); }
     void OnClick_Reject() { Answer(false); }
+    /// The popup's words come with the request itself (Propose_Friend_Req_Recive).
+    void SetInviteText(std::string_view nickname) { static_cast<void>(nickname); }
     /// A proposal was answered; a list on show is asked for again.
     static void Propose_Friend_Ack(std::int32_t result);
 

@@ -23,6 +23,8 @@ private:
     void RequestFriends(bool accept);
     /// Answers the friend request of that player, whichever row shows it.
     static void RequestFriend_Accept(std::string_view nick, bool accept);
+    /// The same answer as RequestFriend_Accept; a refusal is an answer with accept false.
+    static void RequestFriend_Reject(std::string_view nick, bool accept) { RequestFriend_Accept(nick, accept); }
     void SendFacebookUidMessage();
 
     Ref<Object> QVU;

@@ -59,6 +59,8 @@ private:
     void Started() override;
     void PlatformCheck();
     void FacebookButtonCheck();
+    /// There is no other sign-in service to switch to from this screen.
+    void LineLoginToggle() {}
     void FacebookState(bool state);
     Routine ILogin(bool state);
     static void SocialFriendsList();

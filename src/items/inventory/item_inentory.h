@@ -98,6 +98,8 @@ public:
     };
 
     void GetmyInfo(const UIArgs& args) override;
+    /// A force cell answers no touch: the force is chosen with its character.
+    void TouchThis() {}
 
 private:
     void Created() override;

@@ -14,6 +14,8 @@ public:
     void GetInfo(std::vector<int> isn, int repairCost, std::vector<Ref<Object>> Call, bool isAllRepair);
     void TouchOK();
     void TochClose() { OnClose(); }
+    /// Coupons pay for nothing here: a repair costs SP, or cash for all at once.
+    void TuchCupon() {}
     /// Takes the repair marks off the cells of the weapons that are whole; true, and asks for the balance, once all of
     /// them are.
     bool TurnOffReapir();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/application.h"
 #include "network/sessions/session.h"
 #include "network/wire/framing.h"
 
@@ -70,6 +71,13 @@ private:
 /// A stream session over the framing T.
 template <class T>
 class TCPSession : public StreamSession {
+public:
+    /// Ends the game; no session asks for that today.
+    static void ExitGame(bool quit) {
+        if (quit)
+            Application::Quit();
+    }
+
 protected:
     TCPSession(Buffers buffers, FailureReport reportFailure)
         : StreamSession(std::make_unique<T>(), buffers, std::move(reportFailure)) {}
