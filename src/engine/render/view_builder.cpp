@@ -197,8 +197,11 @@ void ViewBuilder::AddVisible(DrawItem item) {
 }
 
 void ViewBuilder::Sort() {
+    // Scenery comes before what moves, so that its pixels, which are most of a frame's, can be filled while the
+    // figures' vertices are still being sent (see ViewPainter::Draw).
     std::ranges::sort(view_.opaque, {}, [](const DrawItem& item) {
-        return std::tuple{!item.firstPerson, item.distance, item.firstRow, item.part.firstIndex};
+        return std::tuple{!item.firstPerson, item.kind != DrawKind::Scenery, item.distance, item.firstRow,
+                          item.part.firstIndex};
     });
     std::ranges::sort(view_.blended, {}, [](const DrawItem& item) {
         return std::tuple{item.firstPerson, item.material->queue, -item.distance, item.firstRow, item.part.firstIndex};

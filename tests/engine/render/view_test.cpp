@@ -82,7 +82,7 @@ TEST_F(Seeing, HoldsOnlyWhatIsShownInSightAndOnItsLayers) {
     EXPECT_THAT(Depths(Look().opaque), ElementsAre(5, 6));
 }
 
-TEST_F(Seeing, SortsSolidThingsNearFirstAndBlendedOnesByQueueThenFarFirst) {
+TEST_F(Seeing, SortsSolidSceneryThenSolidMovingThingsNearFirstAndBlendedOnesByQueueThenFarFirst) {
     const auto glass = [](int queue) {
         return std::make_shared<Material>(Material{.blend = Blend::Alpha, .queue = queue});
     };
@@ -92,8 +92,10 @@ TEST_F(Seeing, SortsSolidThingsNearFirstAndBlendedOnesByQueueThenFarFirst) {
     }
     Square({0, 0, 9}, glass(1));
     Square({0, 0, 8}).object().SetLayer(Layers::Number("FirstPerson"));
+    Square({2, 0, 6}, Flat(kBlack)).SetStatic(true);
+    Square({2, 0, 4}, Flat(kWhite)).SetStatic(true);
 
-    EXPECT_THAT(Depths(Look().opaque), ElementsAre(8, 3, 5, 7));
+    EXPECT_THAT(Depths(Look().opaque), ElementsAre(8, 4, 6, 3, 5, 7));
     EXPECT_THAT(Depths(view.blended), ElementsAre(7, 5, 3, 9));
 }
 

@@ -55,7 +55,9 @@ TEST(FrameCounts, SplitsDrawsTrianglesAndPixelsByWhatIsDrawnAndCountNothingWhenO
     EXPECT_THAT(counts.of(DrawKind::Figure), Counted(1, 2, kSquarePixels, kSquarePixels));
     EXPECT_THAT(counts.of(DrawKind::FirstPerson), Counted(1, 2, 1, kSquarePixels * 2));
     EXPECT_THAT(counts.of(DrawKind::Effect), Counted(0, 0, 0, 0));
-    const std::uint64_t rest = kSide * kSide - counts.seen().samples + counts.of(DrawKind::Sky).samples;
+    // The sky comes after the scenery and before what moves, which is drawn over it.
+    const std::uint64_t rest =
+        kSide * kSide - counts.of(DrawKind::Scenery).samples - counts.of(DrawKind::FirstPerson).samples;
     EXPECT_THAT(counts.of(DrawKind::Sky), Counted(1, counts.of(DrawKind::Sky).triangles, rest, rest));
     EXPECT_GT(counts.of(DrawKind::Sky).triangles, 100u);
     // The scenery's map was drawn in the first frame; the two moving casters are drawn anew in every frame.

@@ -38,19 +38,33 @@ void ViewPainter::Draw(const CameraView& view, const ShadowMap& shadows) {
     surfaces_.UploadQuads(view);
 
     const auto opaqueWorld = std::ranges::find(view.opaque, false, &DrawItem::firstPerson);
+    const auto moving = std::find_if(opaqueWorld, view.opaque.end(),
+                                     [](const DrawItem& item) { return item.kind != DrawKind::Scenery; });
     const auto blendedFirstPerson = std::ranges::find(view.blended, true, &DrawItem::firstPerson);
     DrawLayer(view, shadows, {view.opaque.begin(), opaqueWorld}, true);
-    DrawLayer(view, shadows, {opaqueWorld, view.opaque.end()}, false);
+    DrawLayer(view, shadows, {opaqueWorld, moving}, false);
     if (!view.background) {
         if (!sky_)
             sky_.emplace();
-        // Pinned to the very back, the sky never shows in front of distant scenery.
+        // Pinned to the very back, the sky never shows in front of distant scenery, nor of what is drawn after it.
         glDepthRangef(1, 1);
         sky_->Draw(view);
     }
+    if (moving != view.opaque.end())
+        HandOver();
+    DrawLayer(view, shadows, {moving, view.opaque.end()}, false);
     DrawLayer(view, shadows, {view.blended.begin(), blendedFirstPerson}, false);
     DrawLayer(view, shadows, {blendedFirstPerson, view.blended.end()}, true);
     glDepthRangef(0, 1);
+}
+
+void ViewPainter::HandOver() {
+    if (!isSoftware_)
+        isSoftware_ = IsSoftware();
+    // A rasteriser on the processor fills only what it has been handed, on threads of its own, while this thread
+    // goes on with the figures. A tiling chip would store the whole picture and load it again, so it waits.
+    if (*isSoftware_)
+        glFlush();
 }
 
 void ViewPainter::DrawLayer(const CameraView& view, const ShadowMap& shadows, std::span<const DrawItem> items,

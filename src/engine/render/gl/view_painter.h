@@ -15,9 +15,12 @@ public:
 
 private:
     void DrawLayer(const CameraView& view, const ShadowMap& shadows, std::span<const DrawItem> items, bool firstPerson);
+    /// Lets the rasteriser start on what has been drawn so far.
+    void HandOver();
 
     SurfacePainter surfaces_;
     std::optional<SkyPainter> sky_;
+    std::optional<bool> isSoftware_;
 };
 
 } // namespace corvane::gl
