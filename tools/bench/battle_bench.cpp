@@ -13,7 +13,6 @@
 #include "support/scratch_folder.h"
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -113,10 +112,27 @@ std::string Describe(const FrameCounts& counts, int frames, int samplesPerPixel)
     return text + fmt::format(R"(, "shadows": {}}})", tally(counts.shadowPasses));
 }
 
+/// A line of /proc/self/status in kilobytes, such as "RssAnon", as megabytes.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status{"/proc/self/status"};
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) / kKilobytesPerMegabyte;
+    }
+    return 0;
+}
+
+/// Starts the kernel's count of the most memory resident anew, so that VmHWM tells a stretch's own peak.
+void ResetPeakResident() {
+    std::ofstream{"/proc/self/clear_refs"} << "5";
+}
+
 /// How long a setting's frames took, and what they drew.
 struct Measured {
     Cost cost;
     std::string counts;
+    /// The most memory resident from the setting's start to the end of its timed frames.
+    double peakMegabytes = 0;
 };
 
 Measured Measure(Firefight& fight, const Setting& setting, const BattleBench& bench) {
@@ -125,14 +141,20 @@ Measured Measure(Firefight& fight, const Setting& setting, const BattleBench& be
     const Cost cost = Play(fight, bench.frames, bench);
     if (!bench.shotPrefix.empty())
         Window::SaveScreenshot(fmt::format("{}-{}.png", bench.shotPrefix, setting.name));
+    // Counting waits for every pass's pixels, and the rasteriser then holds more than in play; what those frames
+    // hold is left out of the peak, as their time is left out of the frames a second.
+    const double peakMegabytes = StatusMegabytes("VmHWM");
     FrameCounts counts;
     FrameCounts::counting = &counts;
     Play(fight, kCountedFrames, bench);
     FrameCounts::counting = nullptr;
+    ResetPeakResident();
     const int samples = setting.quality.antiAliasing > 0 ? GraphicsQuality::kAntiAliasingSamples : 1;
     const double perFrame = static_cast<double>(std::milli::den) / bench.frames;
-    return {cost, fmt::format(R"({{"thread_ms": {:.2f}, "cpu_ms": {:.2f}, {})", cost.threadSeconds * perFrame,
-                              cost.processSeconds * perFrame, Describe(counts, kCountedFrames, samples).substr(1))};
+    return {cost,
+            fmt::format(R"({{"thread_ms": {:.2f}, "cpu_ms": {:.2f}, {})", cost.threadSeconds * perFrame,
+                        cost.processSeconds * perFrame, Describe(counts, kCountedFrames, samples).substr(1)),
+            peakMegabytes};
 }
 
 double Median(std::vector<double> times) {
@@ -182,27 +204,6 @@ std::vector<double> SimulationMilliseconds(Firefight& fight) {
     return times;
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
-}
-
-/// A line of /proc/self/status in kilobytes, such as "RssAnon", as megabytes.
-double StatusMegabytes(std::string_view field) {
-    std::ifstream status{"/proc/self/status"};
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
-            return std::strtod(line.c_str() + field.size() + 1, nullptr) / kKilobytesPerMegabyte;
-    }
-    return 0;
-}
-
-/// Starts the kernel's count of the most memory resident anew, so that VmHWM tells a stretch's own peak.
-void ResetPeakResident() {
-    std::ofstream{"/proc/self/clear_refs"} << "5";
-}
-
 } // namespace
 
 std::string BattleBench::Run() const {
@@ -228,7 +229,8 @@ std::string BattleBench::Run() const {
     const Measured withShadows = Measure(fight, kWithShadows, *this);
     const Measured high = Measure(fight, kHigh, *this);
     const std::vector<double> times = SimulationMilliseconds(fight);
-    const double battleMegabytes = StatusMegabytes("VmHWM");
+    const double battleMegabytes =
+        std::max({low.peakMegabytes, withShadows.peakMegabytes, high.peakMegabytes, StatusMegabytes("VmHWM")});
 
     return fmt::format(
         R"({{"fps_low": {:.1f}, "fps_shadows": {:.1f}, "fps_high": {:.1f}, "sim_ms_p50": {:.3f}, )"
@@ -239,12 +241,12 @@ std::string BattleBench::Run() const {
         R"("frame_high": {}}})",
         frames / low.cost.seconds, frames / withShadows.cost.seconds, frames / high.cost.seconds,
         times[times.size() / 2], times[times.size() * 99 / 100],
-        static_cast<double>(withShadows.cost.allocations) / frames,
-        std::max({PeakMegabytes(), wayInMegabytes, battleMegabytes}), wayInMegabytes, battleMegabytes,
-        StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"), Median(steady), first.byFrame.begin()->second,
-        first.WorstAround(Firefight::kFirstPuppetShot), first.WorstAround(Firefight::kFirstClientShot),
-        first.WorstAround(Firefight::kFirstDeath), first.WorstAround(Firefight::kFirstGrenade),
-        first.WorstAround(Firefight::kFirstBlast), low.counts, withShadows.counts, high.counts);
+        static_cast<double>(withShadows.cost.allocations) / frames, std::max(wayInMegabytes, battleMegabytes),
+        wayInMegabytes, battleMegabytes, StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"), Median(steady),
+        first.byFrame.begin()->second, first.WorstAround(Firefight::kFirstPuppetShot),
+        first.WorstAround(Firefight::kFirstClientShot), first.WorstAround(Firefight::kFirstDeath),
+        first.WorstAround(Firefight::kFirstGrenade), first.WorstAround(Firefight::kFirstBlast), low.counts,
+        withShadows.counts, high.counts);
 }
 
 std::string BattleBench::RunScaling(const std::string& program) {
