@@ -101,12 +101,9 @@ void Inventory::ReceiveType(TypeValue set) {
     const auto index = static_cast<std::size_t>(set);
     if (index >= TypeList.size())
         return;
-    if (DefaultWeapon && Weapons[kPrimary] != DefaultWeapon)
-        Weapons[kPrimary] = DefaultWeapon;
     m_currentType = set;
     // A copy, so that a weapon that was picked up lasts only until a set is selected again.
     Weapons = TypeList[index];
-    DefaultWeapon = Weapons[kPrimary];
     SetUI();
 }
 

@@ -79,8 +79,6 @@ public:
     /// The HUD's weapon panel, taken when the inventory is made; none without a HUD.
     Ref<WeaponInfoUI> WeaponUI;
     std::vector<Slots> TypeList;
-    /// The primary weapon that the selected set had when it was selected; selecting a set again restores it.
-    Ref<Weapon> DefaultWeapon;
     /// Empty outside the event mode.
     std::array<Ref<Grenade>, 4> EventGrenades;
 

@@ -26,7 +26,6 @@ enum Side { kLoadoutSide, kCharacterSide };
 enum RightButton { kCharacterButton, kCostumeButton, kItemButton };
 constexpr int kNoSlot = -1;
 constexpr int kNoWeapon = -1;
-constexpr std::string_view kEquipYourWeapon = "EQUIP YOUR WEAPON";
 
 constexpr std::array kWeaponTabs{List::Weapons,     List::AssaultRifles, List::SniperRifles, List::MachineGuns,
                                  List::Secondaries, List::Melee,         List::Throwing};
@@ -250,7 +249,7 @@ void InventoryUI::ChoseType(bool change) {
         if (const QV_ITEM* weapon = WeaponInSlot(position))
             GetShowEqiteStateItem(weapon->iasn, static_cast<int>(position));
         else
-            slots_[position]->DrawButton(nullptr, position < kFirstThrowingPosition ? kEquipYourWeapon : "",
+            slots_[position]->DrawButton(nullptr, position < kFirstThrowingPosition ? LoadoutSlotButton::eqit : "",
                                          position < kFirstThrowingPosition);
     }
     ShowSniperMarks();

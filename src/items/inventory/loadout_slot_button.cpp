@@ -5,7 +5,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view eqit = "EQUIP YOUR WEAPON";
 // A weapon's name stands larger than the line that asks for one.
 constexpr int kWeaponNameSize = 23;
 constexpr int kPlaceholderSize = 20;
