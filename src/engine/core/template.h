@@ -29,7 +29,8 @@ public:
     /// The paths of other templates worth loading ahead of this one's first use.
     virtual std::vector<std::string> dependencies() const { return {}; }
     /// Begins making the parts of the next `count` instances in the spare time of the coming frames, so that `Build`
-    /// finds them made; those already made or being made count. Templates whose parts are quick to make ignore it.
+    /// finds them made; those already made or being made count. Templates whose parts are quick to make ignore it. The
+    /// latest asked for is made first, as what was just shown leads there soonest.
     virtual void Prepare([[maybe_unused]] int count = 1) const {}
     /// Whether the next instance's parts are made and wait for `Build`.
     virtual bool isPrepared() const { return false; }

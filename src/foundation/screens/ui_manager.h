@@ -37,7 +37,8 @@ public:
         return dynamic_cast<T*>(GetUI(TypeOf<T>()));
     }
     /// Lets a screen that does not exist yet make its widgets in the coming frames' spare time, so that its first
-    /// opening is quicker. None of its objects or components exist before it is created.
+    /// opening is quicker. None of its objects or components exist before it is created. The latest asked for is made
+    /// first.
     static void PrepareUI(eUItype type);
     /// The screen if it has been created, open or not.
     static UIBase* FindUI(eUItype type);

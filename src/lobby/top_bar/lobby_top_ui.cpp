@@ -12,6 +12,7 @@
 #include "network/send.h"
 
 #include <array>
+#include <ranges>
 
 namespace corvane {
 namespace {
@@ -23,7 +24,8 @@ constexpr float kChatBoxOnTheLeft = -546;
 constexpr int kSpOffers = 1;
 constexpr int kPackageOffers = 3;
 
-/// The pages that the bar leads to, the room's own among them, made ahead so that a first tap on one is quick.
+/// The pages that the bar leads to, the room's own among them, made ahead so that a first tap on one is quick; the most
+/// visited first.
 constexpr std::array kMenuPages{
     eUItype::Lobby_EnterRoomUI, eUItype::Lobby_WaitingRoomUI, eUItype::LobbyShopUI,       eUItype::InventoryUI,
     eUItype::Lobby_OptionUI,    eUItype::LobbyClanUI,         eUItype::Lobby_BattlePass,  eUItype::EmbleUI,
@@ -105,7 +107,8 @@ void LobbyTopUI::OnOpen(const UIArgs& args) {
     ShowQuickMatchLock();
     // Only there does the social page open.
     rect().SetProperty("hasSocialPage", Application::platform() == Platform::Android);
-    for (const eUItype page : kMenuPages)
+    // The latest asked for is made first, so the first of the bar's pages are asked for last.
+    for (const eUItype page : std::views::reverse(kMenuPages))
         UIManager::PrepareUI(page);
 }
 

@@ -233,5 +233,28 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     EXPECT_TRUE(LooksAlike(TakeScreenshot(), spotShot));
 }
 
+TEST_F(RealWindow, TheTemplateAskedForLastIsMadeAheadFirst) {
+    // Each takes a few frames' spare time to make, so that the order shows.
+    std::string rows;
+    for (int row = 0; row < 400; ++row)
+        rows += "Label { text: \"Row\" }\n";
+    const auto templateOf = [&] {
+        Object& shown = ShowQml("Column {\n" + rows + "}\n");
+        const Template& source = *Template::Load(shown.templatePath());
+        shown.Destroy();
+        return &source;
+    };
+    const Template& first = *templateOf();
+    const Template& second = *templateOf();
+    Window::RunFrame();
+    first.Prepare();
+    second.Prepare();
+    ASSERT_TRUE(RunUntil([&] { return first.isPrepared() || second.isPrepared(); }));
+    EXPECT_TRUE(second.isPrepared());
+    EXPECT_FALSE(first.isPrepared());
+    ASSERT_TRUE(RunUntil([&] { return first.isPrepared(); }));
+    Template::UnprepareAll();
+}
+
 } // namespace
 } // namespace corvane
