@@ -101,6 +101,8 @@ void InventoryUI::OnOpen(const UIArgs& args) {
     EquipInfo->SetActive(false);
     OnOff_RepairStateButton(true);
     changeWeaponOrCharacter->TouchButton(kLoadoutSide);
+    // A cell's view button opens it; made while the cells are looked at, it opens without a hitch.
+    UIManager::PrepareUI(eUItype::Popup_Info);
 }
 
 void InventoryUI::OnClose() {

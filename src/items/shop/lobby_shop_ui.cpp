@@ -76,6 +76,8 @@ void LobbyShopUI::OnOpen(const UIArgs&) {
     default: OpenInit(); break;
     }
     CheckBalance();
+    // A capsule's prize opens it; made while the shop is looked at, it opens without a hitch.
+    UIManager::PrepareUI(eUItype::Popup_Info);
 }
 
 void LobbyShopUI::OnClose() {
