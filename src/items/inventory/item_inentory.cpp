@@ -159,7 +159,12 @@ void Item_Inentory::LanguageChanged() {
 
 void Item_Inentory::SetTimeText(int days) {
     daysLeft_ = days;
-    TimeTextBack->SetActive(days < kPermanentDays);
+    const bool lasts = days >= kPermanentDays;
+    TimeTextBack->SetActive(!lasts);
+    // Most items last; fitting a count of days that stays hidden would cost the inventory's opening a millisecond or
+    // more for each new font size that it tries.
+    if (lasts)
+        return;
     TimeLeft->SetColor(days > 1 ? kDaysLeftColor : kLastDayColor);
     TimeLeft->SetText(days == 0 ? UIBase::GetLanguageText(kExpiresToday, Capitals::Yes)
                                 : UIUtil::GetLanguageText(kDaysLeft, days));

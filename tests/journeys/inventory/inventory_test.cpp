@@ -216,6 +216,20 @@ TEST_F(Belongings, ExtraLoadoutsShareTheGrenadeAndGoWithTheirItem) {
     EXPECT_EQ(MyAccount().qv_ware.size(), 2u);
 }
 
+TEST_F(Belongings, ATimedItemShowsTheDaysItHasLeftAndALastingOneShowsNone) {
+    Give("A1112", 20);
+    Give("A1113", 1);
+    Give("A1130");
+    EnterInventory();
+    EXPECT_TRUE(PartOf("A1112", "TimeTextBack").active());
+    EXPECT_EQ(PartOf("A1112", "TimeLeft").GetComponent<Text>()->text(), "20 d left");
+    EXPECT_EQ(PartOf("A1113", "TimeLeft").GetComponent<Text>()->text(), "1 d left");
+    EXPECT_NE(PartOf("A1113", "TimeLeft").GetComponent<Text>()->color(),
+              PartOf("A1112", "TimeLeft").GetComponent<Text>()->color())
+        << "the last day stands out";
+    EXPECT_FALSE(PartOf("A1130", "TimeTextBack").active());
+}
+
 TEST_F(Belongings, WeaponsGoByTheNamesThatTheShopShowsAndKeepTheirPictures) {
     const std::pair<std::string, std::string> kNames[] = {
         {"A1130", "Beretta M92F"}, {"A1150", "M67 Grenade"}, {"A1151", "M18 Smoke"}, {"A1152", "Flashbang"}};
