@@ -52,7 +52,11 @@ int StoredLanguageChoice() {
 void DoLanguage(int choice) {
     if (!IsLanguageChoice(choice))
         return;
-    TLanguageManager::ChangeLanguage(kLanguages[static_cast<std::size_t>(choice)].language);
+    // The window applies every stored choice when it opens; the language in force would only have every text of every
+    // screen written again as it is.
+    if (const auto language = kLanguages[static_cast<std::size_t>(choice)].language;
+        language != TLanguageManager::language())
+        TLanguageManager::ChangeLanguage(language);
     Game_Optione::instance().LanguageValue.Set(choice);
 }
 

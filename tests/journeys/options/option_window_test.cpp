@@ -87,6 +87,29 @@ TEST_F(OptionWindow, ALanguageChangesEveryScreenAndIsStoredAtOnce) {
     EXPECT_EQ(TextOf("Language"), "ภาษาไทย");
 }
 
+/// Counts how often the screen that it lies in is told of a new language.
+struct LanguageCount final : Component, LanguageListener {
+    void LanguageChanged() override { ++count; }
+    int count = 0;
+};
+
+TEST_F(OptionWindow, OpeningTellsNoScreenOfTheLanguageInForceAndAChoiceTellsThemAll) {
+    LanguageCount& lobby = UIManager::FindUI(eUItype::Lobby_MainUI)->object().AddComponent<LanguageCount>();
+    Open();
+    EXPECT_EQ(lobby.count, 0) << "the stored choice is the language in force";
+    Close();
+    Open();
+    EXPECT_EQ(lobby.count, 0);
+    Tap("Language");
+    Step(2);
+    TapText("Filipino");
+    EXPECT_EQ(lobby.count, 1);
+    EXPECT_EQ(TextOf("logOutButton"), "Mag-log out");
+    Close();
+    Open();
+    EXPECT_EQ(lobby.count, 1) << "the language stored is the one in force";
+}
+
 TEST(LanguageChoice, IsStillInForceAfterARestart) {
     StandIn standIn;
     standIn.AccountOf("Robin").platformId = "player@local.invalid";
