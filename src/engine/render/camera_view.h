@@ -125,7 +125,7 @@ struct CameraView {
     };
     std::vector<SkinnedPose> skinnedPoses;
     std::vector<SkinnedPoint> skinnedPoints;
-    /// The colour pass's triangles that face the eye, of each item that has `firstFacing`, as indices of its mesh.
+    /// The triangles that face the eye, or the sun, of each item that has `firstFacing`, as indices of its mesh.
     std::vector<std::uint32_t> facingIndices;
     /// Different for every view built, so that what was sent to the graphics card for one is known.
     std::uint64_t build = 0;

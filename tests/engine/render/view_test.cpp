@@ -258,19 +258,55 @@ TEST_F(Seeing, DrawsOnlyTheTrianglesThatFaceTheEyeOfOneSidedMeshesTurnedMirrored
     EXPECT_THAT(FacesKept(seen, at(4)), ElementsAre("left", "back")) << "skinned, its bone turned half";
 }
 
+TEST_F(Seeing, CastsShadowsOnlyWithTheTrianglesThatFaceTheSun) {
+    MakeComponent<Light>(R"({"type": "Light", "shadows": "hard"})").object().SetEulerAngles({60, 30, 0});
+    Square({3, 0, 6}).SetMesh(CubeMesh());
+
+    const CameraView& seen = Look();
+    ASSERT_THAT(seen.movingCasters, SizeIs(1));
+    EXPECT_THAT(FacesKept(seen, seen.movingCasters[0]), ElementsAre("left", "top", "front"));
+    EXPECT_THAT(FacesKept(seen, seen.opaque.at(0)), ElementsAre("left", "front"));
+}
+
+TEST_F(Seeing, DrawsNoTriangleThatLiesWhollyBeyondASideOfTheView) {
+    // Squares one above the other, five metres ahead, where the view reaches five metres up and down.
+    auto mesh = std::make_shared<Mesh>();
+    for (const float y : {0.0f, 4.5f, 8.0f, -20.0f}) {
+        const auto square = SquareMesh();
+        const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (MeshVertex vertex : square->vertices) {
+            vertex.position += Vec3{0, y, 0};
+            mesh->vertices.push_back(vertex);
+            mesh->bounds.Add(vertex.position);
+        }
+        for (const std::uint32_t index : square->indices)
+            mesh->indices.push_back(first + index);
+    }
+    mesh->parts = {{0, static_cast<std::uint32_t>(mesh->indices.size())}};
+    Square({0, 0, 5}).SetMesh(mesh);
+
+    const DrawItem& item = Look().opaque.at(0);
+    const auto kept = std::span(view.facingIndices).subspan(item.firstFacing, item.facingCount);
+    EXPECT_THAT(std::vector(kept.begin(), kept.end()), ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7))
+        << "the square in sight and the one across its edge";
+}
+
 TEST(FacingTheEye, KeepsATriangleTurnedAwayByLessThanAHairForTheRasteriserToDecide) {
     const Vec3 a{0, 0, 5}, b{0, 1, 5}, c{1, 0, 5};
     struct Case {
-        Vec3 eye;
+        glm::vec4 eye;
         bool mirrored;
         bool kept;
     };
-    // Behind the triangle's plane, 141 m off along it: by 5 cm is less than a hair, by 50 cm is not.
-    for (const Case& test : {Case{{0, 0, 0}, false, true}, Case{{0, 0, 0}, true, false}, Case{{0, 0, 10}, false, false},
-                             Case{{0, 0, 10}, true, true}, Case{{100, 100, 5.05f}, false, true},
-                             Case{{100, 100, 5.5f}, false, false}, Case{{100, 100, 5.5f}, true, true}}) {
+    // Behind the triangle's plane, 141 m off along it: by 5 cm is less than a hair, by 50 cm is not. A sun is a way.
+    for (const Case& test :
+         {Case{{0, 0, 0, 1}, false, true}, Case{{0, 0, 0, 1}, true, false}, Case{{0, 0, 10, 1}, false, false},
+          Case{{0, 0, 10, 1}, true, true}, Case{{100, 100, 5.05f, 1}, false, true},
+          Case{{100, 100, 5.5f, 1}, false, false}, Case{{100, 100, 5.5f, 1}, true, true},
+          Case{{0, 1, -1, 0}, false, true}, Case{{0, 1, 1, 0}, false, false}}) {
         EXPECT_EQ(FacesEye(a, b, c, test.eye, test.mirrored), test.kept)
-            << "eye at " << test.eye.x << ", " << test.eye.z << (test.mirrored ? ", mirrored" : "");
+            << "eye at " << test.eye.x << ", " << test.eye.z << ", w " << test.eye.w
+            << (test.mirrored ? ", mirrored" : "");
     }
 }
 

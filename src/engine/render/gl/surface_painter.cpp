@@ -64,7 +64,7 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
     glEnable(GL_DEPTH_TEST);
     if (std::exchange(skinnedBuild_, view.build) != view.build)
         skinned_.Set(view.skinnedPoints);
-    if (!depthOnly && std::exchange(facingBuild_, view.build) != view.build) {
+    if (std::exchange(facingBuild_, view.build) != view.build) {
         // Not through the element binding, which belongs to whichever vertex array is bound.
         glBindBuffer(GL_COPY_WRITE_BUFFER, facing_.id());
         glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(view.facingIndices.size() * sizeof(std::uint32_t)),
@@ -96,8 +96,7 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         const bool preskinned = item.firstPoint != DrawItem::kUnskinned;
         glUniform4fv(variant->rows, CameraView::kRowsPerMatrix,
                      glm::value_ptr(view.matrixRows[preskinned ? 0 : item.firstRow]));
-        // The shadow passes draw items of their own, which are never narrowed to the triangles facing an eye.
-        const bool facing = !depthOnly && item.firstFacing != DrawItem::kAllFaces;
+        const bool facing = item.firstFacing != DrawItem::kAllFaces;
         if (facing && item.facingCount == 0)
             continue;
         const MeshPart part = facing ? MeshPart{item.firstFacing, item.facingCount} : item.part;

@@ -29,7 +29,7 @@ private:
     SkinnedGeometry skinned_;
     /// The view whose skinned vertices `skinned_` holds.
     std::uint64_t skinnedBuild_ = 0;
-    /// The colour pass's facing triangles (`CameraView::facingIndices`) of the view `facingBuild_`.
+    /// The facing triangles (`CameraView::facingIndices`) of the view `facingBuild_`.
     BufferHandle facing_;
     std::uint64_t facingBuild_ = 0;
     DrawCounter counter_;
