@@ -92,21 +92,24 @@ void Apply(const Setting& setting) {
 }
 
 /// Draws, triangles and pixels a frame, as JSON: in all, then by kind as [draws, triangles, pixels, triangles of draws
-/// that wrote no pixel]. Pixels are in screens' worth: 1 is as many as the window has.
+/// that wrote no pixel, distinct vertices named, vertices shaded]. Pixels are in screens' worth: 1 is as many as the
+/// window has; vertices shaded are 0 where the driver does not count them.
 std::string Describe(const FrameCounts& counts, int frames, int samplesPerPixel) {
     const Vec2 pixels = Window::pixelSize();
     const double screen = static_cast<double>(pixels.x) * pixels.y * samplesPerPixel * frames;
     const auto perFrame = [&](std::uint64_t count) { return static_cast<double>(count) / frames; };
     const auto tally = [&](const FrameCounts::Tally& tally) {
-        return fmt::format("[{:.1f}, {:.0f}, {:.3f}, {:.0f}]", perFrame(tally.draws), perFrame(tally.triangles),
-                           static_cast<double>(tally.samples) / screen, perFrame(tally.unseenTriangles));
+        return fmt::format("[{:.1f}, {:.0f}, {:.3f}, {:.0f}, {:.0f}, {:.0f}]", perFrame(tally.draws),
+                           perFrame(tally.triangles), static_cast<double>(tally.samples) / screen,
+                           perFrame(tally.unseenTriangles), perFrame(tally.vertices), perFrame(tally.shadedVertices));
     };
     constexpr std::array<const char*, kDrawKinds> kNames{"scenery",      "figures", "weapons",
                                                          "first_person", "effects", "sky"};
     const FrameCounts::Tally seen = counts.seen();
-    std::string text = fmt::format(R"({{"draws": {:.1f}, "triangles": {:.0f}, "pixels": {:.3f}, "unseen": {:.0f})",
-                                   perFrame(seen.draws), perFrame(seen.triangles),
-                                   static_cast<double>(seen.samples) / screen, perFrame(seen.unseenTriangles));
+    std::string text = fmt::format(
+        R"({{"draws": {:.1f}, "triangles": {:.0f}, "pixels": {:.3f}, "unseen": {:.0f}, "vertices": {:.0f}, "shaded": {:.0f})",
+        perFrame(seen.draws), perFrame(seen.triangles), static_cast<double>(seen.samples) / screen,
+        perFrame(seen.unseenTriangles), perFrame(seen.vertices), perFrame(seen.shadedVertices));
     for (std::size_t kind = 0; kind < kDrawKinds; ++kind)
         text += fmt::format(R"(, "{}": {})", kNames.at(kind), tally(counts.colorPass.at(kind)));
     return text + fmt::format(R"(, "shadows": {}}})", tally(counts.shadowPasses));

@@ -19,6 +19,7 @@ struct SkinnedPoint {
 /// One run of triangles with one material.
 struct DrawItem {
     static constexpr std::uint32_t kUnskinned = UINT32_MAX;
+    static constexpr std::uint32_t kAllFaces = UINT32_MAX;
 
     /// None for quads out of `CameraView::quadVertices`, which count six indices each.
     const Mesh* mesh = nullptr;
@@ -31,6 +32,10 @@ struct DrawItem {
     std::uint32_t firstPoint = kUnskinned;
     bool mirrored = false;
     bool firstPerson = false;
+    /// Where the indices of its triangles that face the eye start in `CameraView::facingIndices`, and how many there
+    /// are; `kAllFaces` draws the whole part, as the rasteriser would cull the rest.
+    std::uint32_t firstFacing = kAllFaces;
+    std::uint32_t facingCount = 0;
     DrawKind kind = DrawKind::Scenery;
     float distance = 0;
     Aabb bounds;
@@ -120,6 +125,8 @@ struct CameraView {
     };
     std::vector<SkinnedPose> skinnedPoses;
     std::vector<SkinnedPoint> skinnedPoints;
+    /// The triangles that face the eye, or the sun, of each item that has `firstFacing`, as indices of its mesh.
+    std::vector<std::uint32_t> facingIndices;
     /// Different for every view built, so that what was sent to the graphics card for one is known.
     std::uint64_t build = 0;
     std::vector<MeshVertex> quadVertices;

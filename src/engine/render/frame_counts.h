@@ -27,12 +27,18 @@ struct FrameCounts {
         std::uint64_t samples = 0;
         /// The triangles of draws that wrote no pixel.
         std::uint64_t unseenTriangles = 0;
+        /// The distinct vertices that the draws' indices name, and how often the vertex programs ran for them, where
+        /// the driver tells (else none): the second above the first is vertex work done again.
+        std::uint64_t vertices = 0;
+        std::uint64_t shadedVertices = 0;
 
         Tally& operator+=(const Tally& other) {
             draws += other.draws;
             triangles += other.triangles;
             samples += other.samples;
             unseenTriangles += other.unseenTriangles;
+            vertices += other.vertices;
+            shadedVertices += other.shadedVertices;
             return *this;
         }
     };

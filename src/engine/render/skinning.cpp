@@ -22,12 +22,12 @@ std::pair<std::uint32_t, const Mesh*> KeyOf(const Pose& pose) {
     return {pose.firstRow, pose.mesh};
 }
 
-WorkerPool& Workers() {
+} // namespace
+
+WorkerPool& ViewWorkers() {
     static WorkerPool pool{kSkinningThreads};
     return pool;
 }
-
-} // namespace
 
 void SkinVertices(std::span<const MeshVertex> vertices, std::span<const glm::vec4> rows,
                   std::span<SkinnedPoint> points) {
@@ -82,7 +82,7 @@ void SkinFigures(CameraView& view) {
     });
 
     const std::size_t tasks = (points + kPointsATask - 1) / kPointsATask;
-    Workers().ForEach(tasks, [&view](std::size_t task) {
+    ViewWorkers().ForEach(tasks, [&view](std::size_t task) {
         const std::vector<Pose>& poses = view.skinnedPoses;
         const auto first = static_cast<std::uint32_t>(task * kPointsATask);
         const auto end = static_cast<std::uint32_t>(std::min(first + kPointsATask, view.skinnedPoints.size()));

@@ -6,6 +6,11 @@
 
 namespace corvane {
 
+class WorkerPool;
+
+/// The few threads that share a built view's vertex work with the game's own.
+WorkerPool& ViewWorkers();
+
 /// Moves each vertex with its joints, as a skinned surface's vertex program would: `rows` holds three rows of each
 /// joint's matrix, as `CameraView::matrixRows` does.
 void SkinVertices(std::span<const MeshVertex> vertices, std::span<const glm::vec4> rows,

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/colors.h"
 #include "engine/render/environment.h"
+#include "engine/render/facing.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_detail.h"
 #include "engine/render/mesh_renderer.h"
@@ -58,6 +59,7 @@ void ViewBuilder::Build(const Camera& camera, const StaticScenery& scenery, Came
     }
     builder.Sort();
     SkinFigures(view);
+    GatherFacing(view);
     static std::uint64_t builds = 0;
     view.build = ++builds;
 }

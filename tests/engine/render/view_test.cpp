@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
+#include "engine/render/facing.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
@@ -18,6 +19,7 @@ namespace {
 
 using namespace props;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -176,6 +178,135 @@ TEST_F(Seeing, EachFigureIsSkinnedOnceForBothPassesWithItsJointsBlended) {
             ASSERT_THAT(glm::normalize(point.normal), IsNear(glm::normalize(blend({vertex.normal, 0}))))
                 << "figure " << figure << ", vertex " << corner;
         }
+    }
+}
+
+/// Two units a side around its centre, each face's two triangles clockwise when seen from outside; the faces in the
+/// order of `kFaces`.
+std::shared_ptr<Mesh> CubeMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vec3& out : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+        const Vec3 up = std::abs(out.y) > 0 ? kForward : kUp;
+        const Vec3 right = glm::cross(up, -out);
+        const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}})
+            mesh->vertices.push_back({.position = out + right * corner.x + up * corner.y, .normal = out});
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            mesh->indices.push_back(first + corner);
+    }
+    mesh->bounds = {Vec3{-1}, Vec3{1}};
+    mesh->parts = {{0, static_cast<std::uint32_t>(mesh->indices.size())}};
+    return mesh;
+}
+
+/// The cube's faces that a view keeps of the item, by the indices of `CubeMesh`, which must come as the mesh has
+/// them: whole triangles, each in its own winding, in the mesh's order.
+std::vector<std::string> FacesKept(const CameraView& view, const DrawItem& item) {
+    constexpr std::array<const char*, 6> kFaces{"right", "left", "top", "bottom", "back", "front"};
+    constexpr std::uint32_t kIndicesAFace = 6;
+    EXPECT_NE(item.firstFacing, DrawItem::kAllFaces);
+    const auto kept = std::span(view.facingIndices).subspan(item.firstFacing, item.facingCount);
+    std::vector<std::uint32_t> expected;
+    std::vector<std::string> faces;
+    for (std::size_t face = 0; face < kFaces.size(); ++face) {
+        const auto own = std::span(item.mesh->indices).subspan(face * kIndicesAFace, kIndicesAFace);
+        if (std::ranges::find(kept, own.front()) == kept.end())
+            continue;
+        faces.push_back(kFaces[face]);
+        expected.insert(expected.end(), own.begin(), own.end());
+    }
+    EXPECT_THAT(std::vector(kept.begin(), kept.end()), ElementsAreArray(expected));
+    return faces;
+}
+
+TEST_F(Seeing, DrawsOnlyTheTrianglesThatFaceTheEyeOfOneSidedMeshesTurnedMirroredOrSkinned) {
+    camera.object().SetPosition({3, 0, 0});
+    const auto mesh = CubeMesh();
+    const auto place = [&](Vec3 position, Vec3 scale, Vec3 angles) -> Object& {
+        MeshRenderer& cube = Square(position);
+        cube.SetMesh(mesh);
+        cube.object().SetLocalScale(scale);
+        cube.object().SetLocalEulerAngles(angles);
+        return cube.object();
+    };
+    place({0, 0, 6}, Vec3{1}, {});
+    place({0, 0, 12}, {-1, 1, 1}, {});
+    place({0, 0, 18}, Vec3{1}, {0, 90, 0});
+    const auto sides = std::make_shared<Material>(Material{.doubleSided = true});
+    Square({0, 0, 24}, sides).SetMesh(mesh);
+
+    Object& figure = Make(R"({"children": [{"name": "Bone"}]})");
+    figure.SetPosition({0, 0, 4});
+    auto& skin = figure.AddComponent<SkinnedMeshRenderer>();
+    const auto skinned = CubeMesh();
+    skinned->joints = {{.name = "Bone", .bounds = skinned->bounds}};
+    skin.SetMesh(skinned);
+    skin.SetMaterial(Flat(kWhite));
+    skin.BindBones(figure);
+    figure.Find("Bone")->SetLocalEulerAngles({0, 180, 0});
+
+    const CameraView& seen = Look();
+    ASSERT_THAT(seen.opaque, SizeIs(5));
+    const auto at = [&](float z) {
+        return *std::ranges::find(seen.opaque, z, [](auto& item) { return item.bounds.center().z; });
+    };
+    EXPECT_THAT(FacesKept(seen, at(6)), ElementsAre("right", "front"));
+    EXPECT_THAT(FacesKept(seen, at(12)), ElementsAre("left", "front")) << "mirrored";
+    EXPECT_THAT(FacesKept(seen, at(18)), ElementsAre("right", "back")) << "turned a quarter";
+    EXPECT_EQ(at(24).firstFacing, DrawItem::kAllFaces) << "double-sided";
+    ASSERT_EQ(at(4).mesh, skinned.get());
+    EXPECT_THAT(FacesKept(seen, at(4)), ElementsAre("left", "back")) << "skinned, its bone turned half";
+}
+
+TEST_F(Seeing, CastsShadowsOnlyWithTheTrianglesThatFaceTheSun) {
+    MakeComponent<Light>(R"({"type": "Light", "shadows": "hard"})").object().SetEulerAngles({60, 30, 0});
+    Square({3, 0, 6}).SetMesh(CubeMesh());
+
+    const CameraView& seen = Look();
+    ASSERT_THAT(seen.movingCasters, SizeIs(1));
+    EXPECT_THAT(FacesKept(seen, seen.movingCasters[0]), ElementsAre("left", "top", "front"));
+    EXPECT_THAT(FacesKept(seen, seen.opaque.at(0)), ElementsAre("left", "front"));
+}
+
+TEST_F(Seeing, DrawsNoTriangleThatLiesWhollyBeyondASideOfTheView) {
+    // Squares one above the other, five metres ahead, where the view reaches five metres up and down.
+    auto mesh = std::make_shared<Mesh>();
+    for (const float y : {0.0f, 4.5f, 8.0f, -20.0f}) {
+        const auto square = SquareMesh();
+        const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (MeshVertex vertex : square->vertices) {
+            vertex.position += Vec3{0, y, 0};
+            mesh->vertices.push_back(vertex);
+            mesh->bounds.Add(vertex.position);
+        }
+        for (const std::uint32_t index : square->indices)
+            mesh->indices.push_back(first + index);
+    }
+    mesh->parts = {{0, static_cast<std::uint32_t>(mesh->indices.size())}};
+    Square({0, 0, 5}).SetMesh(mesh);
+
+    const DrawItem& item = Look().opaque.at(0);
+    const auto kept = std::span(view.facingIndices).subspan(item.firstFacing, item.facingCount);
+    EXPECT_THAT(std::vector(kept.begin(), kept.end()), ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7))
+        << "the square in sight and the one across its edge";
+}
+
+TEST(FacingTheEye, KeepsATriangleTurnedAwayByLessThanAHairForTheRasteriserToDecide) {
+    const Vec3 a{0, 0, 5}, b{0, 1, 5}, c{1, 0, 5};
+    struct Case {
+        glm::vec4 eye;
+        bool mirrored;
+        bool kept;
+    };
+    // Behind the triangle's plane, 141 m off along it: by 5 cm is less than a hair, by 50 cm is not. A sun is a way.
+    for (const Case& test :
+         {Case{{0, 0, 0, 1}, false, true}, Case{{0, 0, 0, 1}, true, false}, Case{{0, 0, 10, 1}, false, false},
+          Case{{0, 0, 10, 1}, true, true}, Case{{100, 100, 5.05f, 1}, false, true},
+          Case{{100, 100, 5.5f, 1}, false, false}, Case{{100, 100, 5.5f, 1}, true, true},
+          Case{{0, 1, -1, 0}, false, true}, Case{{0, 1, 1, 0}, false, false}}) {
+        EXPECT_EQ(FacesEye(a, b, c, test.eye, test.mirrored), test.kept)
+            << "eye at " << test.eye.x << ", " << test.eye.z << ", w " << test.eye.w
+            << (test.mirrored ? ", mirrored" : "");
     }
 }
 

@@ -33,6 +33,7 @@ Geometry::Geometry() {
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+    boundIndices_ = indices_.id();
     GLuint location = 0;
     for (const Attribute& attribute : kAttributes) {
         glEnableVertexAttribArray(location);
@@ -48,12 +49,18 @@ void Geometry::SetVertices(std::span<const MeshVertex> vertices, GLenum usage) {
 
 void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
     glBindVertexArray(vertexArray_.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+    boundIndices_ = indices_.id();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STATIC_DRAW);
 }
 
-void Geometry::Draw(MeshPart part) const {
+void Geometry::Draw(MeshPart part, GLuint indexBuffer) const {
     glBindVertexArray(vertexArray_.id());
+    if (boundIndices_ != indexBuffer) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        boundIndices_ = indexBuffer;
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(part.firstIndex * sizeof(std::uint32_t)));
 }
@@ -70,11 +77,14 @@ void SkinnedGeometry::Set(std::span<const SkinnedPoint> points) {
     mesh_ = nullptr;
 }
 
-void SkinnedGeometry::Draw(const Geometry& mesh, std::uint32_t firstPoint, MeshPart part) {
+void SkinnedGeometry::Draw(const Geometry& mesh, std::uint32_t firstPoint, MeshPart part, GLuint indexBuffer) {
     glBindVertexArray(vertexArray_.id());
+    if (boundIndices_ != indexBuffer) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        boundIndices_ = indexBuffer;
+    }
     if (mesh_ != &mesh || firstPoint_ != firstPoint) {
         if (mesh_ != &mesh) {
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer());
             glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer());
             for (GLuint location = kFirstUnmoved; location < std::size(kAttributes); ++location) {
                 const Attribute& attribute = kAttributes[location];

@@ -14,7 +14,9 @@ public:
 
     void SetVertices(std::span<const MeshVertex> vertices, GLenum usage);
     void SetIndices(std::span<const std::uint32_t> indices);
-    void Draw(MeshPart part) const;
+    void Draw(MeshPart part) const { Draw(part, indices_.id()); }
+    /// Draws a run of indices of these vertices out of another buffer.
+    void Draw(MeshPart part, GLuint indexBuffer) const;
 
     GLuint vertexBuffer() const { return vertices_.id(); }
     GLuint indexBuffer() const { return indices_.id(); }
@@ -23,6 +25,8 @@ private:
     VertexArrayHandle vertexArray_;
     BufferHandle vertices_;
     BufferHandle indices_;
+    /// What the vertex array reads its indices from.
+    mutable GLuint boundIndices_ = 0;
 };
 
 /// Skinned meshes' vertices, moved with their joints on the processor, made anew for every view: places and normals
@@ -32,14 +36,16 @@ public:
     SkinnedGeometry();
 
     void Set(std::span<const SkinnedPoint> points);
-    /// `firstPoint` is where the mesh's vertices start among the points.
-    void Draw(const Geometry& mesh, std::uint32_t firstPoint, MeshPart part);
+    /// `firstPoint` is where the mesh's vertices start among the points; the indices come from `indexBuffer`, the
+    /// mesh's own or another.
+    void Draw(const Geometry& mesh, std::uint32_t firstPoint, MeshPart part, GLuint indexBuffer);
 
 private:
     VertexArrayHandle vertexArray_;
     BufferHandle points_;
     const Geometry* mesh_ = nullptr;
     std::uint32_t firstPoint_ = 0;
+    GLuint boundIndices_ = 0;
 };
 
 /// Quads that are made anew every frame, four vertices each.

@@ -136,7 +136,7 @@ void SkyPainter::Draw(const CameraView& view) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     if (FrameCounts* counts = FrameCounts::counting) {
-        counter_.Begin(counts->of(DrawKind::Sky), wholeDome_.indexCount);
+        counter_.Begin(counts->of(DrawKind::Sky), wholeDome_.indexCount, (kDomeRings + 1) * kDomeSectors);
         dome_.Draw(wholeDome_);
         counter_.End();
         counter_.Collect();

@@ -12,6 +12,9 @@ namespace {
 
 using enum SurfaceShaders::Feature;
 
+constexpr std::uint32_t kVerticesPerQuad = 4;
+const std::vector<std::uint32_t> kNoIndices;
+
 constexpr unsigned If(bool wanted, unsigned features) {
     return wanted ? features : 0;
 }
@@ -61,6 +64,12 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
     glEnable(GL_DEPTH_TEST);
     if (std::exchange(skinnedBuild_, view.build) != view.build)
         skinned_.Set(view.skinnedPoints);
+    if (std::exchange(facingBuild_, view.build) != view.build) {
+        // Not through the element binding, which belongs to whichever vertex array is bound.
+        glBindBuffer(GL_COPY_WRITE_BUFFER, facing_.id());
+        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(view.facingIndices.size() * sizeof(std::uint32_t)),
+                     view.facingIndices.data(), GL_STREAM_DRAW);
+    }
 
     FrameCounts* const counts = FrameCounts::counting;
     const SurfaceShaders::Variant* variant = nullptr;
@@ -87,14 +96,26 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         const bool preskinned = item.firstPoint != DrawItem::kUnskinned;
         glUniform4fv(variant->rows, CameraView::kRowsPerMatrix,
                      glm::value_ptr(view.matrixRows[preskinned ? 0 : item.firstRow]));
-        if (counts)
-            counter_.Begin(depthOnly ? counts->shadowPasses : counts->of(item.kind), item.part.indexCount);
+        const bool facing = item.firstFacing != DrawItem::kAllFaces;
+        if (facing && item.facingCount == 0)
+            continue;
+        const MeshPart part = facing ? MeshPart{item.firstFacing, item.facingCount} : item.part;
+        if (counts) {
+            const std::span<const std::uint32_t> indices =
+                facing ? std::span{view.facingIndices} : std::span{item.mesh ? item.mesh->indices : kNoIndices};
+            const std::uint32_t vertices = item.mesh
+                                               ? DistinctVertices(indices.subspan(part.firstIndex, part.indexCount))
+                                               : part.indexCount / QuadGeometry::kIndicesPerQuad * kVerticesPerQuad;
+            counter_.Begin(depthOnly ? counts->shadowPasses : counts->of(item.kind), part.indexCount, vertices);
+        }
         if (preskinned) {
-            skinned_.Draw(cache_.Get(*item.mesh), item.firstPoint, item.part);
+            const Geometry& mesh = cache_.Get(*item.mesh);
+            skinned_.Draw(mesh, item.firstPoint, part, facing ? facing_.id() : mesh.indexBuffer());
         } else if (item.mesh) {
-            cache_.Get(*item.mesh).Draw(item.part);
+            const Geometry& mesh = cache_.Get(*item.mesh);
+            mesh.Draw(part, facing ? facing_.id() : mesh.indexBuffer());
         } else {
-            quads_.Draw(item.part);
+            quads_.Draw(part);
         }
         if (counts)
             counter_.End();

@@ -29,6 +29,9 @@ private:
     SkinnedGeometry skinned_;
     /// The view whose skinned vertices `skinned_` holds.
     std::uint64_t skinnedBuild_ = 0;
+    /// The facing triangles (`CameraView::facingIndices`) of the view `facingBuild_`.
+    BufferHandle facing_;
+    std::uint64_t facingBuild_ = 0;
     DrawCounter counter_;
 };
 
