@@ -194,16 +194,28 @@ FirstTimes PlayTheFirstEvents(Firefight& fight) {
     return times;
 }
 
-/// Sorted.
-std::vector<double> SimulationMilliseconds(Firefight& fight) {
-    std::vector<double> times(kSimulatedFrames);
-    for (double& time : times) {
+/// Frames without drawing, in milliseconds by the clock and of the game's thread's processor time, each sorted. The
+/// second holds still on a busy machine, where the clock counts the time that other work took the core.
+struct SimulationTimes {
+    std::vector<double> clock;
+    std::vector<double> thread;
+
+    static double P50(const std::vector<double>& times) { return times[times.size() / 2]; }
+    static double P99(const std::vector<double>& times) { return times[times.size() * 99 / 100]; }
+};
+
+SimulationTimes SimulationMilliseconds(Firefight& fight) {
+    SimulationTimes times{std::vector<double>(kSimulatedFrames), std::vector<double>(kSimulatedFrames)};
+    for (int frame = 0; frame < kSimulatedFrames; ++frame) {
         fight.PlayOthers();
+        const double threadBefore = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
         const Clock::time_point start = Clock::now();
         fight.PlayClient();
-        time = SecondsSince(start) * std::milli::den;
+        times.clock[frame] = SecondsSince(start) * std::milli::den;
+        times.thread[frame] = (ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore) * std::milli::den;
     }
-    std::ranges::sort(times);
+    std::ranges::sort(times.clock);
+    std::ranges::sort(times.thread);
     return times;
 }
 
@@ -214,9 +226,10 @@ std::string BattleBench::Run() const {
     Random::Seed(1);
     Firefight fight{players - 1};
     if (simulationOnly) {
-        const std::vector<double> times = SimulationMilliseconds(fight);
-        return fmt::format(R"({{"players": {}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}}})", players,
-                           times[times.size() / 2], times[times.size() * 99 / 100]);
+        const SimulationTimes times = SimulationMilliseconds(fight);
+        return fmt::format(
+            R"({{"players": {}, "sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, "sim_thread_ms_p50": {:.3f}}})", players,
+            SimulationTimes::P50(times.clock), SimulationTimes::P99(times.clock), SimulationTimes::P50(times.thread));
     }
 
     // What the lobby and the way in held is not the battle's.
@@ -231,19 +244,19 @@ std::string BattleBench::Run() const {
     const Measured low = Measure(fight, kLow, *this);
     const Measured withShadows = Measure(fight, kWithShadows, *this);
     const Measured high = Measure(fight, kHigh, *this);
-    const std::vector<double> times = SimulationMilliseconds(fight);
+    const SimulationTimes times = SimulationMilliseconds(fight);
     const double battleMegabytes =
         std::max({low.peakMegabytes, withShadows.peakMegabytes, high.peakMegabytes, StatusMegabytes("VmHWM")});
 
     return fmt::format(
         R"({{"fps_low": {:.1f}, "fps_shadows": {:.1f}, "fps_high": {:.1f}, "sim_ms_p50": {:.3f}, )"
-        R"("sim_ms_p99": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}, "rss_way_in_mb": {:.0f}, )"
+        R"("sim_ms_p99": {:.3f}, "sim_thread_ms_p50": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}, "rss_way_in_mb": {:.0f}, )"
         R"("rss_battle_mb": {:.0f}, "rss_anon_mb": {:.0f}, "rss_file_mb": {:.0f}, "frame_ms_p50_low": {:.1f}, )"
         R"("first_frame_ms": {:.1f}, "first_puppet_shot_ms": {:.1f}, "first_client_shot_ms": {:.1f}, "first_death_ms": {:.1f}, )"
         R"("first_grenade_ms": {:.1f}, "first_blast_ms": {:.1f}, "frame_low": {}, "frame_shadows": {}, )"
         R"("frame_high": {}}})",
         frames / low.cost.seconds, frames / withShadows.cost.seconds, frames / high.cost.seconds,
-        times[times.size() / 2], times[times.size() * 99 / 100],
+        SimulationTimes::P50(times.clock), SimulationTimes::P99(times.clock), SimulationTimes::P50(times.thread),
         static_cast<double>(withShadows.cost.allocations) / frames, std::max(wayInMegabytes, battleMegabytes),
         wayInMegabytes, battleMegabytes, StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"), Median(steady),
         first.byFrame.begin()->second, first.WorstAround(Firefight::kFirstPuppetShot),
