@@ -26,6 +26,31 @@ void AddBoxFaces(const Shape& box, const Aabb& region, std::vector<Obstacle>& ob
     }
 }
 
+/// Whether a ray could come within the box before `length`. The box is widened a little, so that rounding never
+/// turns away a ray that the exact test would let in.
+bool MayReach(const Aabb& box, Vec3 origin, Vec3 direction, float length) {
+    constexpr float kSlack = 1e-3f;
+    constexpr float kLengthSlack = 1 + 1e-4f;
+    float nearest = 0;
+    float farthest = length * kLengthSlack + kSlack;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.min[axis] - kSlack;
+        const float high = box.max[axis] + kSlack;
+        if (direction[axis] == 0) {
+            if (origin[axis] < low || origin[axis] > high)
+                return false;
+            continue;
+        }
+        const float toLow = (low - origin[axis]) / direction[axis];
+        const float toHigh = (high - origin[axis]) / direction[axis];
+        nearest = std::max(nearest, std::min(toLow, toHigh));
+        farthest = std::min(farthest, std::max(toLow, toHigh));
+        if (nearest > farthest)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 geometry::NearestPoints Obstacle::Nearest(const geometry::Segment& segment) const {
@@ -95,7 +120,8 @@ bool Shape::HasFormOf(const Shape& other) const {
 }
 
 std::optional<geometry::Entry> Shape::Enter(Vec3 origin, Vec3 direction, float maxDistance) const {
-    if (kind == Kind::None)
+    // Most of what a ray is tested against lies nowhere near it; the box is far cheaper than the shape.
+    if (kind == Kind::None || !MayReach(bounds, origin, direction, maxDistance))
         return std::nullopt;
     if (kind == Kind::Mesh)
         return mesh->Enter(origin, direction, maxDistance);

@@ -82,7 +82,8 @@ std::span<const Obstacle> Space::ObstaclesFor(const CharacterController& walker,
     obstacles_.clear();
     for (const Member& member : colliders_) {
         const Collider& collider = *member.collider;
-        if (!IsSolid(collider) || !IsIn(collider, mask) || collider.object().IsInside(walker.object()))
+        // The layer first: it turns away the hit boxes of every figure without reaching into their bodies.
+        if (!IsIn(collider, mask) || !IsSolid(collider) || collider.object().IsInside(walker.object()))
             continue;
         const std::size_t first = obstacles_.size();
         collider.shape().AddObstacles(region, obstacles_);

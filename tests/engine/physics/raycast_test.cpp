@@ -46,6 +46,40 @@ TEST(Raycast, MeetsEachShapeExactlyAndIgnoresItFromInside) {
     }
 }
 
+TEST(Raycast, MeetsAShapeAtTheVeryEndOfItsReachFromAnySide) {
+    struct Case {
+        const char* node;
+        Vec3 origin;
+        Vec3 direction;
+        float distance;
+    };
+    // Each ray is as long as the way to the surface, and some run along an axis, level with the shape's bounds.
+    const Case cases[] = {
+        {R"({"components": [{"type": "SphereCollider", "radius": 1}]})", {0, 0, -6}, {0, 0, 1}, 5},
+        {R"({"components": [{"type": "SphereCollider", "radius": 1}]})", {-3, 0, -3}, {1, 0, 1}, 3.2427f},
+        {R"({"components": [{"type": "BoxCollider", "size": 2}]})", {1, 1, -8}, {0, 0, 1}, 7},
+        {R"({"components": [{"type": "BoxCollider", "size": 2}]})", {0, -5, 0}, {0, 1, 0}, 4},
+        {R"({"components": [{"type": "CapsuleCollider", "height": 4}]})", {0, 7, 0}, {0, -1, 0}, 5},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.node);
+        World::Clear();
+        Make(test.node);
+        const std::optional<RaycastHit> hit = Physics::Raycast({test.origin, test.direction}, test.distance);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, test.distance, 1e-3f);
+        EXPECT_FALSE(Physics::Raycast({test.origin, test.direction}, test.distance - 0.01f));
+    }
+    // A mesh is met only short of the end of the ray.
+    World::Clear();
+    Block({-1, -1, 4}, {1, 1, 6});
+    for (const Vec3& origin : {Vec3{0, 0, 0}, Vec3{1, 1, 0}, Vec3{-1, 0, 0}}) {
+        const std::optional<RaycastHit> hit = Physics::Raycast({origin, kForward}, 4.001f);
+        ASSERT_TRUE(hit) << origin.x << ", " << origin.y;
+        EXPECT_NEAR(hit->distance, 4, 1e-4f);
+    }
+}
+
 TEST(Raycast, HitsTheOutsideOfAMeshEvenAMirroredOne) {
     Object& block = Block({-1, -1, 4}, {1, 1, 6});
     for (const float width : {2.0f, -2.0f}) {
