@@ -49,10 +49,10 @@ Character::Character() = default;
 Character::~Character() = default;
 
 Character* Character::Find(std::uint16_t id) {
-    // Not the pool's shared list, which a caller may be walking.
-    const std::vector<Character*> present = PoolingManager::Character.GetList<Character>();
-    const auto found = std::ranges::find(present, id, &Character::Id);
-    return id != 0 && found != present.end() ? *found : nullptr;
+    // Not the pool's shared list, which a caller may be walking; this runs for every message about a player.
+    if (id == 0)
+        return nullptr;
+    return PoolingManager::Character.FindInUse([id](const Character& character) { return character.Id == id; });
 }
 
 Character* Character::CreateCharacter(const QV_GAMEROOM_USERINFO& member, Object& spawn, bool isMine) {

@@ -70,6 +70,16 @@ public:
         return found;
     }
 
+    /// The first member in use, in the order of GetList, that `matches`. It walks no shared list and allocates nothing.
+    template <class Predicate>
+    T* FindInUse(Predicate&& matches) const {
+        for (T* member : members_) {
+            if (IsInUse(member) && matches(*member))
+                return member;
+        }
+        return nullptr;
+    }
+
     std::vector<T*> GetList(std::string_view name) const {
         std::vector<T*> found = GetList<T>();
         std::erase_if(found, [name](const T* member) { return member->name != name; });
