@@ -44,10 +44,9 @@ Sight SightOf(const CameraView& view, const DrawItem& item, bool castsShadow) {
         return {eye, item.mirrored, worldToClip};
     const glm::vec4* rows = &view.matrixRows[item.firstRow];
     const glm::mat4 toWorld = glm::transpose(glm::mat4{rows[0], rows[1], rows[2], {0, 0, 0, 1}});
-    // A matrix that mirrors turns every triangle over, on top of the way that the item's winding is read.
-    const bool turned = glm::determinant(glm::mat3{toWorld}) < 0;
-    return {glm::inverse(toWorld) * eye, item.mirrored != turned,
-            worldToClip ? std::optional{*worldToClip * toWorld} : std::nullopt};
+    // In the item's own space its triangles turn as they were made: `mirrored` comes from this same matrix, and the
+    // winding it flips for the draw is flipped back by the way into that space.
+    return {glm::inverse(toWorld) * eye, false, worldToClip ? std::optional{*worldToClip * toWorld} : std::nullopt};
 }
 
 /// The sides of the view that a place lies beyond, as bits: left, right, below, above and before the near plane.
