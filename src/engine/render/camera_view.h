@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/unfilled_vector.h"
 #include "engine/render/frame_counts.h"
 #include "engine/render/mesh.h"
 
@@ -125,8 +126,9 @@ struct CameraView {
     };
     std::vector<SkinnedPose> skinnedPoses;
     std::vector<SkinnedPoint> skinnedPoints;
-    /// The triangles that face the eye, or the sun, of each item that has `firstFacing`, as indices of its mesh.
-    std::vector<std::uint32_t> facingIndices;
+    /// The triangles that face the eye, or the sun, of each item that has `firstFacing`, as indices of its mesh. Room
+    /// for every triangle of every item is made first, and left unfilled: only what is kept is written and read.
+    UnfilledVector<std::uint32_t> facingIndices;
     /// Different for every view built, so that what was sent to the graphics card for one is known.
     std::uint64_t build = 0;
     std::vector<MeshVertex> quadVertices;
