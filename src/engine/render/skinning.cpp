@@ -57,7 +57,6 @@ void SkinVertices(std::span<const MeshVertex> vertices, std::span<const glm::vec
 void SkinFigures(CameraView& view) {
     std::vector<Pose>& poses = view.skinnedPoses;
     poses.clear();
-    view.skinnedPoints.clear();
     const auto eachFigure = [&](auto&& visit) {
         for (auto* items : {&view.opaque, &view.blended, &view.movingCasters}) {
             for (DrawItem& item : *items) {
@@ -76,6 +75,7 @@ void SkinFigures(CameraView& view) {
         pose.firstPoint = points;
         points += static_cast<std::uint32_t>(pose.mesh->vertices.size());
     }
+    // Not emptied first: every point is written below, so only room beyond the last frame's is filled anew.
     view.skinnedPoints.resize(points);
     eachFigure([&](DrawItem& item) {
         item.firstPoint = std::ranges::lower_bound(poses, std::pair{item.firstRow, item.mesh}, {}, KeyOf)->firstPoint;
