@@ -97,6 +97,9 @@ void Lobby_MainUI::OnOpen(const UIArgs& args) {
         EventPagePopup();
     // Made in the frames while the player looks at the lobby, so that the button opens it without a hitch.
     UIManager::PrepareUI(eUItype::Popup_CreateRoomUI);
+    // Any page may have something to say, a shop tab without its offers as soon as it opens; the message box is kept
+    // once made, so only its first showing would be slow.
+    UIManager::PrepareUI(eUItype::TextUI);
 }
 
 void Lobby_MainUI::SendGreetings() {
