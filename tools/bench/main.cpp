@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     bench::ScreensBench tour;
     CLI::App* screens = app.add_subcommand("screens", "The start to the title, and each screen's first opening");
     screens->add_flag("--each", tour.listsEach, "Gives every screen's opening, by the clock and on the game thread");
+    screens->add_option(
+        "--shots", tour.shotPrefix,
+        "Saves a picture of each screen's first opening as PREFIX-NAME.png; the frames after it are then "
+        "slower");
     CLI11_PARSE(app, argc, argv);
 
     Settings::OverrideOrExit(settings);

@@ -80,7 +80,7 @@ bool IsTouredScreen(eUItype type) {
 /// that a scene brings appears behind the loading screen, and its frame counts as that scene's loading.
 class Tour final : public LobbyJourney {
 public:
-    Tour() {
+    explicit Tour(std::string shotPrefix) : shotPrefix_{std::move(shotPrefix)} {
         afterFrame = [this] { EndFrame(); };
     }
 
@@ -96,6 +96,8 @@ public:
             frameThreadStart_ = ThreadMilliseconds();
             UIManager::OpenUI(type);
             Step();
+            if (!shotPrefix_.empty())
+                Window::SaveScreenshot(fmt::format("{}-{}.png", shotPrefix_, touring_));
             touring_ = {};
             UIManager::CloseUI(type);
             // Screens opened out of their way may leave a message, which would lie over the next.
@@ -157,6 +159,7 @@ private:
         frameThreadStart_ = ThreadMilliseconds();
     }
 
+    std::string shotPrefix_;
     std::vector<double> frames_;
     std::map<std::string, Opening> opening_;
     std::set<std::string> bySceneLoad_;
@@ -179,7 +182,7 @@ std::string Listed(const std::vector<Tour::Opening>& openings, double Tour::Open
 
 std::string ScreensBench::Run() const {
     Settings::OverrideOrExit(std::array{"data_dir=" + ScratchFolder()});
-    Tour tour;
+    Tour tour{shotPrefix};
     tour.Play();
     const auto openings = tour.Openings();
     const auto byThread = tour.Openings(&Tour::Opening::threadMilliseconds);

@@ -7,6 +7,8 @@ import "../InGame"
 Page {
     Code.component: "Lobby_OptionUI"
     Code.fields: ({ MenusScroller: ["graphicsPage", "soundPage", "controlsPage", "accountPage"] })
+    // The controls tab leads to the button editor.
+    Code.popupsAhead: ["UI/Lobby/ButtonSettingUI"]
     titleId: 6711
     header: [
         Row {

@@ -1,5 +1,6 @@
 #include "foundation/screens/ui_manager.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/template.h"
@@ -9,10 +10,15 @@
 #include "foundation/popups/text_ui.h"
 #include "foundation/screens/lobby_roles.h"
 
+#include <algorithm>
+
 namespace corvane {
 namespace {
 
 constexpr std::string_view kCanvas = "Canvas";
+/// The frames between asking for a screen to be prepared and reading its template: the one that shows the page that
+/// asked, and the next.
+constexpr std::uint64_t kFramesBeforePreparing = 2;
 
 bool Exists(const UIBase* screen) {
     return screen && !screen->object().isDoomed();
@@ -101,10 +107,28 @@ UIBase* UIManager::GetUI(eUItype type) {
 }
 
 void UIManager::PrepareUI(eUItype type) {
-    if (FolderOf(type).empty() || FindUI(type))
+    if (!instance_ || FolderOf(type).empty() || FindUI(type))
         return;
-    if (const Template* source = Template::Load(TemplatePath(type), Need::Optional))
-        source->Prepare();
+    instance_->preparing_.push_back({type, Time::frame()});
+}
+
+void UIManager::Update() {
+    // Reading a template for the first time waits for Qt to compile it, some milliseconds for a popup, which the frame
+    // that shows the page asking should not pay. Asked for between frames, the next frame is that one, so the frame
+    // after it reads the template. Those asked for together are read together, so that the order in which they are
+    // made stays.
+    const auto waiting = std::ranges::find_if(
+        preparing_, [](const Preparing& asked) { return Time::frame() < asked.askedInFrame + kFramesBeforePreparing; });
+    if (waiting == preparing_.begin())
+        return;
+    std::vector<Preparing> due(preparing_.begin(), waiting);
+    preparing_.erase(preparing_.begin(), waiting);
+    for (const Preparing& asked : due) {
+        if (FindUI(asked.type))
+            continue;
+        if (const Template* source = Template::Load(TemplatePath(asked.type), Need::Optional))
+            source->Prepare();
+    }
 }
 
 UIBase* UIManager::FindUI(eUItype type) {
@@ -154,6 +178,7 @@ void UIManager::DestroyUI(eUItype type) {
 void UIManager::DestroyAll() {
     DestroyAllBut({});
     instance().nowUI.clear();
+    instance().preparing_.clear();
     ClearAll();
     Template::UnprepareAll();
 }

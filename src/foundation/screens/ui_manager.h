@@ -38,7 +38,7 @@ public:
     }
     /// Lets a screen that does not exist yet make its widgets in the coming frames' spare time, so that its first
     /// opening is quicker. None of its objects or components exist before it is created. The latest asked for is made
-    /// first.
+    /// first. Its template is read a frame later, so that the page that asks opens without waiting for it.
     static void PrepareUI(eUItype type);
     /// The screen if it has been created, open or not.
     static UIBase* FindUI(eUItype type);
@@ -132,6 +132,7 @@ private:
     static eUItype TypeNamedAfter(const std::type_info& screenClass);
 
     void Created() override;
+    void Update() override;
     /// The created instances of one screen, oldest first.
     static std::vector<UIBase*> InstancesOf(eUItype type);
     static UIBase* CreateUI(eUItype type);
@@ -142,6 +143,12 @@ private:
 
     static inline Ref<UIManager> instance_;
     std::vector<Ref<UIBase>> uiList_;
+    struct Preparing {
+        eUItype type;
+        std::uint64_t askedInFrame;
+    };
+    /// Asked for by `PrepareUI`, in the order asked.
+    std::vector<Preparing> preparing_;
 };
 
 } // namespace corvane

@@ -101,8 +101,10 @@ void InventoryUI::OnOpen(const UIArgs& args) {
     EquipInfo->SetActive(false);
     OnOff_RepairStateButton(true);
     changeWeaponOrCharacter->TouchButton(kLoadoutSide);
-    // A cell's view button opens it; made while the cells are looked at, it opens without a hitch.
+    // A cell's view button opens the first, the repurchase button the second; made while the cells are looked at,
+    // they open without a hitch.
     UIManager::PrepareUI(eUItype::Popup_Info);
+    UIManager::PrepareUI(eUItype::Popup_RepurchaseButton);
 }
 
 void InventoryUI::OnClose() {

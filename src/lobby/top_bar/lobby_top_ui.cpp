@@ -107,6 +107,8 @@ void LobbyTopUI::OnOpen(const UIArgs& args) {
     ShowQuickMatchLock();
     // Only there does the social page open.
     rect().SetProperty("hasSocialPage", Application::platform() == Platform::Android);
+    // The event button's calendar, made after every page.
+    UIManager::PrepareUI(eUItype::Popup_ExchangeEvent);
     // The latest asked for is made first, so the first of the bar's pages are asked for last.
     for (const eUItype page : std::views::reverse(kMenuPages))
         UIManager::PrepareUI(page);

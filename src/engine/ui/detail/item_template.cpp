@@ -43,7 +43,8 @@ private:
     std::map<const QQmlComponent*, Incubators> byList_;
 };
 
-/// A screenful of cells for each list of an instance made ahead, and of each cell template that it names.
+/// A screenful of cells for each list of an instance made ahead, and of each cell template that it names; one of each
+/// popup that it names.
 void PrepareCells(QQuickItem& instance, CellsAhead& cells);
 
 /// Makes one instance's items a few at a time, in the wings.
@@ -292,6 +293,10 @@ void PrepareCells(QQuickItem& instance, CellsAhead& cells) {
         for (const QString& path : code->cellsAhead) {
             if (const Template* cell = Template::Load(path.toStdString()))
                 cell->Prepare(kCellsAhead);
+        }
+        for (const QString& path : code->popupsAhead) {
+            if (const Template* popup = Template::Load(path.toStdString()))
+                popup->Prepare();
         }
     }
 }

@@ -68,6 +68,8 @@ private:
     QQuickItem* wings_ = nullptr;
     std::uint64_t settledRevision_ = 0;
     bool hasBuilt_ = false;
+    /// The items asked for are all made, and the garbage of their making is not collected yet.
+    bool collectsGarbage_ = false;
 };
 
 } // namespace corvane

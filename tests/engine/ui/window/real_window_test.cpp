@@ -233,6 +233,30 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     EXPECT_TRUE(LooksAlike(TakeScreenshot(), spotShot));
 }
 
+TEST_F(RealWindow, APopupThatAScreenNamesIsMadeOnceAheadWithIt) {
+    std::filesystem::create_directories(ScratchFolder() + "/popups");
+    std::ofstream{ScratchFolder() + "/popups/Ask.qml"}
+        << "import QtQuick\nimport Kit\nSwatch { width: 200; height: 80; color: \"#C04020\" }\n";
+    Object& shown = ShowQml(R"(Overlay { Code.popupsAhead: ["popups/Ask"]
+        Swatch { x: 100; y: 100; width: 300; height: 200; color: "#2040C0" } })");
+    const Template& screen = *Template::Load(shown.templatePath());
+    shown.Destroy();
+    const Template& popup = *Template::Load("popups/Ask");
+    Window::RunFrame();
+    EXPECT_FALSE(popup.isPrepared()) << "a screen built on the spot makes nothing ahead";
+
+    screen.Prepare();
+    ASSERT_TRUE(RunUntil([&] { return screen.isPrepared() && popup.isPrepared(); }));
+    screen.Instantiate(&canvas);
+    Instantiate("popups/Ask", &canvas);
+    EXPECT_FALSE(popup.isPrepared()) << "one of it, taken by its first instance";
+    Window::RunFrame();
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_EQ(shot.At(250, 200), 0x2040C0u);
+    EXPECT_EQ(shot.At(100, 40), 0xC04020u);
+    Template::UnprepareAll();
+}
+
 TEST_F(RealWindow, TheTemplateAskedForLastIsMadeAheadFirst) {
     // Each takes a few frames' spare time to make, so that the order shows.
     std::string rows;
