@@ -180,9 +180,13 @@ void Space::FindVisits() {
     std::swap(visits_, earlierVisits_);
     visits_.clear();
     places_.clear();
+    triggerPlaces_.clear();
     for (const Member& member : colliders_) {
-        if (!member.isCharacter && !member.collider->body_)
-            places_.push_back(member.collider);
+        if (member.isCharacter || member.collider->body_)
+            continue;
+        places_.push_back(member.collider);
+        if (member.collider->isTrigger())
+            triggerPlaces_.push_back(member.collider);
     }
     for (const Member& member : colliders_) {
         if (member.isCharacter)
@@ -198,8 +202,9 @@ void Space::FindVisits() {
 void Space::FindVisitsOf(Collider& visitor, const geometry::Segment& segment, float radius) {
     const LayerMask mask = Physics::CollisionMask(visitor.object().layer());
     const Aabb bounds = BoundsOf(segment, radius);
-    for (Collider* place : places_) {
-        if ((!visitor.isTrigger() && !place->isTrigger()) || !IsIn(*place, mask))
+    // Two solid sides make no visit, so a solid visitor needs only the triggers, kept in their order among the places.
+    for (Collider* place : visitor.isTrigger() ? places_ : triggerPlaces_) {
+        if (!IsIn(*place, mask))
             continue;
         if (Overlap(bounds, place->shape().bounds) && !place->object().IsInside(visitor.object()) &&
             place->shape().Touches(segment, radius))

@@ -77,6 +77,7 @@ private:
     // Scratch lists, kept so that a frame allocates nothing.
     std::vector<Obstacle> obstacles_;
     std::vector<Ref<Collider>> places_;
+    std::vector<Ref<Collider>> triggerPlaces_;
     std::vector<std::pair<Ref<RigidBody>, Collision>> collisions_;
 };
 
