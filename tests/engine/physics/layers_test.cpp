@@ -45,6 +45,11 @@ TEST(SpaceLayers, BreakTiesByTheOrderOfEnablingWhateverTheLayers) {
         };
 
         EXPECT_EQ(winner(), &later);
+        // The winner moved off the mask and back, while the space still knows the mask.
+        later.SetLayer(Layers::Number("Glass"));
+        EXPECT_EQ(winner(), &earlier);
+        later.SetLayer(Layers::Number(second));
+        EXPECT_EQ(winner(), &later);
         Reenable(earlier);
         EXPECT_EQ(winner(), &earlier);
         later.SetLayer(Layers::Number("Glass"));
@@ -64,32 +69,51 @@ TEST(SpaceLayers, AnswerEveryMaskAlikeHoweverManyAreAskedAbout) {
     std::vector<Object*> spheres;
     for (std::size_t i = 0; i < layers.size(); ++i)
         spheres.push_back(&Sphere(layers[i], {0, 0, 5 + 2.0f * static_cast<float>(i)}));
-    // Each pass asks about 24 masks, so that some are put aside and made again.
-    const auto check = [&](std::size_t moved) {
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            for (const std::size_t count : {1, 2, 3}) {
+    // The nearest live sphere on the mask's layers, as a walk over all of them finds it.
+    const auto nearestIn = [&](LayerMask mask) {
+        const Object* nearest = nullptr;
+        for (const Object* sphere : spheres) {
+            if (sphere->GetComponent<Collider>()->isLive() && (mask & LayerBit(sphere->layer())) &&
+                (!nearest || nearest->position().z > sphere->position().z))
+                nearest = sphere;
+        }
+        return nearest;
+    };
+    // Each layer with the one three further on makes eight masks, as many as the space keeps; with the masks of one and
+    // of three layers, twenty-four, so that the ones kept are put aside and made again.
+    const auto check = [&](std::initializer_list<std::size_t> counts) {
+        for (const std::size_t count : counts) {
+            for (std::size_t i = 0; i < layers.size(); ++i) {
                 LayerMask mask = 0;
-                const Object* nearest = nullptr;
-                for (std::size_t step = 0; step < count; ++step) {
-                    const std::size_t picked = (i + 3 * step) % layers.size();
-                    mask |= LayerBit(Layers::Number(layers[picked]));
-                    if (picked != moved && (!nearest || nearest->position().z > spheres[picked]->position().z))
-                        nearest = spheres[picked];
-                }
+                for (std::size_t step = 0; step < count; ++step)
+                    mask |= LayerBit(Layers::Number(layers[(i + 3 * step) % layers.size()]));
                 SCOPED_TRACE(fmt::format("{} {}", layers[i], count));
                 const auto hit = Physics::Raycast({}, 100, mask);
-                EXPECT_EQ(hit ? &hit->collider->object() : nullptr, nearest);
+                EXPECT_EQ(hit ? &hit->collider->object() : nullptr, nearestIn(mask));
             }
         }
     };
 
-    check(layers.size());
-    check(layers.size());
-    // A layer that no mask asks for, with every mask kept and some already put aside.
-    spheres[2]->SetLayer(Layers::Number("Default"));
-    check(2);
-    spheres[2]->SetLayer(Layers::Number(layers[2]));
-    check(layers.size());
+    for (const auto counts : {std::initializer_list<std::size_t>{2}, {1, 2, 3}}) {
+        SCOPED_TRACE(counts.size());
+        check(counts);
+        check(counts);
+        // Each change below while the space keeps the masks just asked about.
+        spheres[0]->SetLayer(Layers::Number("Default"));
+        check(counts);
+        spheres[0]->SetLayer(Layers::Number(layers[0]));
+        check(counts);
+        spheres[1]->GetComponent<Collider>()->SetEnabled(false);
+        check(counts);
+        spheres[1]->GetComponent<Collider>()->SetEnabled(true);
+        check(counts);
+        spheres.push_back(&Sphere(layers[3], {0, 0, 2}));
+        check(counts);
+        spheres.back()->Destroy();
+        spheres.pop_back();
+        RunFor(0.02f);
+        check(counts);
+    }
 }
 
 TEST(SpaceLayers, GiveAWalkerItsObstaclesInTheOrderOfEnablingAsLayersAndColliderChange) {
@@ -127,6 +151,37 @@ TEST(SpaceLayers, GiveAWalkerItsObstaclesInTheOrderOfEnablingAsLayersAndCollider
     part.Destroy();
     RunFor(0.02f);
     EXPECT_THAT(ObstacleBoxes(controller), testing::ElementsAre(-1, 1));
+}
+
+TEST(SpaceLayers, AWalkerMeetsTriggersInTheOrderOfEnablingAmongSolidColliders) {
+    Floor();
+    const auto trigger = [](std::string_view layer) {
+        return fmt::format(
+            R"({{"layer": "{}", "components": [{{"type": "BoxCollider", "size": 4, "isTrigger": true}}]}})", layer);
+    };
+    Make(trigger("Ladder"), {0, 1, 7});
+    Box("Wood", {10, 0, -10});
+    Make(trigger("Sea"), {0.5f, 1, 7});
+    Walker walker{{0, 0, 0}};
+    std::string events;
+    const auto named = [&](std::string_view sign) {
+        return [&events, sign](Collider& other) {
+            events += fmt::format("{}{}", sign, Layers::Name(other.object().layer()));
+        };
+    };
+    walker.controller.triggerEntered.Add(named("+"));
+    walker.controller.triggerExited.Add(named("-"));
+    const auto teleport = [&](Vec3 place) {
+        walker.controller.SetEnabled(false);
+        walker.controller.object().SetPosition(place);
+        walker.controller.SetEnabled(true);
+        RunFor(0.1f);
+    };
+
+    teleport({0.25f, 0, 7});
+    EXPECT_EQ(events, "+Ladder+Sea");
+    teleport({0, 0, 20});
+    EXPECT_EQ(events, "+Ladder+Sea-Ladder-Sea");
 }
 
 } // namespace
