@@ -86,6 +86,8 @@ protected:
     virtual void Disabled() {}
     /// The component's own flag was set, even on a hidden object.
     virtual void EnabledChanged() {}
+    /// The object's layer changed, even on a hidden object.
+    virtual void LayerChanged() {}
     /// At the end of the frame, if the component was created. What is destroyed with it still exists.
     virtual void Destroyed() {}
 

@@ -87,8 +87,15 @@ std::string_view Object::templatePath() const {
     return templatePath_.empty() && parent() ? parent_->templatePath() : templatePath_;
 }
 
+void Object::SetLayer(int layer) {
+    if (std::exchange(layer_, layer) == layer)
+        return;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->LayerChanged();
+}
+
 void Object::SetLayerInTree(int layer) {
-    layer_ = layer;
+    SetLayer(layer);
     for (const auto& child : children_)
         child->SetLayerInTree(layer);
 }

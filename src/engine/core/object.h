@@ -62,7 +62,8 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    /// Tells the object's components when the layer differs from the one it had.
+    void SetLayer(int layer);
     void SetLayerInTree(int layer);
 
     /// The object's own flag.

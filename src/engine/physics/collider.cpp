@@ -81,6 +81,12 @@ void Collider::Disabled() {
     physics::Space::instance().Remove(*this);
 }
 
+void Collider::LayerChanged() {
+    // Only an enabled collider is in the space.
+    if (isLive())
+        physics::Space::instance().Relayer(*this);
+}
+
 void BoxCollider::Attached() {
     Collider::Attached();
     size_ = fields()["size"].AsVec3(size_);

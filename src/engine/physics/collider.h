@@ -40,6 +40,7 @@ protected:
     void Attached() override;
     void Enabled() override;
     void Disabled() override;
+    void LayerChanged() override;
     virtual physics::Shape MakeShape(const Mat4& world) const = 0;
 
     template <class T>

@@ -14,6 +14,9 @@ bool IsIn(const Collider& collider, LayerMask mask) {
     return (mask & LayerBit(collider.object().layer())) != 0;
 }
 
+/// Few masks are asked about (the game's handful of ray masks and each walking layer's), so a short list of them does.
+constexpr std::size_t kSelectionsKept = 8;
+
 void RaiseOnBoth(Event<Collider&> Collider::*event, Ref<Collider> first, Ref<Collider> second) {
     if (first && second)
         (*first.*event).Raise(*second);
@@ -35,15 +38,58 @@ Space& Space::instance() {
 }
 
 void Space::Add(Collider& collider) {
-    colliders_.push_back({collider, dynamic_cast<CharacterController*>(&collider) != nullptr});
+    const int layer = collider.object().layer();
+    colliders_.push_back({collider, dynamic_cast<CharacterController*>(&collider) != nullptr, layer});
+    // The newcomer is last in the list, and so last in every selection that it belongs to.
+    const auto place = static_cast<std::uint32_t>(colliders_.size() - 1);
+    for (Selection& selection : selections_) {
+        if (selection.version == membersVersion_ && (selection.mask & LayerBit(layer)))
+            selection.members.push_back(place);
+    }
 }
 
 void Space::Remove(Collider& collider) {
     // From the back, where a character that is switched off and on for every teleport soon ends up.
     const auto isIt = [&](const Member& member) { return member.collider == &collider; };
-    if (const auto found = std::find_if(colliders_.rbegin(), colliders_.rend(), isIt); found != colliders_.rend())
+    if (const auto found = std::find_if(colliders_.rbegin(), colliders_.rend(), isIt); found != colliders_.rend()) {
         colliders_.erase(std::next(found).base());
+        ++membersVersion_;
+    }
     collider.scenery_.reset();
+}
+
+void Space::Relayer(Collider& collider) {
+    const int layer = collider.object().layer();
+    for (Member& member : colliders_) {
+        if (member.collider == &collider && member.layer != layer) {
+            member.layer = layer;
+            ++membersVersion_;
+        }
+    }
+}
+
+const std::vector<std::uint32_t>& Space::MembersIn(LayerMask mask) const {
+    const auto isFor = [&](const Selection& selection) { return selection.mask == mask; };
+    auto found = std::ranges::find_if(selections_, isFor);
+    if (found == selections_.end()) {
+        if (selections_.size() < kSelectionsKept) {
+            found = selections_.insert(selections_.end(), Selection{.mask = mask});
+        } else {
+            found = selections_.begin() + static_cast<std::ptrdiff_t>(nextReplaced_);
+            nextReplaced_ = (nextReplaced_ + 1) % kSelectionsKept;
+            *found = Selection{.mask = mask, .members = std::move(found->members)};
+        }
+        found->version = membersVersion_ - 1;
+    }
+    if (found->version != membersVersion_) {
+        found->members.clear();
+        for (std::uint32_t place = 0; place < colliders_.size(); ++place) {
+            if (mask & LayerBit(colliders_[place].layer))
+                found->members.push_back(place);
+        }
+        found->version = membersVersion_;
+    }
+    return found->members;
 }
 
 void Space::Add(RigidBody& body) {
@@ -63,9 +109,8 @@ std::optional<RaycastHit> Space::Raycast(const Ray& ray, float maxDistance, Laye
     if (direction == Vec3{0} || !IsFinite(direction) || !IsFinite(ray.origin) || !(maxDistance > 0))
         return std::nullopt;
     std::optional<RaycastHit> closest;
-    for (const Member& member : colliders_) {
-        if (!IsIn(*member.collider, mask))
-            continue;
+    for (const std::uint32_t place : MembersIn(mask)) {
+        const Member& member = colliders_[place];
         const float reach = closest ? closest->distance : maxDistance;
         if (const auto entry = member.collider->shape().Enter(ray.origin, direction, reach))
             closest = {ray.origin + direction * entry->distance, entry->normal, entry->distance, member.collider};
@@ -80,10 +125,10 @@ bool Space::IsSolid(const Collider& collider) {
 std::span<const Obstacle> Space::ObstaclesFor(const CharacterController& walker, const Aabb& region) {
     const LayerMask mask = Physics::CollisionMask(walker.object().layer());
     obstacles_.clear();
-    for (const Member& member : colliders_) {
+    for (const std::uint32_t place : MembersIn(mask)) {
+        const Member& member = colliders_[place];
         const Collider& collider = *member.collider;
-        // The layer first: it turns away the hit boxes of every figure without reaching into their bodies.
-        if (!IsIn(collider, mask) || !IsSolid(collider) || collider.object().IsInside(walker.object()))
+        if (!IsSolid(collider) || collider.object().IsInside(walker.object()))
             continue;
         const std::size_t first = obstacles_.size();
         collider.shape().AddObstacles(region, obstacles_);
@@ -135,9 +180,13 @@ void Space::FindVisits() {
     std::swap(visits_, earlierVisits_);
     visits_.clear();
     places_.clear();
+    triggerPlaces_.clear();
     for (const Member& member : colliders_) {
-        if (!member.isCharacter && !member.collider->body_)
-            places_.push_back(member.collider);
+        if (member.isCharacter || member.collider->body_)
+            continue;
+        places_.push_back(member.collider);
+        if (member.collider->isTrigger())
+            triggerPlaces_.push_back(member.collider);
     }
     for (const Member& member : colliders_) {
         if (member.isCharacter)
@@ -153,8 +202,9 @@ void Space::FindVisits() {
 void Space::FindVisitsOf(Collider& visitor, const geometry::Segment& segment, float radius) {
     const LayerMask mask = Physics::CollisionMask(visitor.object().layer());
     const Aabb bounds = BoundsOf(segment, radius);
-    for (Collider* place : places_) {
-        if ((!visitor.isTrigger() && !place->isTrigger()) || !IsIn(*place, mask))
+    // Two solid sides make no visit, so a solid visitor needs only the triggers, kept in their order among the places.
+    for (Collider* place : visitor.isTrigger() ? places_ : triggerPlaces_) {
+        if (!IsIn(*place, mask))
             continue;
         if (Overlap(bounds, place->shape().bounds) && !place->object().IsInside(visitor.object()) &&
             place->shape().Touches(segment, radius))

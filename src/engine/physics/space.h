@@ -18,6 +18,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    /// An enabled collider's object changed its layer.
+    void Relayer(Collider& collider);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
 
@@ -34,6 +36,16 @@ private:
     struct Member {
         Ref<Collider> collider;
         bool isCharacter = false;
+        /// Its object's, kept here so that choosing members by layer reads no object.
+        int layer = 0;
+    };
+
+    /// The places in `colliders_` of the members on the layers of one mask, in that list's order, so that a walk over
+    /// them meets what a walk over every member would, in the same order, and ties fall the same way.
+    struct Selection {
+        LayerMask mask = 0;
+        std::uint32_t version = 0;
+        std::vector<std::uint32_t> members;
     };
 
     /// A character or moving body, and a collider that it overlaps, one of them a trigger.
@@ -45,6 +57,7 @@ private:
     };
 
     static bool IsSolid(const Collider& collider);
+    const std::vector<std::uint32_t>& MembersIn(LayerMask mask) const;
     void MoveBodies();
     void RefreshScenery();
     void FindVisits();
@@ -52,6 +65,10 @@ private:
     void RaiseEvents();
 
     std::vector<Member> colliders_;
+    /// Moves on whenever a member leaves or changes its layer, which leaves every selection out of date.
+    std::uint32_t membersVersion_ = 1;
+    mutable std::vector<Selection> selections_;
+    mutable std::size_t nextReplaced_ = 0;
     /// Parents before their children, since a child's place is written relative to its parent's.
     std::vector<Ref<RigidBody>> bodies_;
     std::vector<Visit> visits_;
@@ -60,6 +77,7 @@ private:
     // Scratch lists, kept so that a frame allocates nothing.
     std::vector<Obstacle> obstacles_;
     std::vector<Ref<Collider>> places_;
+    std::vector<Ref<Collider>> triggerPlaces_;
     std::vector<std::pair<Ref<RigidBody>, Collision>> collisions_;
 };
 
