@@ -1,6 +1,7 @@
 #include "bench/screens_bench.h"
 
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/ui/window.h"
@@ -96,8 +97,11 @@ public:
             frameThreadStart_ = ThreadMilliseconds();
             UIManager::OpenUI(type);
             Step();
-            if (!shotPrefix_.empty())
-                Window::SaveScreenshot(fmt::format("{}-{}.png", shotPrefix_, touring_));
+            if (!shotPrefix_.empty()) {
+                if (const std::string shot = fmt::format("{}-{}.png", shotPrefix_, touring_);
+                    !Window::SaveScreenshot(shot))
+                    Log::Warning("the picture {} could not be saved", shot);
+            }
             touring_ = {};
             UIManager::CloseUI(type);
             // Screens opened out of their way may leave a message, which would lie over the next.
@@ -115,6 +119,9 @@ public:
     double titleMilliseconds = 0;
     /// The slowest frame in which a scene was loading or first shown.
     double sceneMilliseconds = 0;
+    /// The slowest of the others that opened no screen for the first time, where a hitch of the making ahead would
+    /// show.
+    double otherFrameMilliseconds = 0;
     struct Opening {
         std::string screen;
         double milliseconds = 0;
@@ -145,16 +152,20 @@ private:
             sceneMilliseconds = std::max(sceneMilliseconds, milliseconds);
         else
             frames_.push_back(milliseconds);
+        bool opensFirst = false;
         for (const std::string& screen : Driver::OpenScreens()) {
             // While touring, a message that something else left behind is not the toured screen's cost.
             if ((!touring_.empty() && screen != touring_) ||
                 !opening_.try_emplace(screen, Opening{screen, milliseconds, threadMilliseconds}).second)
                 continue;
+            opensFirst = true;
             if (isLoading)
                 bySceneLoad_.insert(screen);
             if (screen == "TitleUI")
                 titleMilliseconds = (BootSeconds() - ProcessStartSeconds()) * std::milli::den;
         }
+        if (!isLoading && !opensFirst)
+            otherFrameMilliseconds = std::max(otherFrameMilliseconds, milliseconds);
         frameStart_ = Clock::now();
         frameThreadStart_ = ThreadMilliseconds();
     }
@@ -195,12 +206,12 @@ std::string ScreensBench::Run() const {
     }
     return fmt::format(R"({{"title_ms": {:.0f}, "open_ms_max": {:.1f}, "slowest_screen": "{}", "screens": {}, )"
                        R"("slowest": {}, "open_thread_ms_max": {:.1f}, "slowest_on_thread": {}, )"
-                       R"("frame_ms_p50": {:.1f}, "scene_frame_ms_max": {:.1f}{}}})",
+                       R"("frame_ms_p50": {:.1f}, "other_frame_ms_max": {:.1f}, "scene_frame_ms_max": {:.1f}{}}})",
                        tour.titleMilliseconds, openings.front().milliseconds, openings.front().screen, openings.size(),
                        Listed(openings, &Tour::Opening::milliseconds, kSlowestListed),
                        byThread.front().threadMilliseconds,
                        Listed(byThread, &Tour::Opening::threadMilliseconds, kSlowestListed),
-                       tour.MedianFrameMilliseconds(), tour.sceneMilliseconds, each);
+                       tour.MedianFrameMilliseconds(), tour.otherFrameMilliseconds, tour.sceneMilliseconds, each);
 }
 
 } // namespace corvane::bench

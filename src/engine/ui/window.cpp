@@ -103,6 +103,10 @@ void Window::Draw() {
     Stage::instance().Draw();
 }
 
+void Window::NoteOpening() {
+    Stage::instance().NoteOpening();
+}
+
 void Window::Settle() {
     Stage::instance().Settle();
 }

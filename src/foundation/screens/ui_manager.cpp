@@ -2,9 +2,11 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/scenes.h"
 #include "engine/core/strings.h"
 #include "engine/core/template.h"
 #include "engine/ui/translator.h"
+#include "engine/ui/window.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/popups/notice_ui.h"
 #include "foundation/popups/text_ui.h"
@@ -77,6 +79,7 @@ void UIManager::Created() {
     Bind(DynamicCanvas, "DynamicCanvas");
     Bind(characterCamera, "characterCamera");
     Translator::Connect(TranslateCaption);
+    Scenes::onUnloaded().Add(this, [this] { arrivalFrame_ = Time::frame(); });
 }
 
 UIBase* UIManager::OpenUI(eUItype type, const UIArgs& args) {
@@ -91,6 +94,7 @@ UIBase* UIManager::OpenOverlappingUI(eUItype type, const UIArgs& args) {
     std::erase_if(hidden, [](const UIBase* screen) { return screen->isOpen(); });
     UIBase* screen = hidden.empty() ? CreateUI(type) : hidden.back();
     if (screen) {
+        Window::NoteOpening();
         AddUIList(type);
         screen->OnOpen(args);
     }
@@ -109,7 +113,12 @@ UIBase* UIManager::GetUI(eUItype type) {
 void UIManager::PrepareUI(eUItype type) {
     if (!instance_ || FolderOf(type).empty() || FindUI(type))
         return;
-    instance_->preparing_.push_back({type, Time::frame()});
+    UIManager& manager = *instance_;
+    manager.preparing_.push_back({type, Time::frame()});
+    // A scene's first frame is still the loading's, behind the loading screen, and the frames after it show the scene:
+    // what it asks for is read at once, with whatever waits.
+    if (Time::frame() == manager.arrivalFrame_)
+        manager.ReadAsked(manager.preparing_.size());
 }
 
 void UIManager::Update() {
@@ -119,10 +128,14 @@ void UIManager::Update() {
     // made stays.
     const auto waiting = std::ranges::find_if(
         preparing_, [](const Preparing& asked) { return Time::frame() < asked.askedInFrame + kFramesBeforePreparing; });
-    if (waiting == preparing_.begin())
+    ReadAsked(static_cast<std::size_t>(waiting - preparing_.begin()));
+}
+
+void UIManager::ReadAsked(std::size_t count) {
+    if (count == 0)
         return;
-    std::vector<Preparing> due(preparing_.begin(), waiting);
-    preparing_.erase(preparing_.begin(), waiting);
+    std::vector<Preparing> due(preparing_.begin(), preparing_.begin() + static_cast<std::ptrdiff_t>(count));
+    preparing_.erase(preparing_.begin(), preparing_.begin() + static_cast<std::ptrdiff_t>(count));
     for (const Preparing& asked : due) {
         if (FindUI(asked.type))
             continue;

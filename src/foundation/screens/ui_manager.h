@@ -38,7 +38,8 @@ public:
     }
     /// Lets a screen that does not exist yet make its widgets in the coming frames' spare time, so that its first
     /// opening is quicker. None of its objects or components exist before it is created. The latest asked for is made
-    /// first. Its template is read a frame later, so that the page that asks opens without waiting for it.
+    /// first. Its template is read two frames later, so that the page that asks opens without waiting for it, but
+    /// at once in a scene's first frame, which the loading screen still covers.
     static void PrepareUI(eUItype type);
     /// The screen if it has been created, open or not.
     static UIBase* FindUI(eUItype type);
@@ -133,6 +134,8 @@ private:
 
     void Created() override;
     void Update() override;
+    /// Reads the templates of the first `count` screens asked for and lets them be made ahead, in the order asked.
+    void ReadAsked(std::size_t count);
     /// The created instances of one screen, oldest first.
     static std::vector<UIBase*> InstancesOf(eUItype type);
     static UIBase* CreateUI(eUItype type);
@@ -149,6 +152,8 @@ private:
     };
     /// Asked for by `PrepareUI`, in the order asked.
     std::vector<Preparing> preparing_;
+    /// The frame in which the latest scene took over.
+    std::uint64_t arrivalFrame_ = 0;
 };
 
 } // namespace corvane

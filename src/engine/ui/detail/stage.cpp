@@ -214,13 +214,14 @@ void Stage::Draw() {
     if (isWindowless())
         return;
     const bool isSpare = !std::exchange(hasBuilt_, false);
+    const bool hasOpened = std::exchange(hasOpened_, false);
     if (isSpare && incubation_->incubatingObjectCount() > 0) {
         incubation_->incubateFor(kIncubationMilliseconds);
         collectsGarbage_ = incubation_->incubatingObjectCount() == 0;
-    } else if (isSpare && std::exchange(collectsGarbage_, false)) {
+    } else if (isSpare && !hasOpened && std::exchange(collectsGarbage_, false)) {
         // Making items leaves garbage in the scripts' heap, and its collection, several milliseconds, would otherwise
         // fall in whichever later frame crosses the heap's limit, often one that opens a screen. Once everything asked
-        // for is made, the next frame with time to spare collects it.
+        // for is made, the next frame with time to spare that opens nothing collects it.
         engine_->collectGarbage();
     }
     window_->Draw();

@@ -45,6 +45,8 @@ public:
     void Settle();
     /// A template's instance was built in this frame, which is then busy enough without making items ahead.
     void NoteBuilt() { hasBuilt_ = true; }
+    /// A screen opened in this frame, or after the last frame was drawn.
+    void NoteOpening() { hasOpened_ = true; }
     void Draw();
     bool SaveScreenshot(const std::string& pngFile);
     /// The front object there that takes or blocks the pointer.
@@ -68,6 +70,7 @@ private:
     QQuickItem* wings_ = nullptr;
     std::uint64_t settledRevision_ = 0;
     bool hasBuilt_ = false;
+    bool hasOpened_ = false;
     /// The items asked for are all made, and the garbage of their making is not collected yet.
     bool collectsGarbage_ = false;
 };
