@@ -32,6 +32,8 @@ constexpr QSize kSmallestWindow{640, 360};
 constexpr QRgb kClearColor = 0x0E141B;
 /// What a frame may spend on making items ahead: a quarter of a frame at 60 a second.
 constexpr int kIncubationMilliseconds = 4;
+/// How many items a frame draws out of sight ahead of their first showing, unless the first it takes holds more.
+constexpr int kRehearsedItemsAFrame = 400;
 
 Stage* current = nullptr;
 QtMessageHandler otherMessages = nullptr;
@@ -61,6 +63,13 @@ void ChooseGraphics(bool isWindowless) {
 void ChooseFallbackFonts() {
     for (const char* family : {"Inter", "Inter Display", "Bebas Neue"})
         QFont::insertSubstitutions(family, {"NanumGothic", "Noto Sans Thai", "Inter"});
+}
+
+int CountItems(const QQuickItem& item) {
+    int count = 1;
+    for (const QQuickItem* child : item.childItems())
+        count += CountItems(*child);
+    return count;
 }
 
 void RepaintTree(QQuickItem& item) {
@@ -127,6 +136,8 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
     backstage_->setOpacity(0);
     wings_ = new QQuickItem{window_->contentItem()};
     wings_->setVisible(false);
+    rehearsal_ = new QQuickItem{window_->contentItem()};
+    rehearsal_->setTransformOrigin(QQuickItem::TopLeft);
     for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged})
         QObject::connect(window_.get(), signal, root_, [this] { FitToWindow(); });
     Resize(pixelWidth, pixelHeight);
@@ -185,6 +196,11 @@ void Stage::FitToWindow() {
     root_->setSize(reference);
     backstage_->setSize(reference);
     wings_->setSize(reference);
+    // Scaled as the screens are, so that its pictures are painted at the size they will be shown at, and more than two
+    // windows' widths to the left of the window, so that the renderer clips all of it away.
+    rehearsal_->setScale(scale);
+    rehearsal_->setSize(reference);
+    rehearsal_->setX(-2 * window.width() - reference.width() * scale);
     View::Unsettle();
     RepaintTree(*root_);
 }
@@ -215,6 +231,7 @@ void Stage::Draw() {
         return;
     const bool isSpare = !std::exchange(hasBuilt_, false);
     const bool hasOpened = std::exchange(hasOpened_, false);
+    EndRehearsal();
     if (isSpare && incubation_->incubatingObjectCount() > 0) {
         incubation_->incubateFor(kIncubationMilliseconds);
         collectsGarbage_ = incubation_->incubatingObjectCount() == 0;
@@ -223,8 +240,39 @@ void Stage::Draw() {
         // fall in whichever later frame crosses the heap's limit, often one that opens a screen. Once everything asked
         // for is made, the next frame with time to spare that opens nothing collects it.
         engine_->collectGarbage();
+    } else if (isSpare && !hasOpened) {
+        // An item's first shown frame makes its every node, uploads its every picture and grows the glyphs' textures:
+        // what the frame that opens it would otherwise do.
+        Rehearse();
     }
     window_->Draw();
+}
+
+void Stage::EndRehearsal() {
+    for (QQuickItem* item : rehearsal_->childItems())
+        item->setParentItem(wings_);
+}
+
+void Stage::Rehearse() {
+    constexpr const char* kRehearsed = "rehearsed";
+    std::vector<std::pair<int, QQuickItem*>> waiting;
+    for (QQuickItem* item : wings_->childItems()) {
+        if (!item->property(kRehearsed).toBool())
+            waiting.emplace_back(CountItems(*item), item);
+    }
+    // The heaviest first, which are the screens, so that they are ready soonest; then the lighter ones, the cells
+    // mostly, as many as fit.
+    std::ranges::stable_sort(waiting, std::greater{}, &std::pair<int, QQuickItem*>::first);
+    int count = 0;
+    for (const auto& [itemCount, item] : waiting) {
+        if (count > 0 && count + itemCount > kRehearsedItemsAFrame)
+            break;
+        count += itemCount;
+        item->setProperty(kRehearsed, true);
+        // Put back in the wings after the frame, it keeps its nodes and textures; taken from there meanwhile to be
+        // shown, it keeps them as well, as it stays in the window.
+        item->setParentItem(rehearsal_);
+    }
 }
 
 bool Stage::SaveScreenshot(const std::string& pngFile) {

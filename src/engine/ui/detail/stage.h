@@ -60,6 +60,10 @@ public:
 
 private:
     void FitToWindow();
+    /// Draws in this frame, out of sight, the heaviest items made ahead that were never drawn.
+    void Rehearse();
+    /// Hides again what the frame before drew out of sight.
+    void EndRehearsal();
 
     /// Makes, in each frame's spare time, the items that templates prepare.
     std::unique_ptr<QQmlIncubationController> incubation_;
@@ -68,6 +72,9 @@ private:
     QQuickItem* root_ = nullptr;
     QQuickItem* backstage_ = nullptr;
     QQuickItem* wings_ = nullptr;
+    /// Where an item made ahead is drawn for one frame, beside the window, so that Qt has made its nodes and uploaded
+    /// its pictures before the item is first shown.
+    QQuickItem* rehearsal_ = nullptr;
     std::uint64_t settledRevision_ = 0;
     bool hasBuilt_ = false;
     bool hasOpened_ = false;

@@ -6,10 +6,13 @@
 #include "support/scratch_folder.h"
 #include "support/screenshot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace corvane {
 namespace {
@@ -231,6 +234,65 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     FillRows(screen.Instantiate(&canvas));
     Window::RunFrame();
     EXPECT_TRUE(LooksAlike(TakeScreenshot(), spotShot));
+}
+
+TEST_F(RealWindow, AScreenMadeAheadIsDrawnOnceUnseenAndUntouchedBeforeItOpensAndLooksTheSameWhenItDoes) {
+    // Its plate and button lie over the button of the screen behind it; the hidden label keeps when it was first shown.
+    constexpr int kSettlingFrames = 30;
+    constexpr std::string_view kPage = R"(Overlay {
+        Swatch { objectName: "plate"; x: 100; y: 100; width: 300; height: 200; color: "#E08020" }
+        Button { objectName: "front"; x: 150; y: 150 }
+        Label { id: firstShown; objectName: "firstShown"; visible: false; text: "" }
+        onVisibleChanged: if (visible && !firstShown.text) firstShown.text = Date.now() })";
+    ShowQml(R"(Overlay { Button { objectName: "behind"; x: 150; y: 150 } })");
+    int behindClicks = 0;
+    Get<Button>("behind").clicked.Add([&] { ++behindClicks; });
+    // The pointer rests on the button throughout, and has clicked it once, so that every picture shows it alike.
+    const Vec2 spot = CenterOf("behind");
+    Do(fmt::format("mousemove {} {} click 1", spot.x, Window::kReferenceHeight - spot.y));
+    ASSERT_TRUE(RunUntil([&] { return behindClicks == 1; }));
+    Step(kSettlingFrames);
+    const Screenshot bare = TakeScreenshot();
+    Object& onTheSpot = ShowQml(kPage);
+    const Template& page = *Template::Load(onTheSpot.templatePath());
+    Step(kSettlingFrames);
+    const Screenshot spotShot = TakeScreenshot();
+    ASSERT_NE(spotShot.At(120, 120), bare.At(120, 120));
+    onTheSpot.Destroy();
+    Window::RunFrame();
+
+    page.Prepare();
+    ASSERT_TRUE(RunUntil([&] { return page.isPrepared(); }));
+    // The frames after it is made have time to spare: one of them draws it, and the next hides it again. Each frame is
+    // clicked and looked at. The button under the pointer changes as it is clicked; the plate around it must not show.
+    constexpr int kFramesLookedAt = 8;
+    for (int frame = 1; frame <= kFramesLookedAt; ++frame) {
+        Do("click 1");
+        Window::RunFrame();
+        const Screenshot shot = TakeScreenshot();
+        for (const auto& [x, y] : {std::pair{110, 110}, std::pair{390, 290}, std::pair{110, 290}, std::pair{390, 110}})
+            EXPECT_EQ(shot.At(x, y), bare.At(x, y)) << "frame " << frame << " at " << x << ", " << y;
+    }
+    ASSERT_TRUE(RunUntil([&] { return behindClicks == 1 + kFramesLookedAt; })) << "nothing of it is in the way";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    const auto beforeOpening =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Object& ahead = page.Instantiate(&canvas);
+    ASSERT_FALSE(page.isPrepared());
+    const std::string firstShown = Get<Text>("firstShown").text();
+    ASSERT_FALSE(firstShown.empty());
+    EXPECT_LT(std::stoll(firstShown), beforeOpening) << "drawn before it was opened";
+    int frontClicks = 0;
+    Get<Button>("front").clicked.Add([&] { ++frontClicks; });
+    Step(kSettlingFrames);
+    EXPECT_TRUE(LooksAlike(TakeScreenshot(), spotShot));
+    Do("click 1");
+    ASSERT_TRUE(RunUntil([&] { return frontClicks == 1; }));
+    EXPECT_EQ(behindClicks, 1 + kFramesLookedAt);
+    ahead.Destroy();
+    Template::UnprepareAll();
 }
 
 TEST_F(RealWindow, APopupThatAScreenNamesIsMadeOnceAheadWithIt) {
