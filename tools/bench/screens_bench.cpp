@@ -101,6 +101,9 @@ public:
                 if (const std::string shot = fmt::format("{}-{}.png", shotPrefix_, touring_);
                     !Window::SaveScreenshot(shot))
                     Log::Warning("the picture {} could not be saved", shot);
+                // The picture's saving is not the next frame's.
+                frameStart_ = Clock::now();
+                frameThreadStart_ = ThreadMilliseconds();
             }
             touring_ = {};
             UIManager::CloseUI(type);

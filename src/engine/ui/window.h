@@ -53,7 +53,7 @@ public:
     static void SetFrameRate(int framesPerSecond);
     /// Draws what the world now holds; nothing without a display.
     static void Draw();
-    /// A screen opened in this frame, which then has no time to spare for the scripts' garbage.
+    /// A screen opened in this frame, which then has no time to spare for the scripts' garbage or for drawing ahead.
     static void NoteOpening();
     /// Brings every layout up to date. Reading a rectangle, drawing and the pointer do so by themselves.
     static void Settle();

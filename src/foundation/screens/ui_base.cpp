@@ -54,6 +54,7 @@ void UIBase::OnCreate() {
 }
 
 void UIBase::OnOpen(const UIArgs&) {
+    Window::NoteOpening();
     object().SetActive(true);
     object().SetAsLastSibling();
     // A message box waits for its answer in front of whatever opens after it; the tutorial's guide, which opens

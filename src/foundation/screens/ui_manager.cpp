@@ -2,14 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/core/scenes.h"
 #include "engine/core/strings.h"
 #include "engine/core/template.h"
 #include "engine/ui/translator.h"
-#include "engine/ui/window.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/popups/notice_ui.h"
 #include "foundation/popups/text_ui.h"
+#include "foundation/scenes/load_scene_manager.h"
 #include "foundation/screens/lobby_roles.h"
 
 #include <algorithm>
@@ -79,7 +78,6 @@ void UIManager::Created() {
     Bind(DynamicCanvas, "DynamicCanvas");
     Bind(characterCamera, "characterCamera");
     Translator::Connect(TranslateCaption);
-    Scenes::onUnloaded().Add(this, [this] { arrivalFrame_ = Time::frame(); });
 }
 
 UIBase* UIManager::OpenUI(eUItype type, const UIArgs& args) {
@@ -94,7 +92,6 @@ UIBase* UIManager::OpenOverlappingUI(eUItype type, const UIArgs& args) {
     std::erase_if(hidden, [](const UIBase* screen) { return screen->isOpen(); });
     UIBase* screen = hidden.empty() ? CreateUI(type) : hidden.back();
     if (screen) {
-        Window::NoteOpening();
         AddUIList(type);
         screen->OnOpen(args);
     }
@@ -115,9 +112,9 @@ void UIManager::PrepareUI(eUItype type) {
         return;
     UIManager& manager = *instance_;
     manager.preparing_.push_back({type, Time::frame()});
-    // A scene's first frame is still the loading's, behind the loading screen, and the frames after it show the scene:
-    // what it asks for is read at once, with whatever waits.
-    if (Time::frame() == manager.arrivalFrame_)
+    // While a scene loads, up to its controllers' start, the loading screen covers the frame: what is asked for then is
+    // read at once, with whatever waits.
+    if (LoadSceneManager::isLoading())
         manager.ReadAsked(manager.preparing_.size());
 }
 

@@ -39,7 +39,7 @@ public:
     /// Lets a screen that does not exist yet make its widgets in the coming frames' spare time, so that its first
     /// opening is quicker. None of its objects or components exist before it is created. The latest asked for is made
     /// first. Its template is read two frames later, so that the page that asks opens without waiting for it, but
-    /// at once in a scene's first frame, which the loading screen still covers.
+    /// at once while a scene loads, behind the loading screen.
     static void PrepareUI(eUItype type);
     /// The screen if it has been created, open or not.
     static UIBase* FindUI(eUItype type);
@@ -152,8 +152,6 @@ private:
     };
     /// Asked for by `PrepareUI`, in the order asked.
     std::vector<Preparing> preparing_;
-    /// The frame in which the latest scene took over.
-    std::uint64_t arrivalFrame_ = 0;
 };
 
 } // namespace corvane
