@@ -270,8 +270,10 @@ void Object::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
 }
 
 void Object::MarkWorldStale() {
-    // A fresh object has fresh ancestors, so everything below a stale one is stale already.
-    if (std::exchange(isWorldStale_, true))
+    // A fresh object has fresh ancestors, so everything below a stale one is stale already; and below a fresh one
+    // whose children have not been brought up to date since it was last marked, too. A moved figure's limbs are
+    // mostly of that kind, and their children need not be read.
+    if (std::exchange(isWorldStale_, true) || !std::exchange(hasFreshChild_, false))
         return;
     for (const auto& child : children_)
         child->MarkWorldStale();
@@ -283,6 +285,8 @@ void Object::RefreshWorldTransform() const {
                      Vec4{axes[2] * localScale_.z, 0}, Vec4{localPosition_, 1}};
     worldMatrix_ = parent() ? parent_->worldMatrix() * local : local;
     isWorldStale_ = false;
+    if (parent_)
+        parent_->hasFreshChild_ = true;
     ++transformVersion_;
 }
 

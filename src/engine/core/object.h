@@ -199,6 +199,8 @@ private:
     mutable Mat4 worldMatrix_{1};
     mutable std::uint32_t transformVersion_ = 0;
     mutable bool isWorldStale_ = true;
+    /// Set when a child is brought up to date, and cleared when this object is marked stale with all below it.
+    mutable bool hasFreshChild_ = false;
     bool isActive_ = true;
     bool isActiveInTree_ = false;
     /// Set while a template fills the object, so that no hook sees it half built.

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace corvane {
 namespace {
 
@@ -62,6 +64,39 @@ TEST(Tree, ChildrenFollowTheirParentAndCanKeepTheirPlace) {
     EXPECT_THAT(parent.children(), testing::ElementsAre(&stranger, &child));
     parent.SetParent(&child);
     EXPECT_THAT(TakeWarnings(), HasSubstr("inside itself"));
+}
+
+TEST(Tree, EveryObjectFollowsAnyMoveAboveItWhateverWasReadInBetween) {
+    // Which objects were brought up to date decides how far a move's mark reaches, so moves and reads are mixed.
+    Object& root = Object::Create("root");
+    Object& arm = Object::Create("arm", &root);
+    Object& hand = Object::Create("hand", &arm);
+    Object& finger = Object::Create("finger", &hand);
+    Object& other = Object::Create("other", &arm);
+    const std::array<Object*, 5> tree{&root, &arm, &hand, &finger, &other};
+    const std::array<int, 5> parentOf{-1, 0, 1, 2, 1};
+    std::array<Vec3, 5> local{};
+    const auto expected = [&](int index) {
+        Vec3 sum{0};
+        for (int at = index; at >= 0; at = parentOf[at])
+            sum += local[at];
+        return sum;
+    };
+    std::uint32_t seed = 7;
+    const auto next = [&](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    for (int step = 0; step < 400; ++step) {
+        const auto index = static_cast<int>(next(tree.size()));
+        if (next(2) == 0) {
+            local[index] = Vec3{static_cast<float>(next(100)), static_cast<float>(step), 1};
+            tree[index]->SetLocalPosition(local[index]);
+        } else {
+            const Vec3 want = expected(index);
+            ASSERT_THAT(tree[index]->position(), IsNear(want.x, want.y, want.z)) << "step " << step;
+        }
+    }
 }
 
 TEST(Tree, ATemplateGivesAClonedTreeThatCanBeSearched) {
