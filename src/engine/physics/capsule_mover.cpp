@@ -22,6 +22,9 @@ constexpr int kMaxStrides = 64;
 constexpr float kStride = 0.5f;
 /// A fall that gets less than this share of its way is wedged between two slopes.
 constexpr float kWedged = 0.02f;
+/// Far more than rounding can take off a distance at the size of a map, so that what the bounds turn away the exact
+/// measure would have turned away too.
+constexpr float kBoundsSlack = 1e-3f;
 
 Vec3 Level(Vec3 vector) {
     return {vector.x, 0, vector.z};
@@ -80,6 +83,16 @@ bool CapsuleMover::IsFloor(const Obstacle& obstacle, const Contact& contact) con
            heightOnCapsule <= capsule_.stepHeight;
 }
 
+bool CapsuleMover::IsOutOfReach(Vec3 feet, float reach, const Obstacle& obstacle) const {
+    // The axis and the obstacle are no nearer than their bounds, and a sweep that starts further away than its reach,
+    // plus both radii and the gap, ends before the first approach (the closing rate is at most one).
+    const Vec3 low = feet + kUp * capsule_.radius;
+    const Vec3 high = feet + kUp * (capsule_.height - capsule_.radius);
+    const Vec3 apart = glm::max(glm::max(obstacle.bounds.min - high, low - obstacle.bounds.max), Vec3{0});
+    const float far = reach + capsule_.radius + obstacle.radius + kGap + kBoundsSlack;
+    return glm::dot(apart, apart) > far * far;
+}
+
 std::optional<CapsuleMover::Hit> CapsuleMover::SweepOne(Vec3 feet, Vec3 direction, float reach,
                                                         const Obstacle& obstacle) const {
     // The clearance of two convex shapes is convex along a line, so following its slope can never overshoot.
@@ -103,6 +116,8 @@ std::optional<CapsuleMover::Hit> CapsuleMover::Sweep(Vec3 feet, Vec3 direction, 
     std::optional<Hit> firstFloor;
     for (const Obstacle& obstacle : obstacles_) {
         const float limit = first ? std::min(reach, first->distance + kSunken) : reach;
+        if (IsOutOfReach(feet, limit, obstacle))
+            continue;
         const std::optional<Hit> hit = SweepOne(feet, direction, limit, obstacle);
         if (hit && (!first || hit->distance < first->distance))
             first = hit;
@@ -177,7 +192,9 @@ Vec3 CapsuleMover::PushOut(Vec3 feet) const {
     for (int push = 0; push < kMaxPushes; ++push) {
         Contact deepest;
         for (const Obstacle& obstacle : obstacles_) {
-            const Contact contact = obstacle.yields ? Contact{} : Measure(feet, obstacle);
+            // Only an overlap counts, and none is possible beyond the bounds.
+            const Contact contact =
+                obstacle.yields || IsOutOfReach(feet, 0, obstacle) ? Contact{} : Measure(feet, obstacle);
             if (contact.clearance < deepest.clearance)
                 deepest = contact;
         }

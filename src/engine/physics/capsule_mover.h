@@ -59,6 +59,7 @@ private:
 
     Contact Measure(Vec3 feet, const Obstacle& obstacle) const;
     bool IsFloor(const Obstacle& obstacle, const Contact& contact) const;
+    bool IsOutOfReach(Vec3 feet, float reach, const Obstacle& obstacle) const;
     std::optional<Hit> SweepOne(Vec3 feet, Vec3 direction, float reach, const Obstacle& obstacle) const;
     std::optional<Hit> Sweep(Vec3 feet, Vec3 direction, float reach) const;
     std::optional<Footing> FindFooting(Vec3 feet, float depth) const;

@@ -61,8 +61,15 @@ NearestPoints Nearest(const Segment& first, const Segment& second) {
     return {first.from + u * s, second.from + v * t};
 }
 
+glm::vec3 FaceNormal(const Triangle& triangle) {
+    return glm::normalize(glm::cross(triangle.b - triangle.a, triangle.c - triangle.a));
+}
+
 NearestPoints Nearest(const Segment& segment, const Triangle& triangle) {
-    const glm::vec3 normal = glm::normalize(glm::cross(triangle.b - triangle.a, triangle.c - triangle.a));
+    return Nearest(segment, triangle, FaceNormal(triangle));
+}
+
+NearestPoints Nearest(const Segment& segment, const Triangle& triangle, glm::vec3 normal) {
     const float fromHeight = glm::dot(segment.from - triangle.a, normal);
     const float toHeight = glm::dot(segment.to - triangle.a, normal);
 

@@ -30,6 +30,9 @@ struct NearestPoints {
 NearestPoints Nearest(const Segment& first, const Segment& second);
 /// The triangle must have an area. Both points are the same where the segment pierces it.
 NearestPoints Nearest(const Segment& segment, const Triangle& triangle);
+/// The same, with the triangle's unit normal as `FaceNormal` gives it, for a triangle that is measured again and again.
+NearestPoints Nearest(const Segment& segment, const Triangle& triangle, glm::vec3 normal);
+glm::vec3 FaceNormal(const Triangle& triangle);
 
 /// Where a ray enters a shape.
 struct Entry {

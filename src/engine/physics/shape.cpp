@@ -55,16 +55,21 @@ bool MayReach(const Aabb& box, Vec3 origin, Vec3 direction, float length) {
 
 geometry::NearestPoints Obstacle::Nearest(const geometry::Segment& segment) const {
     return radius > 0 ? geometry::Nearest(segment, geometry::Segment{corners.a, corners.b})
-                      : geometry::Nearest(segment, corners);
+                      : geometry::Nearest(segment, corners, faceNormal);
 }
 
 void AddTriangle(const geometry::Triangle& triangle, const Aabb& region, std::vector<Obstacle>& obstacles) {
     const auto& [a, b, c] = triangle;
-    if (!Overlap({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}, region))
+    const Aabb bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    if (!Overlap(bounds, region))
         return;
     const Vec3 across = glm::cross(b - a, c - a);
-    if (const float length = glm::length(across); length > kSliver)
-        obstacles.push_back({triangle, across / length});
+    if (const float length = glm::length(across); length > kSliver) {
+        obstacles.push_back({.corners = triangle,
+                             .normal = across / length,
+                             .bounds = bounds,
+                             .faceNormal = geometry::FaceNormal(triangle)});
+    }
 }
 
 bool Overlap(const Aabb& first, const Aabb& second) {
@@ -139,7 +144,7 @@ void Shape::AddObstacles(const Aabb& region, std::vector<Obstacle>& obstacles) c
     if (!Overlap(bounds, region))
         return;
     if (kind == Kind::Capsule)
-        obstacles.push_back({.corners{core().from, core().to}, .radius = radius});
+        obstacles.push_back({.corners{core().from, core().to}, .radius = radius, .bounds = BoundsOf(core(), 0)});
     else if (kind == Kind::Box)
         AddBoxFaces(*this, region, obstacles);
     else if (kind == Kind::Mesh)

@@ -21,6 +21,10 @@ struct Obstacle {
     float radius = 0;
     /// Another character: it blocks the way, but never pushes, which could squeeze someone through a wall.
     bool yields = false;
+    /// Of the corners, or of the ends for a rounded obstacle, without its radius.
+    Aabb bounds;
+    /// A triangle's normal as the nearest points are found with it, which may differ from `normal` in the last bit.
+    Vec3 faceNormal{0};
 
     geometry::NearestPoints Nearest(const geometry::Segment& segment) const;
 };
