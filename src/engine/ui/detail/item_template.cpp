@@ -367,9 +367,13 @@ void Incubator::setInitialState(QObject* made) {
 }
 
 void Incubator::statusChanged(Status status) {
-    if (status != Ready || !makesCells_)
+    if (status != Ready)
         return;
-    if (auto* item = qobject_cast<QQuickItem*>(object()))
+    auto* item = qobject_cast<QQuickItem*>(object());
+    if (!item)
+        return;
+    Stage::instance().NoteMadeAhead(*item);
+    if (makesCells_)
         PrepareCells(*item, cells);
 }
 
