@@ -367,13 +367,9 @@ void Incubator::setInitialState(QObject* made) {
 }
 
 void Incubator::statusChanged(Status status) {
-    if (status != Ready)
+    if (status != Ready || !makesCells_)
         return;
-    auto* item = qobject_cast<QQuickItem*>(object());
-    if (!item)
-        return;
-    Stage::instance().NoteMadeAhead(*item);
-    if (makesCells_)
+    if (auto* item = qobject_cast<QQuickItem*>(object()))
         PrepareCells(*item, cells);
 }
 

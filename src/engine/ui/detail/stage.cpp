@@ -17,7 +17,6 @@
 #include <QFont>
 #include <QJSValue>
 #include <QOpenGLContext>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QThreadPool>
@@ -35,8 +34,6 @@ constexpr QRgb kClearColor = 0x0E141B;
 constexpr int kIncubationMilliseconds = 4;
 /// How many items a frame draws out of sight ahead of their first showing, unless the first it takes holds more.
 constexpr int kRehearsedItemsAFrame = 400;
-/// Set on an item in the wings once it was drawn out of sight.
-constexpr const char* kRehearsed = "rehearsed";
 
 Stage* current = nullptr;
 QtMessageHandler otherMessages = nullptr;
@@ -66,24 +63,6 @@ void ChooseGraphics(bool isWindowless) {
 void ChooseFallbackFonts() {
     for (const char* family : {"Inter", "Inter Display", "Bebas Neue"})
         QFont::insertSubstitutions(family, {"NanumGothic", "Noto Sans Thai", "Inter"});
-}
-
-/// What most texts are written with, the mark of a shortened text included: a face's first drawing makes all of them
-/// at once, as a text that later brings one more letter would otherwise grow and copy the face's glyph texture in the
-/// frame that shows it.
-constexpr const char* kCommonGlyphs =
-    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~…•";
-
-/// A face as the glyph textures tell them apart: its family, weight and slant.
-std::string FaceKey(const QFont& font) {
-    return fmt::format("{}/{}/{}", font.family().toStdString(), static_cast<int>(font.weight()), font.italic());
-}
-
-void CollectFaces(const QQuickItem& item, std::vector<QFont>& faces) {
-    if (item.inherits("QQuickText"))
-        faces.push_back(item.property("font").value<QFont>());
-    for (const QQuickItem* child : item.childItems())
-        CollectFaces(*child, faces);
 }
 
 int CountItems(const QQuickItem& item) {
@@ -175,7 +154,6 @@ Stage::~Stage() {
         pool->waitForDone();
     Sprite::Source::ForgetReadAhead();
     window_.reset();
-    plainText_.reset();
     engine_.reset();
     qInstallMessageHandler(otherMessages);
     current = nullptr;
@@ -254,11 +232,6 @@ void Stage::Draw() {
     const bool isSpare = !std::exchange(hasBuilt_, false);
     const bool hasOpened = std::exchange(hasOpened_, false);
     EndRehearsal();
-    if (isSpare && !hasOpened && !unwarmedFaces_.empty()) {
-        // A face's common glyphs take a few milliseconds to make: one face a frame, beside whatever else it does.
-        WarmGlyphs(unwarmedFaces_.front());
-        unwarmedFaces_.erase(unwarmedFaces_.begin());
-    }
     if (isSpare && incubation_->incubatingObjectCount() > 0) {
         incubation_->incubateFor(kIncubationMilliseconds);
         collectsGarbage_ = incubation_->incubatingObjectCount() == 0;
@@ -280,16 +253,8 @@ void Stage::EndRehearsal() {
         item->setParentItem(wings_);
 }
 
-void Stage::NoteMadeAhead(const QQuickItem& item) {
-    std::vector<QFont> faces;
-    CollectFaces(item, faces);
-    for (const QFont& face : faces) {
-        if (warmedFaces_.insert(FaceKey(face)).second)
-            unwarmedFaces_.push_back(face);
-    }
-}
-
 void Stage::Rehearse() {
+    constexpr const char* kRehearsed = "rehearsed";
     std::vector<std::pair<int, QQuickItem*>> waiting;
     for (QQuickItem* item : wings_->childItems()) {
         if (!item->property(kRehearsed).toBool())
@@ -308,22 +273,6 @@ void Stage::Rehearse() {
         // shown, it keeps them as well, as it stays in the window.
         item->setParentItem(rehearsal_);
     }
-}
-
-void Stage::WarmGlyphs(const QFont& face) {
-    if (!plainText_) {
-        plainText_ = std::make_unique<QQmlComponent>(engine_.get());
-        plainText_->setData("import QtQuick\nText {}", QUrl{});
-    }
-    auto* text = qobject_cast<QQuickItem*>(plainText_->create());
-    if (!text)
-        return;
-    // Kept hidden in the wings afterwards, though the glyphs stay in their texture without it.
-    text->setParent(wings_);
-    text->setProperty(kRehearsed, true);
-    text->setProperty("font", face);
-    text->setProperty("text", QString::fromUtf8(kCommonGlyphs));
-    text->setParentItem(rehearsal_);
 }
 
 bool Stage::SaveScreenshot(const std::string& pngFile) {

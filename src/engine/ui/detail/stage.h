@@ -3,13 +3,10 @@
 #include "engine/core/maths.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-class QFont;
 class QPointF;
-class QQmlComponent;
 class QQmlEngine;
 class QQmlIncubationController;
 class QQuickItem;
@@ -50,9 +47,6 @@ public:
     void NoteBuilt() { hasBuilt_ = true; }
     /// A screen opened in this frame, or after the last frame was drawn.
     void NoteOpening() { hasOpened_ = true; }
-    /// An item is made ahead of its first use: the faces of its texts have their common glyphs made in the next
-    /// spare frames.
-    void NoteMadeAhead(const QQuickItem& item);
     void Draw();
     bool SaveScreenshot(const std::string& pngFile);
     /// The front object there that takes or blocks the pointer.
@@ -70,8 +64,6 @@ private:
     void Rehearse();
     /// Hides again what the frame before drew out of sight.
     void EndRehearsal();
-    /// Draws out of sight, in this frame, a text in that face that holds the common glyphs.
-    void WarmGlyphs(const QFont& face);
 
     /// Makes, in each frame's spare time, the items that templates prepare.
     std::unique_ptr<QQmlIncubationController> incubation_;
@@ -83,10 +75,6 @@ private:
     /// Where an item made ahead is drawn for one frame, beside the window, so that Qt has made its nodes and uploaded
     /// its pictures before the item is first shown.
     QQuickItem* rehearsal_ = nullptr;
-    /// The faces of the texts made ahead, each of which has had its common glyphs made, or waits for them.
-    std::set<std::string> warmedFaces_;
-    std::vector<QFont> unwarmedFaces_;
-    std::unique_ptr<QQmlComponent> plainText_;
     std::uint64_t settledRevision_ = 0;
     bool hasBuilt_ = false;
     bool hasOpened_ = false;

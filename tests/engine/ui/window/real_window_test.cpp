@@ -272,10 +272,6 @@ TEST_F(RealWindow, AScreenMadeAheadIsDrawnOnceUnseenAndUntouchedBeforeItOpensAnd
         const Screenshot shot = TakeScreenshot();
         for (const auto& [x, y] : {std::pair{110, 110}, std::pair{390, 290}, std::pair{110, 290}, std::pair{390, 110}})
             EXPECT_EQ(shot.At(x, y), bare.At(x, y)) << "frame " << frame << " at " << x << ", " << y;
-        // Nor does the text that makes the common glyphs of its labels' face ahead, which would start at the corner.
-        constexpr int kTopRows = 60;
-        EXPECT_TRUE(std::equal(shot.pixels.begin(), shot.pixels.begin() + kTopRows * shot.width, bare.pixels.begin()))
-            << "frame " << frame;
     }
     ASSERT_TRUE(RunUntil([&] { return behindClicks == 1 + kFramesLookedAt; })) << "nothing of it is in the way";
 
