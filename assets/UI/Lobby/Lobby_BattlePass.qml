@@ -108,7 +108,9 @@ Page {
         }
     }
 
-    Picture { objectName: "Back"; anchors.fill: parent; opacity: 0.35; crops: true }
+    // The cash track's ground, which every opening shows first, given here so that it is painted and uploaded while
+    // the page is drawn ahead rather than in the opening's frame.
+    Picture { objectName: "Back"; sprite: "Images/BattlePass/BattlePass_Cash"; anchors.fill: parent; opacity: 0.35; crops: true }
 
     Column {
         id: side
