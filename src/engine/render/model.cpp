@@ -28,4 +28,9 @@ std::shared_ptr<const Model> Model::Load(std::string_view path) {
     });
 }
 
+std::optional<std::vector<std::string>> Model::MeshNames(std::string_view path) {
+    const std::optional<Resources::File> file = Resources::Find(path, ".glb");
+    return file ? gltf::ReadMeshNames(file->Read().value_or(""), file->path) : std::nullopt;
+}
+
 } // namespace corvane

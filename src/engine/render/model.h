@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -55,6 +56,9 @@ struct Model {
 
     /// The model at a resource path, read once. A missing or damaged file is a warning and gives nothing.
     static std::shared_ptr<const Model> Load(std::string_view path);
+    /// The names of the meshes of the model at a resource path, one a node that has a mesh, in the order of `nodes`;
+    /// only the file's description is read, not its meshes. Nothing for a missing or damaged file, with a warning.
+    static std::optional<std::vector<std::string>> MeshNames(std::string_view path);
 };
 
 } // namespace corvane

@@ -153,6 +153,29 @@ TEST(ModelFile, DamageIsAWarningAndAMissingResource) {
     EXPECT_THAT(TakeWarnings(), HasSubstr("Torn: damaged model"));
 }
 
+TEST(ModelFile, GivesItsMeshNamesInTheOrderOfTheReadModelsNodes) {
+    constexpr std::string_view kMeshName = R"("name": "Wedge", )";
+    const std::string unnamed = Replace(kJson, kMeshName, "");
+    const std::pair<std::string, std::vector<std::string>> cases[]{
+        {std::string{kJson}, {"Wedge", "Wedge"}},
+        {unnamed, {"Crate", "Glove"}},
+        {Replace(unnamed, R"("children": [1, 2, 4])", R"("children": [2, 4, 1])"), {"Glove", "Crate"}},
+    };
+    for (const auto& [json, expected] : cases) {
+        const std::string bytes = Glb(json);
+        EXPECT_EQ(gltf::ReadMeshNames(bytes, "Sample"), expected) << json;
+        std::vector<std::string> read;
+        for (const ModelNode& node : gltf::ReadModel(bytes, "Sample").value().nodes) {
+            if (node.mesh)
+                read.push_back(node.mesh->name);
+        }
+        EXPECT_EQ(read, expected) << json;
+    }
+
+    EXPECT_FALSE(gltf::ReadMeshNames(Glb(Replace(kJson, R"("children": [3])", R"("children": [0])")), "Sample"));
+    EXPECT_THAT(TakeWarnings(), HasSubstr("Sample: damaged model: the nodes do not form a tree"));
+}
+
 TEST(ModelFile, NoChangedByteMakesAMeshThatReadsOutOfBounds) {
     const std::string sound = Glb(std::string{kJson});
     for (std::size_t at = 0; at < sound.size(); ++at) {
