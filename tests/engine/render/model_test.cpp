@@ -1,3 +1,4 @@
+#include "engine/animation/clip.h"
 #include "engine/assets/resources.h"
 #include "engine/core/layers.h"
 #include "engine/core/strings.h"
@@ -17,6 +18,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 // One triangle, used by a crate and, skinned to the second of two bones, by a glove; and a clip that moves that bone.
 constexpr std::string_view kJson = R"({
@@ -104,6 +107,23 @@ TEST(ModelFile, IsATemplateWhoseNodesCarryTheirExtras) {
     EXPECT_EQ(crate.GetComponent<Light>()->range, 7);
     EXPECT_TRUE(crate.GetComponent<MeshRenderer>()->isStatic());
     EXPECT_FALSE(crate.GetComponent<MeshRenderer>()->enabled());
+}
+
+TEST(ModelFile, KeepsItsClipsOnlyInItsClipSource) {
+    std::ofstream{ScratchFolder() + "/Waving.glb", std::ios::binary} << Glb(std::string{kJson});
+    Resources::AddRoot(ScratchFolder());
+
+    const std::shared_ptr<const Model> model = Model::Load("Waving");
+    ASSERT_TRUE(model);
+    EXPECT_THAT(model->nodes, SizeIs(5));
+    EXPECT_THAT(model->clips, IsEmpty()) << "the cache would hold a second copy of every key";
+
+    const animation::Clip& wave = *animation::ClipSource::Load("Waving")->Find("Wave");
+    EXPECT_EQ(wave.length, 1.5f);
+    ASSERT_THAT(wave.tracks, SizeIs(1));
+    EXPECT_EQ(wave.tracks[0].target, "Hand");
+    EXPECT_THAT(wave.tracks[0].times, ElementsAre(0, 0.5f, 1.5f));
+    EXPECT_THAT(wave.tracks[0].values.at(1), IsNear(Vec3{-3, 0, 0}));
 }
 
 TEST(ModelFile, ASkinnedMeshFollowsTheBonesOfAnotherSkeletonByName) {

@@ -154,13 +154,14 @@ ModelClip ReadClip(const File& file, const tinygltf::Animation& animation) {
 
 } // namespace
 
-std::optional<Model> ReadModel(std::string_view bytes, std::string_view path) {
+std::optional<Model> ReadModel(std::string_view bytes, std::string_view path, ModelParts parts) {
     try {
         const File file{bytes};
         Model model;
-        model.nodes = NodeReader{file, path}.Read(path.substr(path.rfind('/') + 1));
-        for (const tinygltf::Animation& animation : file->animations)
-            model.clips.push_back(ReadClip(file, animation));
+        if (parts != ModelParts::Clips)
+            model.nodes = NodeReader{file, path}.Read(path.substr(path.rfind('/') + 1));
+        for (std::size_t at = 0; parts != ModelParts::Nodes && at < file->animations.size(); ++at)
+            model.clips.push_back(ReadClip(file, file->animations[at]));
         return model;
     } catch (const std::exception& fault) {
         Log::Warning("{}: damaged model: {}", path, fault.what());
