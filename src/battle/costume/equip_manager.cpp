@@ -120,16 +120,25 @@ void WearRows(Equip3& model, std::string_view keyColumn, std::span<const Key> ke
 
 } // namespace
 
+// Only the names are read here: a battle's figures wear a few of the costumes, and a model read stays read.
 EquipManager::EquipManager() {
     for (const std::string& path : Resources::List("Character", ".glb")) {
-        const auto model = Contains(path, "Man_") || Contains(path, "man_") ? Model::Load(path) : nullptr;
-        if (!model)
-            continue;
-        for (const ModelNode& node : model->nodes) {
-            if (node.mesh)
-                ModelList.push_back(node.mesh);
-        }
+        const auto names = Contains(path, "Man_") || Contains(path, "man_") ? Model::MeshNames(path) : std::nullopt;
+        for (std::size_t index = 0; names && index < names->size(); ++index)
+            ModelList.push_back({(*names)[index], path, index});
     }
+}
+
+std::shared_ptr<const Mesh> EquipManager::Read(const Listed& listed) {
+    const std::shared_ptr<const Model> model = Model::Load(listed.path);
+    if (!model)
+        return nullptr;
+    std::size_t index = 0;
+    for (const ModelNode& node : model->nodes) {
+        if (node.mesh && index++ == listed.index)
+            return node.mesh->name == listed.name ? node.mesh : nullptr;
+    }
+    return nullptr;
 }
 
 Gender EquipManager::GetGender(std::string_view forceName) {
@@ -223,8 +232,10 @@ Part EquipManager::CheckPart(int code) {
 }
 
 std::shared_ptr<const Mesh> EquipManager::FindFirst(const std::function<bool(std::string_view)>& matches) {
-    for (const auto& mesh : Instance().ModelList) {
-        if (matches(mesh->name))
+    for (const Listed& listed : Instance().ModelList) {
+        if (!matches(listed.name))
+            continue;
+        if (auto mesh = Read(listed))
             return mesh;
     }
     return nullptr;

@@ -54,7 +54,7 @@ public:
         Part part;
     };
 
-    /// Reads every costume now, rather than at the first dressing.
+    /// Lists every costume now, rather than at the first dressing. A costume's model is read when it is first worn.
     static void Init() { Instance(); }
 
     static Character::Gender GetGender(std::string_view forceName);
@@ -96,7 +96,16 @@ public:
 private:
     friend class SingleTon<EquipManager>;
 
+    /// A costume mesh, known by its name until it is first worn.
+    struct Listed {
+        std::string name;
+        std::string path;
+        /// Among the meshes of the model's nodes, in tree order.
+        std::size_t index = 0;
+    };
+
     EquipManager();
+    static std::shared_ptr<const Mesh> Read(const Listed& listed);
     /// The first mesh whose name satisfies `matches`.
     static std::shared_ptr<const Mesh> FindFirst(const std::function<bool(std::string_view)>& matches);
     static std::shared_ptr<const Mesh> FindMesh(std::string_view name, Character::Gender gender,
@@ -104,7 +113,7 @@ private:
     static std::shared_ptr<const Mesh> Getsmr(std::string_view name);
     static std::vector<Info> GetDefaults(Character::Gender gender);
 
-    std::vector<std::shared_ptr<const Mesh>> ModelList;
+    std::vector<Listed> ModelList;
 };
 
 } // namespace corvane::inline Tavo

@@ -180,10 +180,19 @@ void InGameUI::ShowFrameTime() {
 }
 
 void InGameUI::LoadButtonData() {
-    // The editor's own arrangement is the default layout, so it reads the stored ones for the HUD too.
-    if (auto* editor = UIManager::GetUI<ButtonSettingUI>())
+    // The editor's own arrangement is the default layout, so until a layout is stored the editor is made to store
+    // it. Once one is, the HUD reads the stored ones itself, and a battle keeps no hidden editor only for that.
+    const bool isStored =
+        ButtonLayout::Load(ButtonLayout::Slot::Saved) || ButtonLayout::Load(ButtonLayout::Slot::Default);
+    ButtonSettingUI* editor = UIManager::FindUI<ButtonSettingUI>();
+    const bool isMadeHere = !editor && !isStored;
+    if (isMadeHere)
+        editor = UIManager::GetUI<ButtonSettingUI>();
+    if (editor)
         editor->LoadButtonData();
     SetButtonPosition();
+    if (isMadeHere && editor)
+        editor->object().Destroy();
 }
 
 void InGameUI::SetButtonPosition() {

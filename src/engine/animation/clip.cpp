@@ -16,11 +16,12 @@ Property PropertyOf(ModelChannel::Property property) {
                                                           : Property::Scale;
 }
 
-Clip FromModel(const ModelClip& source) {
-    Clip clip{source.name, source.length, {}};
-    for (const ModelChannel& channel : source.channels) {
+Clip FromModel(ModelClip source) {
+    Clip clip{std::move(source.name), source.length, {}};
+    for (ModelChannel& channel : source.channels) {
         const Ease ease = channel.stepped ? Ease::Step : Ease::Linear;
-        clip.tracks.push_back({channel.node, PropertyOf(channel.property), ease, false, channel.times, channel.values});
+        clip.tracks.push_back({std::move(channel.node), PropertyOf(channel.property), ease, false,
+                               std::move(channel.times), std::move(channel.values)});
     }
     return clip;
 }
@@ -89,11 +90,12 @@ std::shared_ptr<const ClipSource> Read(std::string_view path) {
             source->clips.push_back(ReadClip(path, name, data));
         return source;
     }
-    const std::shared_ptr<const Model> model = Model::Load(path);
-    if (!model)
+    // Read apart from the models' cache, which would keep a second copy of every key for the whole run.
+    std::optional<std::vector<ModelClip>> clips = Model::ReadClips(path);
+    if (!clips)
         return nullptr;
-    for (const ModelClip& clip : model->clips)
-        source->clips.push_back(FromModel(clip));
+    for (ModelClip& clip : *clips)
+        source->clips.push_back(FromModel(std::move(clip)));
     return source;
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -47,14 +48,22 @@ struct ModelClip {
 struct Model {
     /// The root comes first, and the rest in tree order.
     std::vector<ModelNode> nodes;
+    /// Empty in a model from Load: the animation's own clips are the only copy kept (see ReadClips).
     std::vector<ModelClip> clips;
 
     /// The mesh of that name; the first for an empty name.
     std::shared_ptr<const Mesh> FindMesh(std::string_view name) const;
     const ModelClip* FindClip(std::string_view name) const;
 
-    /// The model at a resource path, read once. A missing or damaged file is a warning and gives nothing.
+    /// The model at a resource path, read once, without its clips. A missing or damaged file is a warning and gives
+    /// nothing.
     static std::shared_ptr<const Model> Load(std::string_view path);
+    /// The clips of the model at a resource path, read anew at each call, without the nodes and their meshes. A
+    /// missing or damaged file is a warning and gives nothing.
+    static std::optional<std::vector<ModelClip>> ReadClips(std::string_view path);
+    /// The names of the meshes of the model at a resource path, one a node that has a mesh, in the order of `nodes`;
+    /// only the file's description is read, not its meshes. Nothing for a missing or damaged file, with a warning.
+    static std::optional<std::vector<std::string>> MeshNames(std::string_view path);
 };
 
 } // namespace corvane

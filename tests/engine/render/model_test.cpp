@@ -1,3 +1,4 @@
+#include "engine/animation/clip.h"
 #include "engine/assets/resources.h"
 #include "engine/core/layers.h"
 #include "engine/core/strings.h"
@@ -17,6 +18,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 // One triangle, used by a crate and, skinned to the second of two bones, by a glove; and a clip that moves that bone.
 constexpr std::string_view kJson = R"({
@@ -106,6 +109,23 @@ TEST(ModelFile, IsATemplateWhoseNodesCarryTheirExtras) {
     EXPECT_FALSE(crate.GetComponent<MeshRenderer>()->enabled());
 }
 
+TEST(ModelFile, KeepsItsClipsOnlyInItsClipSource) {
+    std::ofstream{ScratchFolder() + "/Waving.glb", std::ios::binary} << Glb(std::string{kJson});
+    Resources::AddRoot(ScratchFolder());
+
+    const std::shared_ptr<const Model> model = Model::Load("Waving");
+    ASSERT_TRUE(model);
+    EXPECT_THAT(model->nodes, SizeIs(5));
+    EXPECT_THAT(model->clips, IsEmpty()) << "the cache would hold a second copy of every key";
+
+    const animation::Clip& wave = *animation::ClipSource::Load("Waving")->Find("Wave");
+    EXPECT_EQ(wave.length, 1.5f);
+    ASSERT_THAT(wave.tracks, SizeIs(1));
+    EXPECT_EQ(wave.tracks[0].target, "Hand");
+    EXPECT_THAT(wave.tracks[0].times, ElementsAre(0, 0.5f, 1.5f));
+    EXPECT_THAT(wave.tracks[0].values.at(1), IsNear(Vec3{-3, 0, 0}));
+}
+
 TEST(ModelFile, ASkinnedMeshFollowsTheBonesOfAnotherSkeletonByName) {
     Object& source = *InstantiateFile("Glove", Glb(std::string{kJson}));
     const auto& original = *source.GetComponentInChildren<SkinnedMeshRenderer>();
@@ -151,6 +171,29 @@ TEST(ModelFile, DamageIsAWarningAndAMissingResource) {
 
     EXPECT_EQ(InstantiateFile("Torn", Glb(std::string{kJson}).substr(0, 700)), nullptr);
     EXPECT_THAT(TakeWarnings(), HasSubstr("Torn: damaged model"));
+}
+
+TEST(ModelFile, GivesItsMeshNamesInTheOrderOfTheReadModelsNodes) {
+    constexpr std::string_view kMeshName = R"("name": "Wedge", )";
+    const std::string unnamed = Replace(kJson, kMeshName, "");
+    const std::pair<std::string, std::vector<std::string>> cases[]{
+        {std::string{kJson}, {"Wedge", "Wedge"}},
+        {unnamed, {"Crate", "Glove"}},
+        {Replace(unnamed, R"("children": [1, 2, 4])", R"("children": [2, 4, 1])"), {"Glove", "Crate"}},
+    };
+    for (const auto& [json, expected] : cases) {
+        const std::string bytes = Glb(json);
+        EXPECT_EQ(gltf::ReadMeshNames(bytes, "Sample"), expected) << json;
+        std::vector<std::string> read;
+        for (const ModelNode& node : gltf::ReadModel(bytes, "Sample").value().nodes) {
+            if (node.mesh)
+                read.push_back(node.mesh->name);
+        }
+        EXPECT_EQ(read, expected) << json;
+    }
+
+    EXPECT_FALSE(gltf::ReadMeshNames(Glb(Replace(kJson, R"("children": [3])", R"("children": [0])")), "Sample"));
+    EXPECT_THAT(TakeWarnings(), HasSubstr("Sample: damaged model: the nodes do not form a tree"));
 }
 
 TEST(ModelFile, NoChangedByteMakesAMeshThatReadsOutOfBounds) {

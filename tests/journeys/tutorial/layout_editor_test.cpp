@@ -119,6 +119,7 @@ TEST_F(LayoutEditor, AMovedScaledFadedAndHiddenLayoutIsWhatTheNextBattleShows) {
     EXPECT_EQ(Preferences::GetInt("ReloadActive2_1"), 0);
 
     StartTraining(1);
+    EXPECT_EQ(UIManager::FindUI(eUItype::ButtonSettingUI), nullptr) << "the battle reads the stored layout itself";
     Object& reload = Shown("reloadBtn");
     EXPECT_EQ(reload.localPosition(), Vec3(340, 160, 0));
     EXPECT_NEAR(reload.localScale().x, 1.195f, 1e-4f);
@@ -148,6 +149,16 @@ TEST_F(LayoutEditor, AMovedScaledFadedAndHiddenLayoutIsWhatTheNextBattleShows) {
     EXPECT_FALSE(there.contains("jumpBtn"));
     EXPECT_TRUE(there.contains("reloadBtn"));
     EXPECT_TRUE(there.contains("sitBtn"));
+}
+
+TEST_F(LayoutEditor, AFirstBattleStoresTheEditorsArrangementAndKeepsNoEditor) {
+    StartTraining(1);
+    ASSERT_TRUE(Preferences::Has("ReloadPosX2_0")) << "the editor's arrangement is the default layout";
+    EXPECT_FALSE(Preferences::Has("ReloadPosX2_1"));
+    EXPECT_EQ(UIManager::FindUI(eUItype::ButtonSettingUI), nullptr) << "made to store it, and let go";
+    EXPECT_EQ(Shown("reloadBtn").localPosition(),
+              Vec3(Preferences::GetFloat("ReloadPosX2_0"), Preferences::GetFloat("ReloadPosY2_0"),
+                   Preferences::GetFloat("ReloadPosZ2_0")));
 }
 
 TEST_F(LayoutEditor, ResetAndADeclinedSaveStoreNothing) {

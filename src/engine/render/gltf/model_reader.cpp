@@ -76,6 +76,36 @@ private:
     std::vector<ModelNode> nodes_;
 };
 
+/// Walks the file's scene in the same tree order as NodeReader, keeping only the names of the nodes' meshes.
+class MeshNameReader {
+public:
+    explicit MeshNameReader(const File& file) : file_(file), seen_(file->nodes.size()) {}
+
+    std::vector<std::string> Read() {
+        const std::vector<int> roots =
+            file_->scenes.empty() ? std::vector<int>{} : At(file_->scenes, std::max(file_->defaultScene, 0)).nodes;
+        for (const int root : roots)
+            Append(root, 0);
+        return std::move(names_);
+    }
+
+private:
+    void Append(int index, int depth) {
+        const tinygltf::Node& source = At(file_->nodes, index);
+        Require(!std::exchange(At(seen_, index), 1) && depth < kDeepestNode, "the nodes do not form a tree");
+        if (source.mesh >= 0) {
+            const std::string& own = At(file_->meshes, source.mesh).name;
+            names_.push_back(own.empty() ? source.name : own);
+        }
+        for (const int child : source.children)
+            Append(child, depth + 1);
+    }
+
+    const File& file_;
+    std::vector<std::uint8_t> seen_;
+    std::vector<std::string> names_;
+};
+
 std::optional<ModelChannel::Property> PropertyOf(std::string_view path) {
     using enum ModelChannel::Property;
     if (path == "translation")
@@ -124,14 +154,25 @@ ModelClip ReadClip(const File& file, const tinygltf::Animation& animation) {
 
 } // namespace
 
-std::optional<Model> ReadModel(std::string_view bytes, std::string_view path) {
+std::optional<Model> ReadModel(std::string_view bytes, std::string_view path, ModelParts parts) {
     try {
         const File file{bytes};
         Model model;
-        model.nodes = NodeReader{file, path}.Read(path.substr(path.rfind('/') + 1));
-        for (const tinygltf::Animation& animation : file->animations)
-            model.clips.push_back(ReadClip(file, animation));
+        if (parts != ModelParts::Clips)
+            model.nodes = NodeReader{file, path}.Read(path.substr(path.rfind('/') + 1));
+        for (std::size_t at = 0; parts != ModelParts::Nodes && at < file->animations.size(); ++at)
+            model.clips.push_back(ReadClip(file, file->animations[at]));
         return model;
+    } catch (const std::exception& fault) {
+        Log::Warning("{}: damaged model: {}", path, fault.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<std::string>> ReadMeshNames(std::string_view bytes, std::string_view path) {
+    try {
+        const File file{bytes};
+        return MeshNameReader{file}.Read();
     } catch (const std::exception& fault) {
         Log::Warning("{}: damaged model: {}", path, fault.what());
         return std::nullopt;
