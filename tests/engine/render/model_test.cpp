@@ -184,8 +184,10 @@ TEST(ModelFile, GivesItsMeshNamesInTheOrderOfTheReadModelsNodes) {
     for (const auto& [json, expected] : cases) {
         const std::string bytes = Glb(json);
         EXPECT_EQ(gltf::ReadMeshNames(bytes, "Sample"), expected) << json;
+        const auto model = gltf::ReadModel(bytes, "Sample");
+        ASSERT_TRUE(model) << json;
         std::vector<std::string> read;
-        for (const ModelNode& node : gltf::ReadModel(bytes, "Sample").value().nodes) {
+        for (const ModelNode& node : model->nodes) {
             if (node.mesh)
                 read.push_back(node.mesh->name);
         }
