@@ -180,6 +180,8 @@ TEST(ModelFile, GivesItsMeshNamesInTheOrderOfTheReadModelsNodes) {
         {std::string{kJson}, {"Wedge", "Wedge"}},
         {unnamed, {"Crate", "Glove"}},
         {Replace(unnamed, R"("children": [1, 2, 4])", R"("children": [2, 4, 1])"), {"Glove", "Crate"}},
+        // Without the skin the two nodes share one mesh, named by the first.
+        {Replace(unnamed, R"("mesh": 0, "skin": 0)", R"("mesh": 0)"), {"Crate", "Crate"}},
     };
     for (const auto& [json, expected] : cases) {
         const std::string bytes = Glb(json);

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace corvane::gltf {
@@ -38,73 +39,63 @@ void ReadTransform(const tinygltf::Node& source, ModelNode& node) {
     Require(IsFinite(node.position) && IsFinite(node.rotation) && IsFinite(node.scale), "a transform is not finite");
 }
 
+std::vector<int> SceneRoots(const File& file) {
+    return file->scenes.empty() ? std::vector<int>{} : At(file->scenes, std::max(file->defaultScene, 0)).nodes;
+}
+
+/// Visits the node at `index` and all below it in tree order. `visit(node, parent)` gives what the node's children
+/// get as their parent. Fails unless the nodes form a tree.
+template <typename Visit>
+void Walk(const File& file, int index, int parent, int depth, std::vector<std::uint8_t>& seen, Visit& visit) {
+    const tinygltf::Node& source = At(file->nodes, index);
+    Require(!std::exchange(At(seen, index), 1) && depth < kDeepestNode, "the nodes do not form a tree");
+    const int self = visit(source, parent);
+    for (const int child : source.children)
+        Walk(file, child, self, depth + 1, seen, visit);
+}
+
 /// Flattens the file's scene into tree order.
-class NodeReader {
-public:
-    NodeReader(const File& file, std::string_view path) : file_(file), meshes_(file, path), seen_(file->nodes.size()) {}
-
-    std::vector<ModelNode> Read(std::string_view rootName) {
-        const std::vector<int> roots =
-            file_->scenes.empty() ? std::vector<int>{} : At(file_->scenes, std::max(file_->defaultScene, 0)).nodes;
-        const bool hasOwnRoot = roots.size() == 1;
-        if (!hasOwnRoot)
-            nodes_.emplace_back().name = rootName;
-        for (const int root : roots)
-            Append(root, hasOwnRoot ? -1 : 0, 0);
-        return std::move(nodes_);
-    }
-
-private:
-    void Append(int index, int parent, int depth) {
-        const tinygltf::Node& source = At(file_->nodes, index);
-        Require(!std::exchange(At(seen_, index), 1) && depth < kDeepestNode, "the nodes do not form a tree");
-        ModelNode& node = nodes_.emplace_back();
+std::vector<ModelNode> ReadNodes(const File& file, std::string_view path) {
+    MeshReader meshes{file, path};
+    std::vector<ModelNode> nodes;
+    const std::vector<int> roots = SceneRoots(file);
+    const bool hasOwnRoot = roots.size() == 1;
+    if (!hasOwnRoot)
+        nodes.emplace_back().name = path.substr(path.rfind('/') + 1);
+    auto visit = [&](const tinygltf::Node& source, int parent) {
+        ModelNode& node = nodes.emplace_back();
         node.name = source.name;
         node.parent = parent;
         node.extras = source.extras_json_string;
         ReadTransform(source, node);
         if (source.mesh >= 0)
-            node.mesh = meshes_.MeshOf(source);
-        const int self = static_cast<int>(nodes_.size()) - 1;
-        for (const int child : source.children)
-            Append(child, self, depth + 1);
-    }
+            node.mesh = meshes.MeshOf(source);
+        return static_cast<int>(nodes.size()) - 1;
+    };
+    std::vector<std::uint8_t> seen(file->nodes.size());
+    for (const int root : roots)
+        Walk(file, root, hasOwnRoot ? -1 : 0, 0, seen, visit);
+    return nodes;
+}
 
-    const File& file_;
-    MeshReader meshes_;
-    std::vector<std::uint8_t> seen_;
-    std::vector<ModelNode> nodes_;
-};
-
-/// Walks the file's scene in the same tree order as NodeReader, keeping only the names of the nodes' meshes.
-class MeshNameReader {
-public:
-    explicit MeshNameReader(const File& file) : file_(file), seen_(file->nodes.size()) {}
-
-    std::vector<std::string> Read() {
-        const std::vector<int> roots =
-            file_->scenes.empty() ? std::vector<int>{} : At(file_->scenes, std::max(file_->defaultScene, 0)).nodes;
-        for (const int root : roots)
-            Append(root, 0);
-        return std::move(names_);
-    }
-
-private:
-    void Append(int index, int depth) {
-        const tinygltf::Node& source = At(file_->nodes, index);
-        Require(!std::exchange(At(seen_, index), 1) && depth < kDeepestNode, "the nodes do not form a tree");
+/// The names that ReadNodes gives the nodes' meshes, in its order: a mesh that nodes share with the same skin is one
+/// mesh, named as its first node gives it.
+std::vector<std::string> ReadMeshNamesOf(const File& file) {
+    std::map<std::pair<int, int>, std::string> named;
+    std::vector<std::string> names;
+    auto visit = [&](const tinygltf::Node& source, int) {
         if (source.mesh >= 0) {
-            const std::string& own = At(file_->meshes, source.mesh).name;
-            names_.push_back(own.empty() ? source.name : own);
+            const std::string& own = At(file->meshes, source.mesh).name;
+            const auto [mesh, isNew] = named.try_emplace({source.mesh, source.skin}, own.empty() ? source.name : own);
+            names.push_back(mesh->second);
         }
-        for (const int child : source.children)
-            Append(child, depth + 1);
-    }
-
-    const File& file_;
-    std::vector<std::uint8_t> seen_;
-    std::vector<std::string> names_;
-};
+        return 0;
+    };
+    std::vector<std::uint8_t> seen(file->nodes.size());
+    for (const int root : SceneRoots(file))
+        Walk(file, root, 0, 0, seen, visit);
+    return names;
+}
 
 std::optional<ModelChannel::Property> PropertyOf(std::string_view path) {
     using enum ModelChannel::Property;
@@ -159,7 +150,7 @@ std::optional<Model> ReadModel(std::string_view bytes, std::string_view path, Mo
         const File file{bytes};
         Model model;
         if (parts != ModelParts::Clips)
-            model.nodes = NodeReader{file, path}.Read(path.substr(path.rfind('/') + 1));
+            model.nodes = ReadNodes(file, path);
         for (std::size_t at = 0; parts != ModelParts::Nodes && at < file->animations.size(); ++at)
             model.clips.push_back(ReadClip(file, file->animations[at]));
         return model;
@@ -172,7 +163,7 @@ std::optional<Model> ReadModel(std::string_view bytes, std::string_view path, Mo
 std::optional<std::vector<std::string>> ReadMeshNames(std::string_view bytes, std::string_view path) {
     try {
         const File file{bytes};
-        return MeshNameReader{file}.Read();
+        return ReadMeshNamesOf(file);
     } catch (const std::exception& fault) {
         Log::Warning("{}: damaged model: {}", path, fault.what());
         return std::nullopt;
