@@ -98,6 +98,6 @@ Page {
             }
         }
     }
-    // The first opening fills both tabs: five rows of six emblems and eight of three titles.
+    // The first opening fills five rows of six emblems, and the titles' tab, when first shown, eight of three titles.
     Prototype { madeAhead: 54; BadgeCell { objectName: "Item_Emblem" } }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -55,7 +56,13 @@ void recycleScrollView::FirstSet(int infoMax) {
         ItemBunch.push_back({.PresentPosition = row});
     itemCount = std::max(1, fields()["FixedColumnCount"].AsInt()) * rows;
     UseScrollerView->scrolled.Add(this, &recycleScrollView::UpdateToDo);
-    ShowItems();
+    if (!defersCells)
+        MakeCells();
+}
+
+void recycleScrollView::MakeCells() {
+    if (!std::exchange(hasCells_, true))
+        ShowItems();
 }
 
 void recycleScrollView::ShowItems() {

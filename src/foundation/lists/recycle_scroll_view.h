@@ -50,8 +50,10 @@ public:
     std::vector<Object*> cells() const;
 
 protected:
-    /// Builds the list, once.
+    /// Builds the list, once: its order and, unless `defersCells`, its cells.
     virtual void FirstSet(int infoMax);
+    /// Makes the cells of a list built without them, once; it must be shown, so that its sizes hold.
+    void MakeCells();
     /// Appends the entries 0 .. max - 1 to the order.
     virtual void SetItemMax(int max);
     /// Swaps the entries at two positions and refills their cells.
@@ -60,6 +62,9 @@ protected:
     virtual void UpdateTodoSomething() {}
 
     int InfoMax = 0;
+    /// Set before `FirstSet` for a list that is not shown yet: its order is kept from then, and its cells wait for
+    /// `MakeCells`.
+    bool defersCells = false;
     /// How many entries have been moved to the front.
     int sibling = 0;
     Ref<ScrollView> UseScrollerView;
@@ -73,6 +78,7 @@ private:
     Vec2 vectorField(const char* name) const;
 
     int itemCount = 0;
+    bool hasCells_ = false;
     float PostStart = 0;
     float PostEnd = 0;
     float showSize = 0;

@@ -19,6 +19,8 @@ namespace {
 constexpr TextId kEmblems{1300};
 constexpr TextId kTitles{1301};
 constexpr std::array kTypes{EmblemType::Emblem, EmblemType::Title};
+/// The tab that every opening shows.
+constexpr EmblemType kFirstTab = EmblemType::Emblem;
 /// How much wider than its name box an acquisition box is when the name is the longer.
 constexpr float kGainBoxWider = 70;
 
@@ -92,15 +94,16 @@ void EmbleUI::OnOpen(const UIArgs& args) {
         base(type).SetActive(true);
         ShowChoice(type);
         // What the account came to own meanwhile is unlocked where it stands; it moves forward with the next title
-        // that arrives while the screen is open.
+        // that arrives while the screen is open. Both orders are settled now, as later titles join them from where
+        // they stopped, but the titles' cells, which the first tab hides, are made when that tab is first shown.
         if (firstOpen)
-            list(type).isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()));
+            list(type).isStart(static_cast<int>(CSVManager::Rows(Badges::TableOf(type)).size()), type == kFirstTab);
         else
             ShowOwnership(type);
     }
     if (firstOpen)
         HasCheckTitleOrEmblem();
-    TouchTopMenu(0);
+    TouchTopMenu(static_cast<int>(kFirstTab));
     UIManager::CloseWaiting();
 }
 
@@ -143,6 +146,8 @@ void EmbleUI::TabmenuClick(int num) {
     const auto chosen = static_cast<EmblemType>(num);
     for (const EmblemType type : kTypes)
         base(type).SetActive(type == chosen);
+    if (list(chosen).endFirstSet)
+        list(chosen).ShowCells();
     TopText->SetTextId((chosen == EmblemType::Title ? kTitles : kEmblems).value);
     if (chosen == EmblemType::Emblem)
         LastTouch = Badges::Shown(chosen);

@@ -62,8 +62,13 @@ private:
 /// The recycled list of all emblems or of all titles, owned ones first.
 class BadgeRecycleScrollView : public recycleScrollView {
 public:
-    /// Builds the list for that many entries of the table.
-    void isStart(int max) { FirstSet(max); }
+    /// Builds the list for that many entries of the table; one that is not shown makes its cells when it first is.
+    void isStart(int max, bool isShown) {
+        defersCells = !isShown;
+        FirstSet(max);
+    }
+    /// Once it is shown.
+    void ShowCells() { MakeCells(); }
     void GetItemInfo(Object& cell, int position) override;
     EmblemType type() const { return type_; }
     /// Moves the entries owned since the last time to the front, from `sibling` on, and refills the cells.

@@ -104,19 +104,25 @@ TEST_F(EmblemOrder, OwnedEntriesComeFirstAndALaterOneJoinsThemFromSibling) {
     Shot("emblems-acquired");
 }
 
-TEST_F(EmblemOrder, BothListsAreBuiltOnTheFirstOpeningSoATitleWonMeanwhileJoinsFromSibling) {
+TEST_F(EmblemOrder, BothOrdersAreSettledOnTheFirstOpeningSoATitleWonMeanwhileJoinsFromSibling) {
     robin().titles.clear();
     for (const int row : {2, 4})
         robin().titles.push_back({.define_id = TitleOfRow(row), .timeleft = 30});
     OpenScreen();
     EXPECT_TRUE(titles().endFirstSet) << "the title tab has not been shown yet";
     EXPECT_THAT(FirstRows(6, titles()), ElementsAre(2, 4, 0, 1, 3, 5));
+    EXPECT_TRUE(titles().cells().empty()) << "the hidden tab's cells are made when it is first shown";
 
     AcquireTitle(1);
     Tap("titleTab");
     Run(0.3f);
     EXPECT_THAT(FirstRows(6, titles()), ElementsAre(2, 4, 1, 0, 3, 5));
     EXPECT_EQ(titles().siblingCount(), 3);
+    const auto& top = titles().rowSets()[titles().topSet()];
+    ASSERT_EQ(top.ItemSet.size(), 3u);
+    for (std::size_t column = 0; column < 3; ++column)
+        EXPECT_EQ(top.ItemSet[column]->GetComponent<Item_Emblem>()->itemCode, TitleOfRow(std::array{2, 4, 1}[column]))
+            << "the cells made late show the order settled meanwhile";
     Shot("titles");
 
     // Dragged to the end, every row that shows holds the titles of its places.
