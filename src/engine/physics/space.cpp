@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/dynamics.h"
+#include "engine/physics/enclosure.h"
 
 #include <algorithm>
 
@@ -68,6 +69,13 @@ void Space::Relayer(Collider& collider) {
     }
 }
 
+void Space::Reenclose(const Collider& collider) {
+    for (Member& member : colliders_) {
+        if (member.collider == &collider)
+            member.enclosuresVersion = 0;
+    }
+}
+
 const std::vector<std::uint32_t>& Space::MembersIn(LayerMask mask) const {
     const auto isFor = [&](const Selection& selection) { return selection.mask == mask; };
     auto found = std::ranges::find_if(selections_, isFor);
@@ -109,13 +117,36 @@ std::optional<RaycastHit> Space::Raycast(const Ray& ray, float maxDistance, Laye
     if (direction == Vec3{0} || !IsFinite(direction) || !IsFinite(ray.origin) || !(maxDistance > 0))
         return std::nullopt;
     std::optional<RaycastHit> closest;
+    ++rayCount_;
     for (const std::uint32_t place : MembersIn(mask)) {
         const Member& member = colliders_[place];
         const float reach = closest ? closest->distance : maxDistance;
+        if (IsPassedBy(member, ray.origin, direction, maxDistance))
+            continue;
         if (const auto entry = member.collider->shape().Enter(ray.origin, direction, reach))
             closest = {ray.origin + direction * entry->distance, entry->normal, entry->distance, member.collider};
     }
     return closest;
+}
+
+bool Space::IsPassedBy(const Member& member, Vec3 origin, Vec3 direction, float reach) const {
+    if (member.enclosuresVersion != enclosuresVersion_) {
+        member.enclosure = member.collider->object().GetComponentInParent<Enclosure>();
+        member.enclosuresVersion = enclosuresVersion_;
+    }
+    const Enclosure* enclosure = member.enclosure;
+    if (!enclosure || !enclosure->isLive())
+        return false;
+    if (enclosure->askedRay_ != rayCount_) {
+        // Widened a little, as a shape's own bounds are, so that rounding never turns away a ray that would hit.
+        constexpr float kSlack = 1e-2f;
+        const Vec3 center = enclosure->object().TransformPoint(enclosure->center());
+        const float along = std::clamp(glm::dot(center - origin, direction), 0.0f, reach);
+        const float gap = glm::distance(origin + direction * along, center);
+        enclosure->isPassedBy_ = gap > enclosure->radius() + kSlack;
+        enclosure->askedRay_ = rayCount_;
+    }
+    return enclosure->isPassedBy_;
 }
 
 bool Space::IsSolid(const Collider& collider) {
