@@ -15,8 +15,7 @@ struct Figure {
                         {"name": "Stray", "position": [0, 1, 5], "components": [{"type": "SphereCollider", "radius": 0.5}]}
                     ]})",
                     {10, 0, 0})),
-          enclosure(*root.GetComponent<Enclosure>()),
-          stray(*root.Find("Stray")) {}
+          enclosure(*root.GetComponent<Enclosure>()), stray(*root.Find("Stray")) {}
 
     Object& root;
     Enclosure& enclosure;
