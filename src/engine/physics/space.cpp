@@ -11,10 +11,6 @@
 namespace corvane::physics {
 namespace {
 
-bool IsIn(const Collider& collider, LayerMask mask) {
-    return (mask & LayerBit(collider.object().layer())) != 0;
-}
-
 /// Few masks are asked about (the game's handful of ray masks and each walking layer's), so a short list of them does.
 constexpr std::size_t kSelectionsKept = 8;
 
@@ -215,9 +211,9 @@ void Space::FindVisits() {
     for (const Member& member : colliders_) {
         if (member.isCharacter || member.collider->body_)
             continue;
-        places_.push_back(member.collider);
+        places_.emplace_back(member.collider, member.layer);
         if (member.collider->isTrigger())
-            triggerPlaces_.push_back(member.collider);
+            triggerPlaces_.emplace_back(member.collider, member.layer);
     }
     for (const Member& member : colliders_) {
         if (member.isCharacter)
@@ -234,8 +230,8 @@ void Space::FindVisitsOf(Collider& visitor, const geometry::Segment& segment, fl
     const LayerMask mask = Physics::CollisionMask(visitor.object().layer());
     const Aabb bounds = BoundsOf(segment, radius);
     // Two solid sides make no visit, so a solid visitor needs only the triggers, kept in their order among the places.
-    for (Collider* place : visitor.isTrigger() ? places_ : triggerPlaces_) {
-        if (!IsIn(*place, mask))
+    for (const auto& [place, layer] : visitor.isTrigger() ? places_ : triggerPlaces_) {
+        if (!(mask & LayerBit(layer)))
             continue;
         if (Overlap(bounds, place->shape().bounds) && !place->object().IsInside(visitor.object()) &&
             place->shape().Touches(segment, radius))

@@ -89,8 +89,9 @@ private:
 
     // Scratch lists, kept so that a frame allocates nothing.
     std::vector<Obstacle> obstacles_;
-    std::vector<Ref<Collider>> places_;
-    std::vector<Ref<Collider>> triggerPlaces_;
+    /// With their layers, so that the places that a visitor's mask leaves out are passed by without reading them.
+    std::vector<std::pair<Ref<Collider>, int>> places_;
+    std::vector<std::pair<Ref<Collider>, int>> triggerPlaces_;
     std::vector<std::pair<Ref<RigidBody>, Collision>> collisions_;
 };
 
