@@ -16,6 +16,7 @@
 #include "battle/weapons/sniper.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/enclosure.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
@@ -34,6 +35,8 @@ constexpr std::string_view kNicknameTemplate = "UI/InGame/NickNameUI";
 constexpr float kNicknameHeight = 2;
 /// The controller and the aiming volume come before the hit boxes.
 constexpr int kCollidersBeforeBody = 2;
+/// About the controller's centre: an arm raised or held out with a gun ends well within the figure's height.
+constexpr float kEnclosureByHeight = 1;
 /// The own body stands back by as much as the camera sits before its head, so that the view turns on the spot.
 const Vec3 kOwnModelOffset{0, 0, -PlayerCamera::kAheadOfHead};
 
@@ -134,6 +137,7 @@ void Character::SetPosition(Vec3 position, std::optional<Vec3> rotation) {
 
 void Character::IsKinematic(bool isOn) {
     m_animator->SetEnabled(isOn);
+    m_enclosure->SetEnabled(isOn);
     for (RigidBody* bone : m_rigidbodys)
         bone->SetKinematic(isOn);
     for (Collider* hitBox : m_colliders)
@@ -177,6 +181,9 @@ void Character::OnAwake() {
     m_animator = object().GetComponentInChildren<Animator>();
     m_controller = GetComponent<CharacterController>();
     Move = GetComponent<PlayerMove>();
+    m_enclosure = object().AddComponent<Enclosure>();
+    m_enclosure->SetCenter(m_controller->center());
+    m_enclosure->SetRadius(m_controller->height() * kEnclosureByHeight);
     for (RigidBody* bone : object().GetComponentsInChildren<RigidBody>())
         m_rigidbodys.emplace_back(bone);
     const std::vector<Collider*> colliders = object().GetComponentsInChildren<Collider>();

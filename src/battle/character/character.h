@@ -7,6 +7,7 @@ namespace corvane {
 class Animator;
 class CharacterController;
 class Collider;
+class Enclosure;
 class TextMesh;
 } // namespace corvane
 
@@ -132,6 +133,8 @@ private:
     /// The player has hit this character in its present life.
     bool m_hitMine = false;
     Ref<Animator> m_animator;
+    /// Holds the animated figure, so that rays which pass it by leave its bones alone; a ragdoll may fall anywhere.
+    Ref<Enclosure> m_enclosure;
     std::vector<Ref<Collider>> m_colliders;
     std::vector<Ref<RigidBody>> m_rigidbodys;
     Ref<TextMesh> m_nickUI;

@@ -88,6 +88,8 @@ protected:
     virtual void EnabledChanged() {}
     /// The object's layer changed, even on a hidden object.
     virtual void LayerChanged() {}
+    /// The object, or one above it, was given another parent, even on a hidden object.
+    virtual void AncestryChanged() {}
     /// At the end of the frame, if the component was created. What is destroyed with it still exists.
     virtual void Destroyed() {}
 

@@ -94,6 +94,13 @@ void Object::SetLayer(int layer) {
         components_[i]->LayerChanged();
 }
 
+void Object::TellAncestryChanged() {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->AncestryChanged();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->TellAncestryChanged();
+}
+
 void Object::SetLayerInTree(int layer) {
     SetLayer(layer);
     for (const auto& child : children_)
@@ -164,6 +171,7 @@ void Object::SetParent(Object* parent, Keep keep) {
     owner.children_.push_back(Detach());
     parent_ = &owner;
     MarkWorldStale();
+    TellAncestryChanged();
     if (observer_)
         observer_->ParentChanged();
     if (keepsWorld) {

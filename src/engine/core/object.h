@@ -191,6 +191,7 @@ private:
     }
     void MarkWorldStale();
     void RefreshWorldTransform() const;
+    void TellAncestryChanged();
     static bool IsFindable(const Component& component);
 
     mutable Vec3 localPosition_{0};

@@ -87,6 +87,11 @@ void Collider::LayerChanged() {
         physics::Space::instance().Relayer(*this);
 }
 
+void Collider::AncestryChanged() {
+    if (isLive())
+        physics::Space::instance().Reenclose(*this);
+}
+
 void BoxCollider::Attached() {
     Collider::Attached();
     size_ = fields()["size"].AsVec3(size_);

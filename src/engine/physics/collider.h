@@ -41,6 +41,7 @@ protected:
     void Enabled() override;
     void Disabled() override;
     void LayerChanged() override;
+    void AncestryChanged() override;
     virtual physics::Shape MakeShape(const Mat4& world) const = 0;
 
     template <class T>

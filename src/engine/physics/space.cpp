@@ -4,15 +4,12 @@
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/dynamics.h"
+#include "engine/physics/enclosure.h"
 
 #include <algorithm>
 
 namespace corvane::physics {
 namespace {
-
-bool IsIn(const Collider& collider, LayerMask mask) {
-    return (mask & LayerBit(collider.object().layer())) != 0;
-}
 
 /// Few masks are asked about (the game's handful of ray masks and each walking layer's), so a short list of them does.
 constexpr std::size_t kSelectionsKept = 8;
@@ -68,6 +65,13 @@ void Space::Relayer(Collider& collider) {
     }
 }
 
+void Space::Reenclose(const Collider& collider) {
+    for (Member& member : colliders_) {
+        if (member.collider == &collider)
+            member.enclosuresVersion = 0;
+    }
+}
+
 const std::vector<std::uint32_t>& Space::MembersIn(LayerMask mask) const {
     const auto isFor = [&](const Selection& selection) { return selection.mask == mask; };
     auto found = std::ranges::find_if(selections_, isFor);
@@ -109,13 +113,36 @@ std::optional<RaycastHit> Space::Raycast(const Ray& ray, float maxDistance, Laye
     if (direction == Vec3{0} || !IsFinite(direction) || !IsFinite(ray.origin) || !(maxDistance > 0))
         return std::nullopt;
     std::optional<RaycastHit> closest;
+    ++rayCount_;
     for (const std::uint32_t place : MembersIn(mask)) {
         const Member& member = colliders_[place];
         const float reach = closest ? closest->distance : maxDistance;
+        if (IsPassedBy(member, ray.origin, direction, maxDistance))
+            continue;
         if (const auto entry = member.collider->shape().Enter(ray.origin, direction, reach))
             closest = {ray.origin + direction * entry->distance, entry->normal, entry->distance, member.collider};
     }
     return closest;
+}
+
+bool Space::IsPassedBy(const Member& member, Vec3 origin, Vec3 direction, float reach) const {
+    if (member.enclosuresVersion != enclosuresVersion_) {
+        member.enclosure = member.collider->object().GetComponentInParent<Enclosure>();
+        member.enclosuresVersion = enclosuresVersion_;
+    }
+    const Enclosure* enclosure = member.enclosure;
+    if (!enclosure || !enclosure->isLive())
+        return false;
+    if (enclosure->askedRay_ != rayCount_) {
+        // Widened a little, as a shape's own bounds are, so that rounding never turns away a ray that would hit.
+        constexpr float kSlack = 1e-2f;
+        const Vec3 center = enclosure->object().TransformPoint(enclosure->center());
+        const float along = std::clamp(glm::dot(center - origin, direction), 0.0f, reach);
+        const float gap = glm::distance(origin + direction * along, center);
+        enclosure->isPassedBy_ = gap > enclosure->radius() + kSlack;
+        enclosure->askedRay_ = rayCount_;
+    }
+    return enclosure->isPassedBy_;
 }
 
 bool Space::IsSolid(const Collider& collider) {
@@ -184,9 +211,9 @@ void Space::FindVisits() {
     for (const Member& member : colliders_) {
         if (member.isCharacter || member.collider->body_)
             continue;
-        places_.push_back(member.collider);
+        places_.emplace_back(member.collider, member.layer);
         if (member.collider->isTrigger())
-            triggerPlaces_.push_back(member.collider);
+            triggerPlaces_.emplace_back(member.collider, member.layer);
     }
     for (const Member& member : colliders_) {
         if (member.isCharacter)
@@ -203,8 +230,8 @@ void Space::FindVisitsOf(Collider& visitor, const geometry::Segment& segment, fl
     const LayerMask mask = Physics::CollisionMask(visitor.object().layer());
     const Aabb bounds = BoundsOf(segment, radius);
     // Two solid sides make no visit, so a solid visitor needs only the triggers, kept in their order among the places.
-    for (Collider* place : visitor.isTrigger() ? places_ : triggerPlaces_) {
-        if (!IsIn(*place, mask))
+    for (const auto& [place, layer] : visitor.isTrigger() ? places_ : triggerPlaces_) {
+        if (!(mask & LayerBit(layer)))
             continue;
         if (Overlap(bounds, place->shape().bounds) && !place->object().IsInside(visitor.object()) &&
             place->shape().Touches(segment, radius))

@@ -7,7 +7,8 @@
 
 namespace corvane {
 class CharacterController;
-}
+class Enclosure;
+} // namespace corvane
 
 namespace corvane::physics {
 
@@ -22,6 +23,10 @@ public:
     void Relayer(Collider& collider);
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
+    /// An enclosure was put on an object, which may stand above colliders already in the space.
+    void EnclosureAdded() { ++enclosuresVersion_; }
+    /// An enabled collider's object, or one above it, has another parent, and so perhaps another enclosure.
+    void Reenclose(const Collider& collider);
 
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask) const;
     /// What blocks a character within a region; good until the next call.
@@ -38,6 +43,9 @@ private:
         bool isCharacter = false;
         /// Its object's, kept here so that choosing members by layer reads no object.
         int layer = 0;
+        /// The nearest above its object, as found when `enclosuresVersion` was current.
+        mutable Ref<Enclosure> enclosure;
+        mutable std::uint32_t enclosuresVersion = 0;
     };
 
     /// The places in `colliders_` of the members on the layers of one mask, in that list's order, so that a walk over
@@ -57,6 +65,8 @@ private:
     };
 
     static bool IsSolid(const Collider& collider);
+    /// Whether a ray passes the member's enclosure by, within `reach`, and so the member too.
+    bool IsPassedBy(const Member& member, Vec3 origin, Vec3 direction, float reach) const;
     const std::vector<std::uint32_t>& MembersIn(LayerMask mask) const;
     void MoveBodies();
     void RefreshScenery();
@@ -69,6 +79,9 @@ private:
     std::uint32_t membersVersion_ = 1;
     mutable std::vector<Selection> selections_;
     mutable std::size_t nextReplaced_ = 0;
+    std::uint32_t enclosuresVersion_ = 1;
+    /// Numbers the rays, so that an enclosure is measured once for each.
+    mutable std::uint32_t rayCount_ = 0;
     /// Parents before their children, since a child's place is written relative to its parent's.
     std::vector<Ref<RigidBody>> bodies_;
     std::vector<Visit> visits_;
@@ -76,8 +89,9 @@ private:
 
     // Scratch lists, kept so that a frame allocates nothing.
     std::vector<Obstacle> obstacles_;
-    std::vector<Ref<Collider>> places_;
-    std::vector<Ref<Collider>> triggerPlaces_;
+    /// With their layers, so that the places that a visitor's mask leaves out are passed by without reading them.
+    std::vector<std::pair<Ref<Collider>, int>> places_;
+    std::vector<std::pair<Ref<Collider>, int>> triggerPlaces_;
     std::vector<std::pair<Ref<RigidBody>, Collision>> collisions_;
 };
 
