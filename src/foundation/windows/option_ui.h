@@ -54,7 +54,7 @@ private:
 
     using SliderHandler = void (OptionUI::*)(float);
     using ChoiceHandler = void (OptionUI::*)(int);
-    /// Make the panel or the exit popup, hidden, unless it is made.
+    /// Makes the panel or the exit popup, hidden, unless it is made.
     void MakePanel();
     void MakeExitPopup();
     void PrepareThePanel();
