@@ -3,14 +3,11 @@ import QtQuick.Layouts
 import Engine
 import Kit
 
-// The option panel and the question before leaving.
+// The battle's option panel, which the HUD's OptionUI makes when it is first shown.
 Item {
-    readonly property alias scopeMode: scopeChoice.chosen
-
     component Option: FormRow { captionWidth: 230; spacing: Theme.gap }
     component Half: ColumnLayout { spacing: 12; Layout.preferredWidth: 1; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
 
-    Code.component: "OptionUI"
     anchors.fill: parent
 
     Dialog {
@@ -35,7 +32,7 @@ Item {
                 Option { textId: 7130; OptionChoice { objectName: "MeleeModeTabs"; choices: [7128, 7129] } }
                 Option { textId: 7131; OptionChoice { objectName: "SittingModeTabs"; choices: [7133, 7134] } }
                 Option { textId: 7132; OptionChoice { objectName: "WalkingModeTabs"; choices: [7133, 7134] } }
-                Option { textId: 7135; OptionChoice { id: scopeChoice; objectName: "ScopeModeTabs"; choices: [7136, 7137] } }
+                Option { textId: 7135; OptionChoice { objectName: "ScopeModeTabs"; choices: [7136, 7137] } }
                 Rectangle {
                     objectName: "ScopeImgs"
                     implicitHeight: Theme.touch
@@ -54,19 +51,6 @@ Item {
         buttons: [
             Button { objectName: "buttonSettingButton"; textId: 7138; icon: "controls"; implicitWidth: 400 },
             Button { objectName: "leaveButton"; textId: 7140; icon: "exit"; implicitWidth: 400 }
-        ]
-    }
-    Dialog {
-        objectName: "exitPopup"
-        titleId: 7140
-        closable: false
-        frameWidth: 1040
-
-        Message { textId: 7141 }
-        buttons: [
-            Button { objectName: "settingsButton"; textId: 6711; icon: "settings"; implicitWidth: 290 },
-            Button { objectName: "confirmExitButton"; textId: 7142; icon: "exit"; implicitWidth: 290 },
-            PrimaryButton { objectName: "stayButton"; textId: 7143 }
         ]
     }
 }

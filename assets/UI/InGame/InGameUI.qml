@@ -233,5 +233,18 @@ Overlay {
     // Over the score board, which the round's end opens as the mission's result comes in.
     MissionDisplay { objectName: "missionUI"; onPhone: hud.onPhone }
     BloomTuning { objectName: "Group"; x: Theme.padding; y: 240 }
-    BattleOptions { id: options; objectName: "optionUI" }
+    // The option panel and the question before leaving, each made when first shown (BattleOptions and
+    // BattleExitPopup), the question over the panel.
+    Item {
+        id: options
+        objectName: "optionUI"
+        // The sniper scope's reticle, as chosen among the options.
+        property int scopeMode: 0
+
+        Code.component: "OptionUI"
+        anchors.fill: parent
+
+        Item { objectName: "panelHolder"; anchors.fill: parent }
+        Item { objectName: "exitPopupHolder"; anchors.fill: parent }
+    }
 }

@@ -119,5 +119,6 @@ Item {
             }
         }
     }
-    WeaponSets { id: sets; objectName: "weaponSlotPop"; visible: false }
+    // The weapon sets' popup (WeaponSets), made when first shown.
+    Item { id: sets; objectName: "weaponSlotPop"; visible: false; anchors.fill: parent }
 }

@@ -273,7 +273,7 @@ void InGameUI::OnClick_ScoreUI() {
 }
 
 void InGameUI::OnClick_OptionUI() {
-    optionUI->SetModuleOnOff(!optionUI->module->active());
+    optionUI->SetModuleOnOff(!optionUI->isPanelShown());
 }
 
 void InGameUI::OnClick_ChattingOnOff() {

@@ -9,6 +9,7 @@
 #include "battle_scene/hud/in_game_ui.h"
 #include "battle_scene/room_members.h"
 #include "engine/core/strings.h"
+#include "engine/core/template.h"
 #include "engine/ui/widgets.h"
 #include "foundation/helpers/util.h"
 #include "foundation/windows/option_ui.h"
@@ -26,6 +27,7 @@ constexpr std::array<std::string_view, kSlotCount> kStandIns{"",          "Beret
 constexpr std::array<std::string_view, 4> kSetLetters{"A", "B", "C", "D"};
 /// The sets from this one on are bought.
 constexpr std::size_t kFirstExtraSet = 2;
+constexpr std::string_view kSetsTemplate = "UI/InGame/WeaponSets";
 
 const Vec3 kPrimaryTab{-320, 0, 0};
 const Vec3 kSniperPrimaryTab{-55, 0, 0};
@@ -70,8 +72,17 @@ void WeaponInfoUI::Created() {
     Bind(weaponSlotPop, "weaponSlotPop");
     Bind(grenadeBG, "grenadeBG");
     Bind(baseObj, "baseObj");
-    Bind(slotObjs, "slotObjs");
     BindClick("weaponSetObj", &WeaponInfoUI::OnClick_WeaponSlotPop);
+    // Read while the battle loads, so that the first opening only makes the items.
+    Template::Load(kSetsTemplate);
+}
+
+void WeaponInfoUI::MakeSetsPopup() {
+    if (slotObjs.front())
+        return;
+    if (const Template* sets = Template::Load(kSetsTemplate))
+        sets->Instantiate(weaponSlotPop.get());
+    Bind(slotObjs, "slotObjs");
     BindClick("closeSetsButton", &WeaponInfoUI::ShowPopup, false);
     BindClicks("slotObjs", &WeaponInfoUI::OnClick_ChangeWeaponSet);
 }
@@ -217,6 +228,8 @@ void WeaponInfoUI::OnClick_WeaponSlotPop() {
 void WeaponInfoUI::ShowPopup(bool isShown) {
     if (weaponSlotPop->active() == isShown)
         return;
+    if (isShown)
+        MakeSetsPopup();
     weaponSlotPop->SetActive(isShown);
     if (isShown)
         InitSlotPopup();
@@ -240,6 +253,9 @@ void WeaponInfoUI::OnClick_ChangeWeaponSet(int index) {
 }
 
 void WeaponInfoUI::SetAlpha() {
+    // Unmade, the popup takes its colours when it is first shown.
+    if (!slotObjs.front())
+        return;
     for (int set = 0; set < std::ssize(slotObjs); ++set) {
         const Color color = set == WeaponSlotIdx ? kChosenSetColor : kOtherSetColor;
         Object& row = slotObjs[set]->object();

@@ -50,6 +50,7 @@ private:
     void ShowGrenade(int slot, const Weapon* weapon);
     void SetPosSelectedWeapon();
     void ShowPopup(bool isShown);
+    void MakeSetsPopup();
     void SetAlpha();
     void SetSlotData();
     void ShowSet(std::size_t set);
@@ -69,6 +70,7 @@ private:
     Ref<Object> weaponSlotPop;
     Ref<Object> grenadeBG;
     Ref<Object> baseObj;
+    /// The popup's rows, empty until `MakeSetsPopup` makes it, when it is first shown, as most battles never show it.
     std::array<Ref<Rect>, kSets> slotObjs;
 
     int curWeaponIdx = 0;

@@ -59,7 +59,7 @@ void ResultUI::OnOpen(const UIArgs& args) {
     } else if (InGameUI* hud = InGameUI::current()) {
         hud->SetAssaultScope(false);
         hud->scoreUI->OnClick_Close();
-        hud->optionUI->exitPopup->SetActive(false);
+        hud->optionUI->CloseExitPopup();
     }
 }
 

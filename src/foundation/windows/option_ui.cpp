@@ -12,6 +12,7 @@
 #include "battle_scene/hud/score_ui.h"
 #include "battle_scene/ingame.h"
 #include "battle_scene/tutorial/tutorial.h"
+#include "engine/core/template.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
@@ -27,6 +28,8 @@
 namespace corvane::inline Tavo {
 namespace {
 
+constexpr std::string_view kPanelTemplate = "UI/InGame/BattleOptions";
+constexpr std::string_view kExitPopupTemplate = "UI/InGame/BattleExitPopup";
 constexpr int kAutoFireOn = 1;
 constexpr float kSlowestZoom = 1;
 constexpr float kFastestZoom = 8;
@@ -52,20 +55,46 @@ void FreeCursor(bool isFree) {
 REGISTER_COMPONENT(OptionUI);
 
 void OptionUI::Created() {
+    Bind(panelHolder, "panelHolder");
+    Bind(exitPopupHolder, "exitPopupHolder");
+    // Read while the battle loads, so that a first opening only makes the items.
+    Template::Load(kPanelTemplate);
+    Template::Load(kExitPopupTemplate);
+    ApplyStored();
+    // Giving up the tutorial makes a HUD in the lobby too, whose cursor must stay free.
+    if (Util::IsIngame())
+        FreeCursor(false);
+}
+
+void OptionUI::ApplyStored() {
+    // As the panel's rows would apply them when made: the sliders' values snapped to their steps.
+    const Game_Optione& stored = Options();
+    SetCameraSensitivity(OptionSliderBar::processValue(stored.CameraSensitivifyValue()));
+    SetSniperSensitivity(OptionSliderBar::processValue(stored.SniperScopeSensitivityValue()));
+    SetGyroSensitivity(OptionSliderBar::processValue(stored.GyroscopeScopeSensitivityValue()));
+    OnClick_AutoFire(stored.AutoFireValue());
+    OnClick_JoystickMode(stored.JoystickModeValue());
+    OnClick_SniperMode(stored.SniperModeValue());
+    OnClick_MeleeMode(stored.MeleeModeValue());
+    OnClick_SittingMode(stored.SittingValue());
+    OnClick_WalkingMode(stored.SlowWalkingValue());
+    OnClick_ScopeMode(stored.SniperScopeModeValue());
+    OnClick_GyroscopeMode(stored.GyroscopeValue());
+}
+
+void OptionUI::MakePanel() {
+    if (module)
+        return;
+    if (const Template* made = Template::Load(kPanelTemplate))
+        made->Instantiate(panelHolder.get());
     Bind(module, "module");
-    Bind(exitPopup, "exitPopup");
     Bind(hideAutoFire, "hideAutoFire");
     Bind(ScopeImgs, "ScopeImgs");
     BindClick("closeOptionsButton", &OptionUI::SetModuleOnOff, false);
     BindClick("buttonSettingButton", &OptionUI::OnClick_ButtonSetting);
     BindClick("leaveButton", &OptionUI::OnClick_OpenPopUp);
-    BindClick("stayButton", &OptionUI::OnClick_ClosePopUp);
-    BindClick("confirmExitButton", &OptionUI::OnClick_Exit);
-    BindClick("settingsButton", [this] {
-        exitPopup->SetActive(false);
-        SetModuleOnOff(true);
-    });
 
+    // The HUD applied the stored choices when it was made; the rows only show them.
     const Game_Optione& stored = Options();
     BindSlider(CameraSensitivity, "CameraSensitivity", stored.CameraSensitivifyValue(),
                &OptionUI::SetCameraSensitivity);
@@ -81,37 +110,62 @@ void OptionUI::Created() {
     BindChoice("WalkingModeTabs", stored.SlowWalkingValue(), &OptionUI::OnClick_WalkingMode);
     BindChoice("ScopeModeTabs", stored.SniperScopeModeValue(), &OptionUI::OnClick_ScopeMode);
     BindChoice("GyroscopeTabs", stored.GyroscopeValue(), &OptionUI::OnClick_GyroscopeMode);
+    ShowOnly(ScopeImgs, stored.SniperScopeModeValue());
 
     hideAutoFire->SetActive(MyRoom().autoFire);
-    exitPopup->SetActive(false);
     module->SetActive(false);
-    // Giving up the tutorial makes a HUD in the lobby too, whose cursor must stay free.
-    if (Util::IsIngame())
-        FreeCursor(false);
+}
+
+void OptionUI::MakeExitPopup() {
+    if (exitPopup)
+        return;
+    if (const Template* made = Template::Load(kExitPopupTemplate))
+        made->Instantiate(exitPopupHolder.get());
+    Bind(exitPopup, "exitPopup");
+    BindClick("stayButton", &OptionUI::OnClick_ClosePopUp);
+    BindClick("confirmExitButton", &OptionUI::OnClick_Exit);
+    BindClick("settingsButton", [this] {
+        exitPopup->SetActive(false);
+        SetModuleOnOff(true);
+    });
+    exitPopup->SetActive(false);
 }
 
 void OptionUI::BindSlider(Ref<OptionSliderBar>& slider, std::string_view name, float stored, SliderHandler handler) {
     Bind(slider, name);
-    slider->valueChangDo = [this, handler](float value) { (this->*handler)(value); };
     slider->Setslider(stored);
+    slider->valueChangDo = [this, handler](float value) { (this->*handler)(value); };
 }
 
 void OptionUI::BindChoice(std::string_view name, int stored, ChoiceHandler handler) {
     Ref<OptionButtons> row;
     Bind(row, name);
     row->EnableTodo = false;
-    row->GetValueTodo = [this, handler](int index) { (this->*handler)(index); };
     row->TouchButton(stored);
+    row->GetValueTodo = [this, handler](int index) { (this->*handler)(index); };
+}
+
+bool OptionUI::isPanelShown() const {
+    return module && module->active();
+}
+
+bool OptionUI::isExitPopupShown() const {
+    return exitPopup && exitPopup->active();
+}
+
+void OptionUI::CloseExitPopup() {
+    if (exitPopup)
+        exitPopup->SetActive(false);
 }
 
 void OptionUI::Update() {
     if (InputManager::GetKeyDown(KeyEvent::Escape))
         OnClick_OpenPopUp();
-    if (exitPopup->active() && InputManager::GetKeyDown(KeyEvent::Confirm)) {
+    if (isExitPopupShown() && InputManager::GetKeyDown(KeyEvent::Confirm)) {
         OnClick_Exit();
         return;
     }
-    if (exitPopup->active() && InputManager::GetKeyDown(KeyEvent::Cancel))
+    if (isExitPopupShown() && InputManager::GetKeyDown(KeyEvent::Cancel))
         OnClick_ClosePopUp();
     if (Input::WentDown(Key::Escape) && Application::platform() == Platform::Android && !Tutorial::IsTutorial())
         OnBackKey();
@@ -119,35 +173,41 @@ void OptionUI::Update() {
 
 void OptionUI::OnBackKey() {
     InGameUI::instance()->scoreUI->OnClick_Close();
+    MakeExitPopup();
     exitPopup->SetActive(!exitPopup->active());
     // The exit button blocks the view, which would stay blocked with nothing left to close.
-    if (!exitPopup->active() && !module->active())
+    if (!exitPopup->active() && !isPanelShown())
         FreeCursor(false);
+    if (exitPopup->active())
+        PrepareThePanel();
 }
 
 void OptionUI::SetModuleOnOff(bool isOpen) {
     FreeCursor(isOpen);
-    module->SetActive(isOpen);
+    if (isOpen)
+        MakePanel();
+    if (module)
+        module->SetActive(isOpen);
 }
 
 void OptionUI::LendCursor(bool isLent) {
-    FreeCursor(isLent || module->active() || exitPopup->active() || UIManager::IsOpen(eUItype::ResultUI));
+    FreeCursor(isLent || isPanelShown() || isExitPopupShown() || UIManager::IsOpen(eUItype::ResultUI));
 }
 
 void OptionUI::SetCameraSensitivity(float value) {
-    Options().CameraSensitivifyValue.Set(CameraSensitivity->slider->value());
+    Options().CameraSensitivifyValue.Set(value);
     if (PlayerCamera* camera = MainPlayerCamera())
         camera->SetSensitivity(value);
 }
 
 void OptionUI::SetSniperSensitivity(float value) {
-    Options().SniperScopeSensitivityValue.Set(SnipertSensitivity->slider->value());
+    Options().SniperScopeSensitivityValue.Set(value);
     if (PlayerCamera* camera = MainPlayerCamera())
         camera->ScreenSpeedZoom = Lerp(kSlowestZoom, kFastestZoom, value);
 }
 
 void OptionUI::SetGyroSensitivity(float value) {
-    Options().GyroscopeScopeSensitivityValue.Set(GyroSensitivity->slider->value());
+    Options().GyroscopeScopeSensitivityValue.Set(value);
     if (PlayerCamera* camera = MainPlayerCamera())
         camera->GyroSpeed = Lerp(kSlowestGyro, kFastestGyro, value);
 }
@@ -183,6 +243,8 @@ void OptionUI::OnClick_WalkingMode(int index) {
 void OptionUI::OnClick_ScopeMode(int index) {
     Options().SniperScopeModeValue.Set(index);
     ShowOnly(ScopeImgs, index);
+    // The sniper scope's reticle follows the choice.
+    rect().SetProperty("scopeMode", index);
 }
 
 void OptionUI::OnClick_GyroscopeMode(int index) {
@@ -193,12 +255,24 @@ void OptionUI::OnClick_OpenPopUp() {
     if (UIManager::IsOpen(eUItype::ResultUI))
         return;
     FreeCursor(true);
-    module->SetActive(false);
+    if (module)
+        module->SetActive(false);
+    MakeExitPopup();
     exitPopup->SetActive(true);
+    PrepareThePanel();
+}
+
+void OptionUI::PrepareThePanel() {
+    // From the question a player goes on to the panel more often than anywhere else, so the panel is made in the spare
+    // time of the frames that show the question, and its first opening only takes what is made.
+    if (module)
+        return;
+    if (const Template* panel = Template::Load(kPanelTemplate))
+        panel->Prepare();
 }
 
 void OptionUI::OnClick_ClosePopUp() {
-    exitPopup->SetActive(false);
+    CloseExitPopup();
     SetModuleOnOff(false);
 }
 

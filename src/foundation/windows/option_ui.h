@@ -10,7 +10,8 @@ class OptionSliderBar;
 namespace corvane::inline Tavo {
 
 /// The battle's option panel and its exit popup. A change is stored and applied at once; the controls read their
-/// modes from Game_Optione.
+/// modes from Game_Optione. Each is made when it is first shown, since most battles open neither: what the panel's
+/// rows would apply when made is applied when the HUD is.
 class OptionUI final : public WidgetOwner {
 public:
     void SetModuleOnOff(bool isOpen);
@@ -37,6 +38,13 @@ public:
     void OnClick_Exit();
     void OnClick_ButtonSetting();
 
+    /// Whether the panel or the exit popup is shown; false before either is made.
+    bool isPanelShown() const;
+    bool isExitPopupShown() const;
+    /// Hides the exit popup, if it was ever made.
+    void CloseExitPopup();
+
+    /// Each empty until it is first shown.
     Ref<Object> module;
     Ref<Object> exitPopup;
 
@@ -46,6 +54,11 @@ private:
 
     using SliderHandler = void (OptionUI::*)(float);
     using ChoiceHandler = void (OptionUI::*)(int);
+    /// Makes the panel or the exit popup, hidden, unless it is made.
+    void MakePanel();
+    void MakeExitPopup();
+    void PrepareThePanel();
+    void ApplyStored();
     void BindSlider(Ref<OptionSliderBar>& slider, std::string_view name, float stored, SliderHandler handler);
     void BindChoice(std::string_view name, int stored, ChoiceHandler handler);
     void OnBackKey();
@@ -59,6 +72,9 @@ private:
     void OnClick_ScopeMode(int index);
     void OnClick_GyroscopeMode(int index);
 
+    /// What each is made in, the exit popup over the panel.
+    Ref<Object> panelHolder;
+    Ref<Object> exitPopupHolder;
     /// Holds the choice of automatic fire, where the room allows it.
     Ref<Object> hideAutoFire;
     Ref<OptionSliderBar> CameraSensitivity;

@@ -1,12 +1,15 @@
+#include "battle/camera/player_camera.h"
 #include "battle/movement/player_sit.h"
 #include "battle/protocol/in_game_send.h"
 #include "battle_scene/hud/in_game_ui.h"
 #include "battle_scene/hud/mini_score_ui.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/widgets.h"
 #include "foundation/options/game_optione.h"
 #include "foundation/records/user_info.h"
+#include "foundation/windows/option_ui.h"
 #include "journeys/weapons/weapon_journey.h"
 
 namespace corvane {
@@ -286,6 +289,31 @@ TEST_F(Hud, TheOptionPanelHoldsTheViewAndItsChangesActAtOnce) {
     Press(Key::Control);
     Run(0.5f);
     EXPECT_TRUE(me()._PlayerSit->IsSit);
+}
+
+TEST_F(Hud, StoredOptionsActBeforeThePanelIsMadeAndItsFirstOpeningShowsThem) {
+    Game_Optione& options = Game_Optione::instance();
+    options.SniperScopeSensitivityValue.Set(0.53f);
+    options.SniperScopeModeValue.Set(1);
+    options.SittingValue.Set(1);
+    EnterRange();
+    OptionUI& panel = *InGameUI::current()->optionUI;
+    EXPECT_FALSE(panel.module || panel.exitPopup) << "nothing has opened them";
+    EXPECT_FLOAT_EQ(Camera::main()->GetComponent<PlayerCamera>()->ScreenSpeedZoom, 4.5f) << "0.53 snaps to 0.5";
+    EXPECT_FLOAT_EQ(options.SniperScopeSensitivityValue(), 0.5f);
+    EXPECT_EQ(panel.rect().property("scopeMode").AsInt(), 1) << "the sniper scope's reticle";
+
+    Press(Key::Escape);
+    EXPECT_TRUE(IsShown("exitPopup") && !Input::isCursorLocked());
+    Tap("settingsButton");
+    EXPECT_EQ(TextOf("SnipertSensitivity/sliderText"), "50");
+    EXPECT_TRUE(IsShown("scopePicture1") && !IsShown("scopePicture0"));
+    EXPECT_TRUE(Shown<Button>("SittingModeTabs/choice1").selected());
+    Tap("ScopeModeTabs/choice0");
+    EXPECT_EQ(panel.rect().property("scopeMode").AsInt(), 0);
+    EXPECT_EQ(options.SniperScopeModeValue(), 0);
+    Tap("closeOptionsButton");
+    EXPECT_TRUE(Input::isCursorLocked());
 }
 
 TEST_F(Hud, EscapeAndConfirmLeaveTheBattleOnceAndTakeTheHudAlong) {
