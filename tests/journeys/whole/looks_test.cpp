@@ -253,6 +253,8 @@ TEST_P(Looks, NoBattleScreenCutsATextOrCoversAControl) {
         ADD_FAILURE() << "score board: " << fault;
     Press(Key::Escape);
     Inspect("battle-settings");
+    Tap("settingsButton");
+    Inspect("battle-options");
 }
 
 TEST_P(Looks, NoScreenOfADeathOrABattlesEndCutsATextOrCoversAControl) {
