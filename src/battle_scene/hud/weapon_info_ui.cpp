@@ -80,8 +80,7 @@ void WeaponInfoUI::Created() {
 void WeaponInfoUI::MakeSetsPopup() {
     if (slotObjs.front())
         return;
-    if (const Template* sets = Template::Load(kSetsTemplate))
-        sets->Instantiate(weaponSlotPop.get());
+    Instantiate(kSetsTemplate, weaponSlotPop.get());
     Bind(slotObjs, "slotObjs");
     BindClick("closeSetsButton", &WeaponInfoUI::ShowPopup, false);
     BindClicks("slotObjs", &WeaponInfoUI::OnClick_ChangeWeaponSet);

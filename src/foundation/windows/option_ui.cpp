@@ -85,8 +85,7 @@ void OptionUI::ApplyStored() {
 void OptionUI::MakePanel() {
     if (module)
         return;
-    if (const Template* made = Template::Load(kPanelTemplate))
-        made->Instantiate(panelHolder.get());
+    Instantiate(kPanelTemplate, panelHolder.get());
     Bind(module, "module");
     Bind(hideAutoFire, "hideAutoFire");
     Bind(ScopeImgs, "ScopeImgs");
@@ -119,8 +118,7 @@ void OptionUI::MakePanel() {
 void OptionUI::MakeExitPopup() {
     if (exitPopup)
         return;
-    if (const Template* made = Template::Load(kExitPopupTemplate))
-        made->Instantiate(exitPopupHolder.get());
+    Instantiate(kExitPopupTemplate, exitPopupHolder.get());
     Bind(exitPopup, "exitPopup");
     BindClick("stayButton", &OptionUI::OnClick_ClosePopUp);
     BindClick("confirmExitButton", &OptionUI::OnClick_Exit);
