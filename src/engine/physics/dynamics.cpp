@@ -47,6 +47,17 @@ private:
     void createPredictiveContacts(btScalar) override {}
 };
 
+/// Bullet's world for bodies that meet nothing, such as a trigger that falls: it moves them as the other world
+/// would, but keeps no boxes and looks for no contacts, which would all be turned away by the bodies' empty masks.
+class DriftingWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    void createPredictiveContacts(btScalar) override {}
+    void performDiscreteCollisionDetection() override {}
+};
+
 bool SmoothSeams(btManifoldPoint& point, const btCollisionObjectWrapper* first, int firstPart, int firstIndex,
                  const btCollisionObjectWrapper* second, int secondPart, int secondIndex) {
     if (second->getCollisionObject()->isStaticObject())
@@ -56,34 +67,55 @@ bool SmoothSeams(btManifoldPoint& point, const btCollisionObjectWrapper* first, 
     return true;
 }
 
-btDefaultCollisionConstructionInfo PoolSizes() {
+btDefaultCollisionConstructionInfo PoolSizes(int contacts) {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    info.m_defaultMaxPersistentManifoldPoolSize = contacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = contacts;
     return info;
+}
+
+void SetUp(btDiscreteDynamicsWorld& world) {
+    world.getSolverInfo().m_numIterations = kSolverIterations;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = -kSilentOverlap;
+    world.getDispatchInfo().m_allowedCcdPenetration = kSilentOverlap;
+    world.setForceUpdateAllAabbs(false);
 }
 
 struct Simulation {
     Simulation() {
-        world.getSolverInfo().m_numIterations = kSolverIterations;
-        world.getSolverInfo().m_splitImpulsePenetrationThreshold = -kSilentOverlap;
-        world.getDispatchInfo().m_allowedCcdPenetration = kSilentOverlap;
-        world.setForceUpdateAllAabbs(false);
+        SetUp(world);
         gContactAddedCallback = SmoothSeams;
         gDeactivationTime = kRestingTime;
     }
 
-    btDefaultCollisionConfiguration configuration{PoolSizes()};
+    btDefaultCollisionConfiguration configuration{PoolSizes(kContactPoolSize)};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     BouncingWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
+/// What bodies that meet nothing need of a world.
+struct Drift {
+    Drift() { SetUp(world); }
+
+    btDefaultCollisionConfiguration configuration{PoolSizes(1)};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    DriftingWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+// Both never freed, since objects may end after the statics do.
+
 btDiscreteDynamicsWorld& world() {
-    // Never freed, since objects may end after the statics do.
     static auto* const simulation = new Simulation;
     return simulation->world;
+}
+
+btDiscreteDynamicsWorld& driftingWorld() {
+    static auto* const drift = new Drift;
+    return drift->world;
 }
 
 btTransform PlaceOf(const Shape& shape) {
@@ -151,8 +183,8 @@ std::unique_ptr<btTypedConstraint> MakeBall(const RagdollJoint& joint, btRigidBo
 
 /// Calls `visit` with each point at which a body touched the scenery in the last step.
 template <class Visitor>
-void ForEachContact(const btCollisionObject& body, Visitor visit) {
-    btDispatcher& dispatcher = *world().getDispatcher();
+void ForEachContact(btDiscreteDynamicsWorld& world, const btCollisionObject& body, Visitor visit) {
+    btDispatcher& dispatcher = *world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const bool isFirst = manifold.getBody0() == &body;
@@ -173,6 +205,7 @@ void ForEachContact(const btCollisionObject& body, Visitor visit) {
 
 void StepDynamics() {
     world().stepSimulation(Time::kFixedStep, 0);
+    driftingWorld().stepSimulation(Time::kFixedStep, 0);
 }
 
 struct Scenery::Parts {
@@ -232,6 +265,8 @@ struct MovingBody::Parts {
     btRigidBody body{1, nullptr, nullptr};
     std::unique_ptr<btTypedConstraint> joint;
     LayerMask mask = 0;
+    /// The one that it is in, or was last in.
+    btDiscreteDynamicsWorld* world = nullptr;
     float age = 0;
     /// The object in the body's own space, whose origin is the collider's centre.
     btTransform objectPlace;
@@ -317,8 +352,11 @@ void MovingBody::Enter(Collider& collider) {
     body.setRestitution(owner.bounce_);
     body.setFriction(owner.friction_);
     body.setCcdSweptSphereRadius(shape.innerRadius() * kSweptShare);
-    body.setCcdMotionThreshold(shape.innerRadius() * kUnsweptShare);
-    world().addRigidBody(&body, static_cast<int>(kMovingGroup), static_cast<int>(parts_->mask));
+    // A body that meets nothing has nothing to be swept against. A ragdoll's bones stay together in one world.
+    const bool meetsNothing = parts_->mask == 0 && !owner.isRagdollBone_;
+    body.setCcdMotionThreshold(meetsNothing ? 0 : shape.innerRadius() * kUnsweptShare);
+    parts_->world = meetsNothing ? &driftingWorld() : &world();
+    parts_->world->addRigidBody(&body, static_cast<int>(kMovingGroup), static_cast<int>(parts_->mask));
     body.activate();
     parts_->age = 0;
     parts_->objectPlace = body.getWorldTransform().inverseTimes(ToBullet(object.position(), object.rotation()));
@@ -334,12 +372,12 @@ void MovingBody::Tie(const RagdollJoint& joint, MovingBody& anchor) {
     const Quat rest = joint.anchor()->object().rotation() * joint.restRotation();
     parts_->joint = (joint.hinge() ? MakeHinge : MakeBall)(joint, anchor.parts_->body, parts_->body, rest);
     parts_->joint->setUserConstraintPtr(this);
-    world().addConstraint(parts_->joint.get(), true);
+    parts_->world->addConstraint(parts_->joint.get(), true);
 }
 
 void MovingBody::Untie() {
     if (parts_->joint)
-        world().removeConstraint(parts_->joint.get());
+        parts_->world->removeConstraint(parts_->joint.get());
     parts_->joint.reset();
 }
 
@@ -350,7 +388,7 @@ void MovingBody::Leave() {
     // What hangs from this body leaves with it, and is tied anew when both are back.
     while (parts_->body.getNumConstraintRefs() > 0)
         static_cast<MovingBody*>(parts_->body.getConstraintRef(0)->getUserConstraintPtr())->Leave();
-    world().removeRigidBody(&parts_->body);
+    parts_->world->removeRigidBody(&parts_->body);
     parts_->contacts.clear();
 }
 
@@ -365,7 +403,7 @@ void MovingBody::Collect(std::vector<std::pair<Ref<RigidBody>, Collision>>& coll
 
     std::swap(parts.contacts, parts.earlierContacts);
     parts.contacts.clear();
-    ForEachContact(parts.body, [&](const Collision& contact) {
+    ForEachContact(*parts.world, parts.body, [&](const Collision& contact) {
         const auto isSame = [&](const Collision& other) {
             return other.collider == contact.collider && glm::dot(other.normal, contact.normal) > kSameSurface;
         };

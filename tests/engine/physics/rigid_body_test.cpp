@@ -104,6 +104,37 @@ TEST(RigidBody, ATinyFastTriggerReportsWhatItFallsThrough) {
     EXPECT_THAT(met, testing::ElementsAre("Sea", "Ground"));
 }
 
+TEST(RigidBody, FliesAndSpinsAsATriggerJustAsWhenSolidAndLandsOnceMadeSolid) {
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+    const auto fly = [](bool isTrigger) {
+        World::Clear();
+        Floor();
+        Object& shell = Make(R"({"layer": "Projectile", "components": [{"type": "SphereCollider", "radius": 0.02,
+            "isTrigger": )" + std::string(isTrigger ? "true" : "false") +
+                                 R"(}, {"type": "RigidBody", "mass": 0.02}]})",
+                             {0, 40, 0});
+        auto* body = shell.GetComponent<RigidBody>();
+        body->SetVelocity({0.5f, 4, -0.8f});
+        body->SetAngularVelocity({600, -850, 300});
+        RunFor(1.5f);
+        return std::pair{Pose{shell.position(), shell.rotation()}, body};
+    };
+    const Pose solid = fly(false).first;
+    const auto [trigger, body] = fly(true);
+    // The two ways through the step round alike only to the last bits.
+    EXPECT_THAT(trigger.position, IsNear(solid.position, 1e-4f));
+    EXPECT_NEAR(std::abs(glm::dot(trigger.rotation, solid.rotation)), 1, 1e-5f);
+    EXPECT_THAT(trigger.position, IsNear(Vec3(0.75f, 35.0f, -1.2f), 0.1f));
+    EXPECT_LT(std::abs(glm::dot(trigger.rotation, kNoRotation)), 0.99f);
+
+    body->object().GetComponent<Collider>()->SetTrigger(false);
+    RunFor(5);
+    EXPECT_NEAR(body->object().position().y, 0.02f, 0.005f);
+}
+
 /// A fixed-looking block with a limb along -x that hangs from it over an edge.
 Object& HangLimb(const std::string& joint) {
     Block({0, -9, -9}, {9, 0, 9});
