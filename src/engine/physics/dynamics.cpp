@@ -203,9 +203,11 @@ void ForEachContact(btDiscreteDynamicsWorld& world, const btCollisionObject& bod
 
 } // namespace
 
-void StepDynamics() {
-    world().stepSimulation(Time::kFixedStep, 0);
-    driftingWorld().stepSimulation(Time::kFixedStep, 0);
+void StepDynamics(bool solids, bool drifters) {
+    if (solids)
+        world().stepSimulation(Time::kFixedStep, 0);
+    if (drifters)
+        driftingWorld().stepSimulation(Time::kFixedStep, 0);
 }
 
 struct Scenery::Parts {
@@ -288,6 +290,10 @@ bool MovingBody::isPresent() const {
 
 bool MovingBody::isAsleep() const {
     return isPresent() && !parts_->body.isActive();
+}
+
+bool MovingBody::isDrifting() const {
+    return parts_->world == &driftingWorld();
 }
 
 geometry::Segment MovingBody::path() const {

@@ -5,8 +5,9 @@
 // The stand-ins that Bullet moves. Only what tumbles, and what it can tumble against, is ever given to Bullet.
 namespace corvane::physics {
 
-/// Advances every moving body that has been prepared by one fixed step.
-void StepDynamics();
+/// Advances the moving bodies that have been prepared by one fixed step: those that meet the scenery, and those that
+/// meet nothing.
+void StepDynamics(bool solids, bool drifters);
 
 /// A solid collider as something for moving bodies to land on.
 class Scenery {
@@ -38,6 +39,8 @@ public:
 
     bool isPresent() const;
     bool isAsleep() const;
+    /// Whether it meets nothing, and so needs no scenery.
+    bool isDrifting() const;
     /// The way that its centre went in the last step.
     geometry::Segment path() const;
 

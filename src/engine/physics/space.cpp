@@ -177,15 +177,20 @@ void Space::Show() {
 }
 
 void Space::MoveBodies() {
-    bool isAnyAwake = false;
+    bool isAnySolidAwake = false;
+    bool isAnyDrifterAwake = false;
     for (RigidBody* body : bodies_) {
-        body->moving_->Prepare();
-        isAnyAwake |= body->moving_->isPresent() && !body->moving_->isAsleep();
+        MovingBody& moving = *body->moving_;
+        moving.Prepare();
+        const bool isAwake = moving.isPresent() && !moving.isAsleep();
+        (moving.isDrifting() ? isAnyDrifterAwake : isAnySolidAwake) |= isAwake;
     }
-    if (!isAnyAwake)
+    if (!isAnySolidAwake && !isAnyDrifterAwake)
         return;
-    RefreshScenery();
-    StepDynamics();
+    // Bodies that meet nothing need no scenery.
+    if (isAnySolidAwake)
+        RefreshScenery();
+    StepDynamics(isAnySolidAwake, isAnyDrifterAwake);
     for (RigidBody* body : bodies_)
         body->moving_->Collect(collisions_);
 }
