@@ -38,13 +38,6 @@ private:
     std::vector<Obstacle>& obstacles_;
 };
 
-/// Cells of about a metre, fewer where the mesh is large: a spent case in the air, or a walker beside a wall, lies
-/// inside the bounds of most of a map's meshes and near the triangles of few.
-constexpr float kCellSize = 1;
-constexpr int kMostCells = 1 << 18;
-/// A region that spans more cells than this is walked without asking them.
-constexpr int kMostCellsAsked = 64;
-
 std::vector<int> CountUpTo(std::size_t count) {
     std::vector<int> numbers(count);
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -73,30 +66,6 @@ struct TriangleMesh::Tree {
 TriangleMesh::TriangleMesh(std::vector<Vec3> corners) : tree_(std::make_unique<Tree>(std::move(corners))) {
     for (const Vec3& corner : tree_->corners)
         bounds_.Add(corner);
-
-    const Vec3 size = bounds_.max - bounds_.min;
-    const auto countsFor = [&](float cell) { return glm::clamp(glm::ceil(size / cell), Vec3{1}, Vec3{kMostCells}); };
-    const auto cellsIn = [](Vec3 counts) { return double{counts.x} * counts.y * counts.z; };
-    float cell = kCellSize;
-    while (cellsIn(countsFor(cell)) > kMostCells)
-        cell *= 1.25f;
-    cellCounts_ = glm::ivec3{countsFor(cell)};
-    cellsPerMetre_ = Vec3{cellCounts_} / glm::max(size, Vec3{1e-6f});
-    isCellTaken_.assign(static_cast<std::size_t>(cellCounts_.x * cellCounts_.y * cellCounts_.z), false);
-    const std::vector<Vec3>& all = tree_->corners;
-    for (std::size_t first = 0; first + 2 < all.size(); first += 3) {
-        Aabb triangle;
-        for (std::size_t corner = first; corner < first + 3; ++corner)
-            triangle.Add(all[corner]);
-        const glm::ivec3 least = CellOf(triangle.min);
-        const glm::ivec3 most = CellOf(triangle.max);
-        for (int x = least.x; x <= most.x; ++x) {
-            for (int y = least.y; y <= most.y; ++y) {
-                for (int z = least.z; z <= most.z; ++z)
-                    isCellTaken_[CellIndex({x, y, z})] = true;
-            }
-        }
-    }
 }
 
 TriangleMesh::~TriangleMesh() = default;
@@ -112,38 +81,7 @@ std::optional<geometry::Entry> TriangleMesh::Enter(Vec3 origin, Vec3 direction, 
     return geometry::Entry{nearest.m_hitFraction * length, *nearest.normal};
 }
 
-glm::ivec3 TriangleMesh::CellOf(Vec3 point) const {
-    // Rising with the point on each axis, so that two boxes that overlap reach into a cell in common.
-    const Vec3 cell = glm::clamp(glm::floor((point - bounds_.min) * cellsPerMetre_), Vec3{0}, Vec3{cellCounts_ - 1});
-    return glm::ivec3{cell};
-}
-
-std::size_t TriangleMesh::CellIndex(glm::ivec3 cell) const {
-    return static_cast<std::size_t>((cell.x * cellCounts_.y + cell.y) * cellCounts_.z + cell.z);
-}
-
-bool TriangleMesh::MayHoldTriangles(const Aabb& region) const {
-    if (!IsFinite(region.min) || !IsFinite(region.max))
-        return true;
-    const glm::ivec3 least = CellOf(region.min);
-    const glm::ivec3 most = CellOf(region.max);
-    const glm::ivec3 span = most - least + 1;
-    if (span.x * span.y * span.z > kMostCellsAsked)
-        return true;
-    for (int x = least.x; x <= most.x; ++x) {
-        for (int y = least.y; y <= most.y; ++y) {
-            for (int z = least.z; z <= most.z; ++z) {
-                if (isCellTaken_[CellIndex({x, y, z})])
-                    return true;
-            }
-        }
-    }
-    return false;
-}
-
 void TriangleMesh::AddObstacles(const Aabb& region, std::vector<Obstacle>& obstacles) const {
-    if (!MayHoldTriangles(region))
-        return;
     ObstacleCollector collector{region, obstacles};
     tree_->shape.processAllTriangles(&collector, ToBullet(region.min), ToBullet(region.max));
 }

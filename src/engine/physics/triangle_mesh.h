@@ -22,18 +22,8 @@ public:
 private:
     struct Tree;
 
-    /// Whether any triangle's bounds reach into a cell that the region's bounds reach into; when none does, no
-    /// triangle can overlap the region, and the tree need not be walked.
-    bool MayHoldTriangles(const Aabb& region) const;
-    glm::ivec3 CellOf(Vec3 point) const;
-    std::size_t CellIndex(glm::ivec3 cell) const;
-
     Aabb bounds_;
     std::unique_ptr<Tree> tree_;
-    /// A coarse grid over the bounds, a flag a cell.
-    glm::ivec3 cellCounts_{1};
-    Vec3 cellsPerMetre_{0};
-    std::vector<bool> isCellTaken_;
 };
 
 } // namespace corvane::physics
