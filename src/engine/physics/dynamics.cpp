@@ -74,7 +74,10 @@ btDefaultCollisionConstructionInfo PoolSizes(int contacts) {
     return info;
 }
 
+/// Sets up a world, and Bullet's own settings, which both worlds share: whichever is made first sets them.
 void SetUp(btDiscreteDynamicsWorld& world) {
+    gContactAddedCallback = SmoothSeams;
+    gDeactivationTime = kRestingTime;
     world.getSolverInfo().m_numIterations = kSolverIterations;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = -kSilentOverlap;
     world.getDispatchInfo().m_allowedCcdPenetration = kSilentOverlap;
@@ -82,11 +85,7 @@ void SetUp(btDiscreteDynamicsWorld& world) {
 }
 
 struct Simulation {
-    Simulation() {
-        SetUp(world);
-        gContactAddedCallback = SmoothSeams;
-        gDeactivationTime = kRestingTime;
-    }
+    Simulation() { SetUp(world); }
 
     btDefaultCollisionConfiguration configuration{PoolSizes(kContactPoolSize)};
     btCollisionDispatcher dispatcher{&configuration};
@@ -300,6 +299,10 @@ geometry::Segment MovingBody::path() const {
     return {FromBullet(parts_->previousPlace.getOrigin()), FromBullet(parts_->body.getWorldTransform().getOrigin())};
 }
 
+bool MovingBody::DriftsWith(LayerMask mask) const {
+    return mask == 0 && !body_->isRagdollBone_;
+}
+
 bool MovingBody::WasPlacedByCode() const {
     const Object& object = body_->object();
     return object.localPosition() != parts_->shown.position || object.localRotation() != parts_->shown.rotation;
@@ -313,7 +316,9 @@ void MovingBody::Prepare() {
         return;
     }
     const LayerMask mask = collider->isTrigger() ? 0 : Physics::CollisionMask(owner.object().layer()) & ~kMovingGroup;
-    if (!isPresent() || WasPlacedByCode() || mask != parts_->mask || !parts_->shape.Fits(collider->shape())) {
+    // A body that drifted before a joint was tied to it moves over to the world of its bones.
+    if (!isPresent() || WasPlacedByCode() || mask != parts_->mask || DriftsWith(mask) != isDrifting() ||
+        !parts_->shape.Fits(collider->shape())) {
         Leave();
         parts_->mask = mask;
         Enter(*collider);
@@ -358,8 +363,8 @@ void MovingBody::Enter(Collider& collider) {
     body.setRestitution(owner.bounce_);
     body.setFriction(owner.friction_);
     body.setCcdSweptSphereRadius(shape.innerRadius() * kSweptShare);
-    // A body that meets nothing has nothing to be swept against. A ragdoll's bones stay together in one world.
-    const bool meetsNothing = parts_->mask == 0 && !owner.isRagdollBone_;
+    // A body that meets nothing has nothing to be swept against.
+    const bool meetsNothing = DriftsWith(parts_->mask);
     body.setCcdMotionThreshold(meetsNothing ? 0 : shape.innerRadius() * kUnsweptShare);
     parts_->world = meetsNothing ? &driftingWorld() : &world();
     parts_->world->addRigidBody(&body, static_cast<int>(kMovingGroup), static_cast<int>(parts_->mask));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/layers.h"
 #include "engine/physics/rigid_body.h"
 
 // The stand-ins that Bullet moves. Only what tumbles, and what it can tumble against, is ever given to Bullet.
@@ -52,6 +53,9 @@ private:
     void Tie(const RagdollJoint& joint, MovingBody& anchor);
     void Untie();
     bool WasPlacedByCode() const;
+    /// Whether with that mask it moves in the world that looks for no contacts. A ragdoll's bones, the anchors among
+    /// them, stay together in the other, which holds their joints.
+    bool DriftsWith(LayerMask mask) const;
 
     Ref<RigidBody> body_;
     std::unique_ptr<Parts> parts_;

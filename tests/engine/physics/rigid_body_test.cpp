@@ -135,6 +135,15 @@ TEST(RigidBody, FliesAndSpinsAsATriggerJustAsWhenSolidAndLandsOnceMadeSolid) {
     EXPECT_NEAR(body->object().position().y, 0.02f, 0.005f);
 }
 
+TEST(RigidBody, ATriggerAtRestSleepsAsSoonAsASolidBodyWould) {
+    // Alone in the process, as each test runs, no solid body has set up the simulation before it.
+    Object& shell = Make(R"({"components": [{"type": "SphereCollider", "radius": 0.02, "isTrigger": true},
+        {"type": "RigidBody", "useGravity": false}]})",
+                         Vec3{0});
+    RunFor(1.2f);
+    EXPECT_TRUE(shell.GetComponent<RigidBody>()->isSleeping());
+}
+
 /// A fixed-looking block with a limb along -x that hangs from it over an edge.
 Object& HangLimb(const std::string& joint) {
     Block({0, -9, -9}, {9, 0, 9});
@@ -171,6 +180,21 @@ TEST(RagdollJoint, MeasuresItsLimitsFromTheAuthoredPoseAndOutlivesItsAnchor) {
     limb.parent()->GetComponent<RigidBody>()->RemoveFromObject();
     RunFor(1);
     EXPECT_LT(limb.position().y, -3);
+}
+
+TEST(RagdollJoint, HoldsALimbThatComesAliveUnderATriggerThatAlreadyFlies) {
+    Object& anchor = Make(R"({"components": [{"type": "BoxCollider", "size": [2, 1, 2], "isTrigger": true},
+        {"type": "RigidBody", "mass": 200, "useGravity": false}],
+        "children": [{"name": "Limb", "active": false, "position": [-1.3, 0, 0], "components": [
+            {"type": "CapsuleCollider", "axis": "x", "center": [-0.5, 0, 0], "radius": 0.1, "height": 1},
+            {"type": "RigidBody", "angularDrag": 3}, {"type": "RagdollJoint", "swing": 30}]}]})",
+                          {1, 0.5f, 0});
+    RunFor(0.5f);
+    Object& limb = *anchor.Find("Limb");
+    limb.SetActive(true);
+    RunFor(2);
+    EXPECT_THAT(limb.localPosition(), IsNear(Vec3(-1.3f, 0, 0), 0.01f));
+    EXPECT_GT(limb.position().y, -1);
 }
 
 } // namespace
