@@ -32,8 +32,8 @@ struct BoundClip {
         }
     };
 
-    /// The links again, by object, and where each object's begin. Rigs of the same build share them, so that the
-    /// figures that play one clip read one copy.
+    /// The links again, by object, and where each object's begin. Rigs that bind the clip alike, as figures of one
+    /// model do, share them, so that the figures that play one clip read one copy.
     struct ByTarget {
         std::vector<KeyedLink> links;
         std::vector<std::uint32_t> starts;
