@@ -59,7 +59,8 @@ struct Animator::Playback final : PendingPose {
                     placed.rest[property] = rig.restPose()[*channel];
                 }
             }
-            for (std::size_t layer = 0; layer < players.size(); ++layer)
+            // A machine of more layers writes its poses at once and never reads these bits.
+            for (std::size_t layer = 0; layer < std::min(players.size(), kMostLayersLeft); ++layer)
                 placed.layers |= players[layer].Masks(target) ? std::uint32_t{1} << layer : 0;
         }
     }
