@@ -21,8 +21,21 @@ std::string WithVariant(std::string clipName, std::string_view variant) {
 
 } // namespace
 
-/// A machine at work on one animator's objects.
-struct Animator::Playback {
+/// A machine at work on one animator's objects. Where it drives only places, as a figure's bones, each object is
+/// left its pose and mixed alone when something reads it or changes it: in a step without drawing most bones are
+/// never read.
+struct Animator::Playback final : PendingPose {
+    /// What writing one object's place reads of the rig and the layers, in one cache line.
+    struct alignas(64) Placed {
+        std::array<Vec4, 3> rest{};
+        std::array<std::int32_t, 3> channels{-1, -1, -1};
+        /// A bit for each layer whose mask holds the object.
+        std::uint32_t layers = 0;
+    };
+    static_assert(sizeof(Placed) == 64);
+
+    static constexpr std::size_t kMostLayersLeft = 32;
+
     Playback(Object& root, const StateMachine& stateMachine, const std::string& ownSource)
         : machine(stateMachine), rig(root) {
         if (!ownSource.empty())
@@ -37,7 +50,60 @@ struct Animator::Playback {
         for (std::size_t i = 0; i < clips.size(); ++i)
             players.emplace_back(machine.layers[i], std::move(clips[i]), rig);
         pose = rig.restPose();
+        for (std::uint32_t target = 0; target < rig.targets().size(); ++target) {
+            written.push_back(target);
+            Placed& placed = placing.emplace_back();
+            for (std::size_t property = 0; property < placed.channels.size(); ++property) {
+                if (const std::optional<std::size_t> channel = rig.targets()[target].channels[property]) {
+                    placed.channels[property] = static_cast<std::int32_t>(*channel);
+                    placed.rest[property] = rig.restPose()[*channel];
+                }
+            }
+            // A machine of more layers writes its poses at once and never reads these bits.
+            for (std::size_t layer = 0; layer < std::min(players.size(), kMostLayersLeft); ++layer)
+                placed.layers |= players[layer].Masks(target) ? std::uint32_t{1} << layer : 0;
+        }
     }
+
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    ~Playback() {
+        for (const Rig::Target& target : rig.targets()) {
+            if (target.object && target.object->isPoseLeftTo(*this))
+                target.object->SettlePose();
+        }
+    }
+
+    /// Leaves the pose of this step to every object that was written since the last; the others still have theirs
+    /// left.
+    void LeavePose() {
+        std::swap(leaving, written);
+        for (const std::uint32_t target : leaving) {
+            Object* object = rig.targets()[target].object;
+            if (object && !object->LeavePose(*this, target))
+                WritePose(*object, target);
+        }
+        leaving.clear();
+    }
+
+    void WritePose(Object& object, std::uint32_t target) override {
+        const Placed& placed = placing[target];
+        std::array<Vec4, 3> place = placed.rest;
+        for (std::size_t layer = 0; layer < players.size(); ++layer) {
+            if (placed.layers >> layer & 1)
+                players[layer].LayOver(target, placed.channels, placed.rest, place);
+        }
+        const auto valueOf = [&](Property property) {
+            const auto index = static_cast<std::size_t>(property);
+            return placed.channels[index] >= 0 ? &place[index] : nullptr;
+        };
+        Rig::Place(object, valueOf(Property::Position), valueOf(Property::Rotation), valueOf(Property::Scale));
+        written.push_back(target);
+    }
+
+    /// Whether the objects may be left their poses.
+    bool leavesPoses() const { return rig.drivesPlacesOnly() && players.size() <= kMostLayersLeft; }
 
     LayerClips BindLayer(const Layer& layer) {
         LayerClips clips;
@@ -76,6 +142,10 @@ struct Animator::Playback {
     Rig rig;
     std::vector<LayerPlayer> players;
     Pose pose;
+    std::vector<Placed> placing;
+    /// The objects written since their pose was last left to them.
+    std::vector<std::uint32_t> written;
+    std::vector<std::uint32_t> leaving;
 };
 
 REGISTER_COMPONENT(Animator);
@@ -180,12 +250,16 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
 void Animator::Advance(float seconds) {
     if (!playback_)
         return;
-    playback_->pose = playback_->rig.restPose();
-    for (LayerPlayer& player : playback_->players) {
+    for (LayerPlayer& player : playback_->players)
         player.Advance(seconds * speed_, parameters_);
-        player.LayOver(playback_->pose);
-    }
     ClearTriggers();
+    if (playback_->leavesPoses()) {
+        playback_->LeavePose();
+        return;
+    }
+    playback_->pose = playback_->rig.restPose();
+    for (LayerPlayer& player : playback_->players)
+        player.LayOver(playback_->pose);
     playback_->rig.Apply(playback_->pose);
 }
 

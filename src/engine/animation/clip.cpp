@@ -102,11 +102,20 @@ std::shared_ptr<const ClipSource> Read(std::string_view path) {
 } // namespace
 
 Vec4 Track::Sample(float time) const {
-    if (time >= times.back())
-        return values.back();
-    if (time < times.front())
-        return values.front();
-    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    return Keys{*this}.Sample(time);
+}
+
+Keys::Keys(const Track& track)
+    : times(track.times.data()), values(track.values.data()), count(static_cast<std::uint32_t>(track.times.size())),
+      property(track.property), ease(track.ease), isOffset(track.isOffset) {}
+
+Vec4 Keys::Sample(float time) const {
+    const std::span<const float> keyTimes{times, count};
+    if (time >= keyTimes.back())
+        return values[count - 1];
+    if (time < keyTimes.front())
+        return values[0];
+    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(keyTimes, time) - keyTimes.begin());
     const Vec4& from = values[next - 1];
     if (ease == Ease::Step)
         return from;

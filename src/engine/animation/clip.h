@@ -32,6 +32,20 @@ struct Track {
     Vec4 Sample(float time) const;
 };
 
+/// A track's keys and how they are read, without its target: what a pose mixed one object at a time reads.
+struct Keys {
+    const float* times;
+    const Vec4* values;
+    std::uint32_t count;
+    Property property;
+    Ease ease;
+    bool isOffset;
+
+    explicit Keys(const Track& track);
+    /// As the track's own.
+    Vec4 Sample(float time) const;
+};
+
 /// A named set of tracks that play together.
 struct Clip {
     std::string name;

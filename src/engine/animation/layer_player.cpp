@@ -69,8 +69,11 @@ std::vector<std::size_t> MaskedChannels(const Layer& layer, Rig& rig) {
 } // namespace
 
 LayerPlayer::LayerPlayer(const Layer& layer, LayerClips clips, Rig& rig)
-    : layer_(&layer), clips_(std::move(clips)), mask_(MaskedChannels(layer, rig)), mix_(rig),
-      frozen_(rig), playing_{layer.defaultState} {}
+    : layer_(&layer), clips_(std::move(clips)), mask_(MaskedChannels(layer, rig)), masksTarget_(rig.targets().size()),
+      mix_(rig), frozen_(rig), playing_{layer.defaultState} {
+    for (const std::size_t channel : mask_)
+        masksTarget_[rig.targetOf(channel)] = true;
+}
 
 void LayerPlayer::Jump(std::size_t state, float normalizedTime) {
     playing_ = {state, playing_.variant, normalizedTime};
@@ -87,17 +90,59 @@ void LayerPlayer::Advance(float seconds, std::span<const float> parameters) {
 
     playing_.time += seconds * Rate(playing_, parameters);
     fadeTime_ += std::abs(seconds);
-    mix_.Clear();
+    shares_.clear();
     const float share = isFading() ? fadeTime_ / fadeLength_ : 1;
     if (isFading()) {
         leaving_.time += seconds * Rate(leaving_, parameters);
         if (leavesFrozen_)
-            mix_.Add(frozen_, 1 - share);
+            shares_.push_back({nullptr, 0, 1 - share});
         else
-            Mix(leaving_, 1 - share, parameters);
+            AddShares(leaving_, 1 - share, parameters);
     }
-    Mix(playing_, share, parameters);
+    AddShares(playing_, share, parameters);
     hasShown_ = true;
+}
+
+void LayerPlayer::MixShares(PoseMix& mix) const {
+    mix.Clear();
+    for (const Share& share : shares_) {
+        if (share.clip)
+            mix.Add(*share.clip, share.time, share.weight);
+        else
+            mix.Add(frozen_, share.weight);
+    }
+}
+
+void LayerPlayer::LayOver(Pose& pose) {
+    MixShares(mix_);
+    mix_.LayOver(pose, mask_);
+}
+
+void LayerPlayer::LayOver(std::size_t target, std::span<const std::int32_t, 3> channels, std::span<const Vec4, 3> rest,
+                          std::span<Vec4, 3> place) const {
+    // Each channel takes its values in the order in which the whole mix adds them, so that it comes out the same.
+    std::array<ChannelSum, 3> sums{};
+    sums[static_cast<std::size_t>(Property::Rotation)].isRotation = true;
+    for (const Share& share : shares_) {
+        if (share.clip) {
+            for (const auto& [keys, channel] : share.clip->LinksOf(target)) {
+                const Vec4 value = keys.Sample(share.time);
+                const auto property = static_cast<std::size_t>(keys.property);
+                sums[property].Add((keys.isOffset ? value + rest[property] : value) * share.weight, share.weight);
+            }
+            continue;
+        }
+        for (std::size_t property = 0; property < sums.size(); ++property) {
+            if (channels[property] >= 0) {
+                const ChannelSum& frozen = frozen_.sum(static_cast<std::size_t>(channels[property]));
+                sums[property].Add(frozen.value * share.weight, frozen.weight * share.weight);
+            }
+        }
+    }
+    for (std::size_t property = 0; property < sums.size(); ++property) {
+        if (channels[property] >= 0)
+            sums[property].LayOver(place[property]);
+    }
 }
 
 std::size_t LayerPlayer::PickVariant(std::span<const float> parameters) const {
@@ -139,8 +184,12 @@ void LayerPlayer::Take(const Transition& transition, std::span<const float> para
 
 void LayerPlayer::FadeTo(const Run& run, float fade) {
     leavesFrozen_ = isFading();
-    if (leavesFrozen_)
-        frozen_ = mix_;
+    if (leavesFrozen_) {
+        // The last step's mix, which may itself hold the fade frozen before.
+        PoseMix last = frozen_;
+        MixShares(last);
+        frozen_ = std::move(last);
+    }
     leaving_ = playing_;
     playing_ = run;
     fadeTime_ = 0;
@@ -162,12 +211,12 @@ float LayerPlayer::Rate(const Run& run, std::span<const float> parameters) const
     return state.speed * ValueOf(state.rateParameter, parameters, 1) / state.length.value_or(ownLength);
 }
 
-void LayerPlayer::Mix(const Run& run, float weight, std::span<const float> parameters) {
+void LayerPlayer::AddShares(const Run& run, float weight, std::span<const float> parameters) {
     const State& state = layer_->states[run.state];
     const auto phase = static_cast<float>(state.loops ? run.time - std::floor(run.time) : run.time);
     ForEachWeight(state, parameters, [&](std::size_t point, float pointWeight) {
         if (const BoundClip* bound = clips_[run.variant][run.state][point])
-            mix_.Add(*bound, Clamp01(phase) * bound->clip->length, weight * pointWeight);
+            shares_.push_back({bound, Clamp01(phase) * bound->clip->length, weight * pointWeight});
     });
 }
 

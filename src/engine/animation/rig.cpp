@@ -9,6 +9,17 @@ namespace {
 
 constexpr float kActiveFrom = 0.5f;
 
+/// One copy of each clip's links by object for all the rigs that bind it alike. The clips themselves are kept for the
+/// whole run, and so are these.
+std::shared_ptr<const BoundClip::ByTarget> ShareAmongRigs(const Clip& clip, BoundClip::ByTarget byTarget) {
+    static std::map<const Clip*, std::vector<std::shared_ptr<const BoundClip::ByTarget>>> known;
+    std::vector<std::shared_ptr<const BoundClip::ByTarget>>& ofClip = known[&clip];
+    const auto found = std::ranges::find_if(ofClip, [&](const auto& other) { return *other == byTarget; });
+    return found != ofClip.end()
+               ? *found
+               : ofClip.emplace_back(std::make_shared<const BoundClip::ByTarget>(std::move(byTarget)));
+}
+
 Vec4 Read(const Object& object, Property property) {
     switch (property) {
     case Property::Position: return {object.localPosition(), 0};
@@ -32,6 +43,20 @@ const BoundClip& Rig::Bind(const Clip& clip) {
         if (Object* object = FindObject(track.target))
             bound.links.push_back({&track, ChannelOf(*object, track.property)});
     }
+    // A stable sort keeps the order in which each channel's tracks are added, so that a channel mixed alone comes out
+    // the same to the bit.
+    std::vector<BoundClip::Link> sorted = bound.links;
+    const auto targetOf = [&](const BoundClip::Link& link) { return channelTargets_[link.channel]; };
+    std::ranges::stable_sort(sorted, {}, targetOf);
+    BoundClip::ByTarget byTarget;
+    byTarget.starts.assign(targets_.size() + 1, 0);
+    for (const BoundClip::Link& link : sorted) {
+        byTarget.links.push_back({Keys{*link.track}, link.channel});
+        ++byTarget.starts[targetOf(link) + 1];
+    }
+    for (std::size_t target = 1; target < byTarget.starts.size(); ++target)
+        byTarget.starts[target] += byTarget.starts[target - 1];
+    bound.byTarget = ShareAmongRigs(clip, std::move(byTarget));
     return bound;
 }
 
@@ -55,7 +80,9 @@ std::size_t Rig::ChannelOf(Object& object, Property property) {
     if (!channel) {
         channel = channels_.size();
         channels_.push_back({object, property});
+        channelTargets_.push_back(static_cast<std::uint32_t>(target - targets_.begin()));
         restPose_.push_back(Read(object, property));
+        drivesPlacesOnly_ = drivesPlacesOnly_ && property != Property::Active && property != Property::Alpha;
     }
     return *channel;
 }
@@ -73,14 +100,7 @@ void Rig::Apply(const Target& target, const Pose& pose) {
         return channel ? &pose[*channel] : nullptr;
     };
     Object& object = *target.object;
-    const Vec4* position = valueOf(Property::Position);
-    const Vec4* rotation = valueOf(Property::Rotation);
-    const Vec4* scale = valueOf(Property::Scale);
-    if (position || rotation || scale) {
-        object.SetLocalTransform(position ? Vec3{*position} : object.localPosition(),
-                                 rotation ? ToRotation(*rotation) : object.localRotation(),
-                                 scale ? Vec3{*scale} : object.localScale());
-    }
+    Place(object, valueOf(Property::Position), valueOf(Property::Rotation), valueOf(Property::Scale));
     if (const Vec4* alpha = valueOf(Property::Alpha)) {
         if (Fadable* fadable = object.GetComponent<Fadable>())
             fadable->SetOpacity(alpha->x);
@@ -89,19 +109,35 @@ void Rig::Apply(const Target& target, const Pose& pose) {
         object.SetActive(active->x >= kActiveFrom);
 }
 
+void Rig::Place(Object& object, const Vec4* position, const Vec4* rotation, const Vec4* scale) {
+    if (position || rotation || scale) {
+        object.SetLocalTransform(position ? Vec3{*position} : object.localPosition(),
+                                 rotation ? ToRotation(*rotation) : object.localRotation(),
+                                 scale ? Vec3{*scale} : object.localScale());
+    }
+}
+
 PoseMix::PoseMix(const Rig& rig) : rig_(&rig) {
     for (const Rig::Channel& channel : rig.channels())
         sums_.push_back({.isRotation = channel.property == Property::Rotation});
 }
 
-void PoseMix::Sum::Add(Vec4 weightedValue, float addedWeight) {
+void ChannelSum::Add(Vec4 weightedValue, float addedWeight) {
     // A quaternion and its negative are the same turn; only the nearer one blends the short way round.
     value += isRotation && glm::dot(value, weightedValue) < 0 ? -weightedValue : weightedValue;
     weight += addedWeight;
 }
 
+void ChannelSum::LayOver(Vec4& below) const {
+    if (weight <= 0)
+        return;
+    ChannelSum sum = *this;
+    sum.Add(below * (1 - weight), 0);
+    below = isRotation ? glm::normalize(sum.value) : sum.value;
+}
+
 void PoseMix::Clear() {
-    for (Sum& sum : sums_)
+    for (ChannelSum& sum : sums_)
         sum = {.isRotation = sum.isRotation};
 }
 
@@ -118,13 +154,8 @@ void PoseMix::Add(const PoseMix& other, float weight) {
 }
 
 void PoseMix::LayOver(Pose& pose, std::span<const std::size_t> mask) const {
-    for (const std::size_t channel : mask) {
-        Sum sum = sums_[channel];
-        if (sum.weight <= 0)
-            continue;
-        sum.Add(pose[channel] * (1 - sum.weight), 0);
-        pose[channel] = sum.isRotation ? glm::normalize(sum.value) : sum.value;
-    }
+    for (const std::size_t channel : mask)
+        sums_[channel].LayOver(pose[channel]);
 }
 
 } // namespace corvane::animation

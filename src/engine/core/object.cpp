@@ -268,7 +268,25 @@ void Object::StopAllRoutines() {
         detail::Routines::StopAllOf(*this);
 }
 
+bool Object::LeavePose(PendingPose& pose, std::uint32_t target) {
+    if (observer_)
+        return false;
+    // Another pose left here first is written before this one, as it would have been.
+    SettlePose();
+    pendingPose_ = &pose;
+    pendingTarget_ = target;
+    MarkWorldStale();
+    return true;
+}
+
+void Object::WritePendingPose() const {
+    PendingPose* pose = std::exchange(pendingPose_, nullptr);
+    // Reading a place is const, but the transform that the pose writes was the object's already.
+    pose->WritePose(const_cast<Object&>(*this), pendingTarget_);
+}
+
 void Object::SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale) {
+    SettlePose();
     localPosition_ = position;
     localRotation_ = rotation;
     localScale_ = scale;
@@ -288,6 +306,7 @@ void Object::MarkWorldStale() {
 }
 
 void Object::RefreshWorldTransform() const {
+    SettlePose();
     const glm::mat3 axes = glm::mat3_cast(localRotation_);
     const Mat4 local{Vec4{axes[0] * localScale_.x, 0}, Vec4{axes[1] * localScale_.y, 0},
                      Vec4{axes[2] * localScale_.z, 0}, Vec4{localPosition_, 1}};
@@ -299,14 +318,14 @@ void Object::RefreshWorldTransform() const {
 }
 
 Quat Object::rotation() const {
-    Quat result = localRotation_;
+    Quat result = localRotation();
     for (const Object* above = parent(); above; above = above->parent())
-        result = above->localRotation_ * Mirrored(result, above->localScale_);
+        result = above->localRotation() * Mirrored(result, above->localScale());
     return result;
 }
 
 Vec3 Object::worldScale() const {
-    return parent() ? parent_->worldScale() * localScale_ : localScale_;
+    return parent() ? parent_->worldScale() * localScale() : localScale();
 }
 
 void Object::SetPosition(Vec3 position) {

@@ -38,6 +38,16 @@ protected:
     ~ObjectObserver() = default;
 };
 
+/// Writes a local transform that an animation left unwritten, when the object's place is first read or changed.
+class PendingPose {
+public:
+    /// Writes the whole local transform of the object, which the pose left as `target`.
+    virtual void WritePose(Object& object, std::uint32_t target) = 0;
+
+protected:
+    ~PendingPose() = default;
+};
+
 /// A named node of the one tree that holds screens and the 3D world alike. What it does lies in its components.
 class Object final : public Referable {
 public:
@@ -124,18 +134,32 @@ public:
     void StopAllRoutines();
 
     const Vec3& localPosition() const {
+        SettlePose();
         AskObserverForPosition();
         return localPosition_;
     }
-    const Quat& localRotation() const { return localRotation_; }
-    const Vec3& localScale() const { return localScale_; }
-    Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
+    const Quat& localRotation() const {
+        SettlePose();
+        return localRotation_;
+    }
+    const Vec3& localScale() const {
+        SettlePose();
+        return localScale_;
+    }
+    Vec3 localEulerAngles() const { return ToEuler(localRotation()); }
     void SetLocalPosition(Vec3 position) {
+        SettlePose();
         AskObserverForPosition();
         SetLocalTransform(position, localRotation_, localScale_);
     }
-    void SetLocalRotation(Quat rotation) { SetLocalTransform(localPosition_, rotation, localScale_); }
-    void SetLocalScale(Vec3 scale) { SetLocalTransform(localPosition_, localRotation_, scale); }
+    void SetLocalRotation(Quat rotation) {
+        SettlePose();
+        SetLocalTransform(localPosition_, rotation, localScale_);
+    }
+    void SetLocalScale(Vec3 scale) {
+        SettlePose();
+        SetLocalTransform(localPosition_, localRotation_, scale);
+    }
     void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(FromEuler(angles)); }
     void SetLocalTransform(Vec3 position, Quat rotation, Vec3 scale);
 
@@ -151,7 +175,7 @@ public:
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 angles) { SetRotation(FromEuler(angles)); }
     /// Turns about the object's own axes.
-    void Rotate(Vec3 angles) { SetLocalRotation(glm::normalize(localRotation_ * FromEuler(angles))); }
+    void Rotate(Vec3 angles) { SetLocalRotation(glm::normalize(localRotation() * FromEuler(angles))); }
     void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - position(), up)); }
     Vec3 TransformPoint(Vec3 local) const { return worldMatrix() * Vec4{local, 1}; }
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -167,7 +191,21 @@ public:
     }
 
     /// The observer must live as long as the object, as one of its components does.
-    void SetObserver(ObjectObserver* observer) { observer_ = observer; }
+    void SetObserver(ObjectObserver* observer) {
+        SettlePose();
+        observer_ = observer;
+    }
+
+    /// Marks the world transform stale as a new local one would, and leaves the local one to `pose` until it is
+    /// read or changed. An object with an observer, which must see every change, refuses: write it at once. The
+    /// pose must write, or settle, every object left to it before it goes.
+    bool LeavePose(PendingPose& pose, std::uint32_t target);
+    bool isPoseLeftTo(const PendingPose& pose) const { return pendingPose_ == &pose; }
+    /// Has a pose left to this object written now.
+    void SettlePose() const {
+        if (pendingPose_) [[unlikely]]
+            WritePendingPose();
+    }
 
 private:
     friend class Component;
@@ -189,6 +227,7 @@ private:
         if (observer_)
             observer_->UpdateLocalPosition(localPosition_);
     }
+    void WritePendingPose() const;
     void MarkWorldStale();
     void RefreshWorldTransform() const;
     void TellAncestryChanged();
@@ -209,6 +248,9 @@ private:
     bool isDoomed_ = false;
     bool isKept_ = false;
     bool hasRoutines_ = false;
+    /// Set while a pose owes the object its local transform; the world one is then stale too.
+    mutable PendingPose* pendingPose_ = nullptr;
+    std::uint32_t pendingTarget_ = 0;
     int layer_ = 0;
     Object* parent_ = nullptr;
     ObjectObserver* observer_ = nullptr;

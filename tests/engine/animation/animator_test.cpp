@@ -180,6 +180,53 @@ TEST_F(AnimatorTest, SwapsToAFaultyMachineAndRunsWhatIsSoundInIt) {
     RunFor(0.1f);
 }
 
+TEST_F(AnimatorTest, ALeftPoseIsTheWrittenOneToTheBitWhateverWasReadAndOutlivesItsAnimator) {
+    // A lamp's flag is written at once, and so, with it, is the whole pose of its figure: the measure for the figure
+    // whose bones are read only now and then, and for one whose bones are read every step. Fades, interrupted fades,
+    // a variant and a held turn pass.
+    const std::string_view figureWithLamp = R"({"components": [{"type": "Animator",
+        "controller": "Test/FigureWithLamp"}], "children": [{"name": "Hips", "position": [7, 7, 7],
+        "children": [{"name": "Arm"}]}, {"name": "Lamp", "active": false}]})";
+    Object& written = Make(figureWithLamp);
+    Object& twin = Make(R"({"components": [{"type": "Animator", "controller": "Test/Figure"}],
+        "children": [{"name": "Hips", "position": [7, 7, 7], "children": [{"name": "Arm"}]}]})");
+    std::array<Animator*, 3> animators{&animator, twin.GetComponent<Animator>(), written.GetComponent<Animator>()};
+    const Object& twinArm = *twin.Find("Hips/Arm");
+    const Object& writtenArm = *written.Find("Hips/Arm");
+    const auto each = [&](auto&& act) {
+        for (Animator* one : animators)
+            act(*one);
+    };
+    for (int step = 0; step < 120; ++step) {
+        if (step % 9 == 2) {
+            each([](Animator& one) {
+                one.SetInteger("Action", kFire);
+                one.SetTrigger("Trigger");
+            });
+        }
+        if (step == 40)
+            each([](Animator& one) { one.SetInteger("Weapon", 2); });
+        if (step == 70)
+            each([](Animator& one) { one.SetInteger("Action", kHold); });
+        if (step == 95)
+            each([](Animator& one) { one.SetInteger("Action", -1); });
+        each([&](Animator& one) { one.SetFloat("Speed", static_cast<float>(step % 13) / 12); });
+        World::Step(0.02f);
+        ASSERT_EQ(twinArm.worldMatrix(), writtenArm.worldMatrix()) << "step " << step;
+        if (step % 7 == 0) {
+            ASSERT_EQ(arm.worldMatrix(), writtenArm.worldMatrix()) << "step " << step;
+            ASSERT_EQ(hips.localPosition(), written.Find("Hips")->localPosition()) << "step " << step;
+        }
+    }
+    EXPECT_TRUE(written.Find("Lamp")->active());
+
+    // It still plays the step in which it is removed.
+    animator.RemoveFromObject();
+    World::Step(0.02f);
+    EXPECT_EQ(figure.GetComponent<Animator>(), nullptr);
+    EXPECT_EQ(arm.worldMatrix(), writtenArm.worldMatrix());
+}
+
 class Veil final : public Component, public Fadable {
 public:
     float opacity() const override { return opacity_; }

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 
 namespace corvane {
 namespace {
@@ -97,6 +98,82 @@ TEST(Tree, EveryObjectFollowsAnyMoveAboveItWhateverWasReadInBetween) {
             ASSERT_THAT(tree[index]->position(), IsNear(want.x, want.y, want.z)) << "step " << step;
         }
     }
+}
+
+/// Stands for an animation that leaves its objects' poses until they are read.
+class LeftPose final : public PendingPose {
+public:
+    void WritePose(Object& object, std::uint32_t target) override {
+        ++writes;
+        object.SetLocalTransform({static_cast<float>(target), 0, 0}, FromEuler(0, 90, 0), Vec3{2});
+    }
+
+    int writes = 0;
+};
+
+class Watcher final : public ObjectObserver {};
+
+TEST(Tree, APoseLeftToAnObjectIsWrittenOnceByWhateverFirstReadsOrChangesItsPlace) {
+    struct Case {
+        std::string_view reader;
+        std::function<Vec3(Object& arm, Object& hand)> read;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"a child's place", [](Object&, Object& hand) { return hand.position(); }, {7, 0, 0}},
+        {"its own rotation", [](Object& arm, Object&) { return arm.localRotation() * kForward; }, {1, 0, 0}},
+        {"a grandchild's rotation", [](Object&, Object& hand) { return hand.child(0)->forward(); }, {1, 0, 0}},
+        {"a child's scale", [](Object&, Object& hand) { return hand.worldScale(); }, {2, 2, 2}},
+        {"a change of its position",
+         [](Object& arm, Object&) {
+             arm.SetLocalPosition(Vec3{0});
+             return arm.localScale();
+         },
+         {2, 2, 2}},
+        {"a child that leaves and keeps its place",
+         [](Object&, Object& hand) {
+             hand.SetParent(nullptr, Keep::World);
+             return hand.position();
+         },
+         {7, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        Object& arm = Object::Create("arm");
+        Object& hand = Object::Create("hand", &arm);
+        Object::Create("finger", &hand);
+        hand.SetLocalPosition(kForward);
+        EXPECT_THAT(hand.child(0)->position(), IsNear(0, 0, 1));
+
+        LeftPose pose;
+        ASSERT_TRUE(arm.LeavePose(pose, 5));
+        EXPECT_EQ(pose.writes, 0) << test.reader;
+        const Vec3 seen = test.read(arm, hand);
+        EXPECT_THAT(seen, IsNear(test.expected.x, test.expected.y, test.expected.z)) << test.reader;
+        EXPECT_EQ(pose.writes, 1) << test.reader;
+        test.read(arm, hand);
+        EXPECT_EQ(pose.writes, 1) << test.reader;
+        arm.Destroy();
+        hand.Destroy();
+    }
+}
+
+TEST(Tree, APoseLeftOverAnotherHasTheEarlierWrittenFirstAndAWatchedObjectTakesNone) {
+    Object& arm = Object::Create("arm");
+    LeftPose earlier;
+    LeftPose later;
+    ASSERT_TRUE(arm.LeavePose(earlier, 1));
+    ASSERT_TRUE(arm.LeavePose(later, 2));
+    EXPECT_EQ(earlier.writes, 1);
+    EXPECT_EQ(later.writes, 0);
+    EXPECT_TRUE(arm.isPoseLeftTo(later));
+    EXPECT_THAT(arm.position(), IsNear(2, 0, 0));
+    EXPECT_EQ(later.writes, 1);
+
+    Watcher watcher;
+    arm.SetObserver(&watcher);
+    EXPECT_FALSE(arm.LeavePose(later, 3));
+    EXPECT_THAT(arm.localPosition(), IsNear(2, 0, 0));
+    arm.SetObserver(nullptr);
 }
 
 TEST(Tree, ATemplateGivesAClonedTreeThatCanBeSearched) {
