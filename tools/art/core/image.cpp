@@ -59,6 +59,9 @@ std::string Image::png() const {
     const auto append = [](void* target, void* data, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
     };
+    // Rows are written as they are, without a predictor: the screens read these files while a page opens, and
+    // undoing the predictors was a third of the reading. The pixels are the same and the files a tenth larger.
+    [[maybe_unused]] static const bool isUnpredicted = (stbi_write_force_png_filter = 0, true);
     if (bytes.empty() || stbi_write_png_to_func(append, &file, width_, height_, channels, bytes.data(), 0) == 0) {
         throw std::runtime_error("cannot encode the picture");
     }
