@@ -9,6 +9,9 @@
 namespace corvane::art {
 namespace {
 
+/// PNG's row filter that stores each row as it is.
+constexpr int kNoPredictor = 0;
+
 Color Premultiplied(Color color) {
     return {Vec3(color) * color.a, color.a};
 }
@@ -61,7 +64,10 @@ std::string Image::png() const {
     };
     // Rows are written as they are, without a predictor: the screens read these files while a page opens, and
     // undoing the predictors was a third of the reading. The pixels are the same and the files a tenth larger.
-    [[maybe_unused]] static const bool isUnpredicted = (stbi_write_force_png_filter = 0, true);
+    [[maybe_unused]] static const bool isUnpredicted = [] {
+        stbi_write_force_png_filter = kNoPredictor;
+        return true;
+    }();
     if (bytes.empty() || stbi_write_png_to_func(append, &file, width_, height_, channels, bytes.data(), 0) == 0) {
         throw std::runtime_error("cannot encode the picture");
     }
