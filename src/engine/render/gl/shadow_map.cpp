@@ -45,8 +45,7 @@ bool ReadsCrop(const DrawItem& item) {
     return item.firstPerson && SurfacePainter::IsLit(item);
 }
 
-/// Depth maps of one format copy texel for texel; on a rasteriser on the processor the copy is a plain one, made
-/// at once, with nothing drawn.
+/// Depth maps of one format copy texel for texel, with nothing drawn.
 void CopyDepth(GLuint from, glm::ivec2 fromAt, GLuint to, glm::ivec2 toAt, glm::ivec2 size) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
