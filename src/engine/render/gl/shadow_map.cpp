@@ -26,8 +26,8 @@ constexpr float kSoftFilterWidth = 5.5f;
 constexpr int kLookupReach = 2;
 /// The atlas starts this wide and at least this high, and grows by doubling.
 constexpr glm::ivec2 kLeastAtlas{512, 64};
-/// Beyond this many texels of patches in one frame the scenery is drawn again in their place: a frame of the
-/// benchmark's battle saves well under a tenth of it.
+/// An atlas larger than this is not made: the scenery is drawn again in place of the patches that would need it. A
+/// frame of the benchmark's battle saves well under a tenth of it.
 constexpr int kGreatestAtlasTexels = 1024 * 1024;
 
 void SetComparing(bool comparing) {
@@ -84,6 +84,8 @@ void ShadowMap::Update(const CameraView& view, SurfacePainter& painter, int pict
         setup_ = setup;
         Center(view.eye);
         DrawScenery(view, painter);
+        // The crop was of the scenery that has just been drawn over.
+        cropRect_ = {};
     }
     // The crop can be taken only while the map holds the scenery alone, so a frame whose first-person layer has left
     // it draws the moving things anew.
@@ -97,7 +99,6 @@ void ShadowMap::Update(const CameraView& view, SurfacePainter& painter, int pict
         CopyCrop(view);
     SavePatches(view.movingCasters);
     glBindFramebuffer(GL_FRAMEBUFFER, everything_.framebuffer.id());
-    glViewport(0, 0, setup.resolution, setup.resolution);
     DrawInsideBorder(view, painter, view.movingCasters);
 }
 
@@ -138,8 +139,8 @@ float ShadowMap::halfWidth() const {
 
 int ShadowMap::FilterReach() const {
     const float filterWidth = settings_.kind == Shadows::Soft ? kSoftFilterWidth : kHardFilterWidth;
-    // The normal bias moves the point this share of the filter's width.
-    return static_cast<int>(std::ceil(settings_.normalBias * filterWidth)) + kLookupReach;
+    // The normal bias moves the point this share of the filter's width, one way or the other.
+    return static_cast<int>(std::ceil(std::abs(settings_.normalBias) * filterWidth)) + kLookupReach;
 }
 
 void ShadowMap::Center(const glm::vec3& eye) {
@@ -163,8 +164,6 @@ void ShadowMap::DrawScenery(const CameraView& view, SurfacePainter& painter) {
     DrawInsideBorder(view, painter, view.staticCasters);
     patches_.clear();
     redrawsScenery_ = false;
-    // The crop is of the scenery that has just been drawn over.
-    cropRect_ = {};
 }
 
 void ShadowMap::RestorePatches(const CameraView& view, SurfacePainter& painter) {
