@@ -26,7 +26,7 @@ unsigned DepthFeatures(const DrawItem& item) {
 
 unsigned ColorFeatures(const CameraView& view, const DrawItem& item) {
     const Material& material = *item.material;
-    const bool lit = item.mesh && material.shading != Shading::Unlit;
+    const bool lit = SurfacePainter::IsLit(item);
     const Shadows shadows = lit ? view.sun.shadows.kind : Shadows::None;
     return If(material.texture != nullptr, kTextured) | If(material.blend == Blend::Cutout, kCutout) |
            If(material.isBlended(), kBlended) | If(material.blend == Blend::Additive, kAdditive) | If(lit, kLit) |
@@ -47,6 +47,10 @@ void SetBlending(unsigned features) {
 }
 
 } // namespace
+
+bool SurfacePainter::IsLit(const DrawItem& item) {
+    return item.mesh && item.material->shading != Shading::Unlit;
+}
 
 void SurfacePainter::DrawColor(const CameraView& view, const ViewBlock& block, std::span<const DrawItem> items) {
     Draw(view, block, items, false);

@@ -19,6 +19,9 @@ public:
     void DrawColor(const CameraView& view, const ViewBlock& block, std::span<const DrawItem> items);
     void DrawDepth(const CameraView& view, const glm::mat4& worldToClip, std::span<const DrawItem> items);
 
+    /// Whether the sun lights the item, and so its shadows darken it.
+    static bool IsLit(const DrawItem& item);
+
 private:
     void Draw(const CameraView& view, const ViewBlock& block, std::span<const DrawItem> items, bool depthOnly);
     void UseMaterial(const SurfaceShaders::Variant& variant, const Material& material, unsigned features, float time);

@@ -74,8 +74,8 @@ void ViewPainter::DrawLayer(const CameraView& view, const ShadowMap& shadows, st
     ViewBlock block = BlockOf(view);
     block.worldToClip = firstPerson ? view.firstPersonToClip : view.worldToClip;
     if (view.sun.shadows.kind != Shadows::None) {
-        shadows.Describe(view.sun.shadows, block);
-        BindTexture(Unit::Second, firstPerson ? shadows.sceneryTexture() : shadows.texture());
+        shadows.Describe(view.sun.shadows, block, firstPerson);
+        BindTexture(Unit::Second, firstPerson ? shadows.firstPersonTexture() : shadows.texture());
     }
     glDepthRangef(firstPerson ? 0 : kFirstPersonDepth, firstPerson ? kFirstPersonDepth : 1);
     surfaces_.DrawColor(view, block, items);

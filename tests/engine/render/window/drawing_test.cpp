@@ -129,6 +129,49 @@ TEST_F(Drawing, ShadowsFollowWhatMovesAndCanBeSwitched) {
     EXPECT_THAT(At({5, 0, 10}), Shows(255, 255, 255));
 }
 
+TEST_F(Drawing, OverlappingMoversLeaveNoShadowBehind) {
+    MakeComponent<Environment>(R"({"type": "Environment", "ambientSky": [0, 0, 0], "ambientGround": [0, 0, 0]})");
+    MakeComponent<Light>(R"({"type": "Light", "shadows": "hard", "shadowResolution": 512})");
+    Square({0, 0, 10}, Flat(kWhite, Shading::Lit)).object().SetLocalScale(Vec3{30});
+    // The first and last overlap and are not drawn one after the other, so their patches are kept apart.
+    Object& first = Square({-1, 0, 5}, Flat(kRed, Shading::ShadowOnly)).object();
+    Object& between = Square({6, 0, 5}, Flat(kRed, Shading::ShadowOnly)).object();
+    Object& last = Square({0, 0, 5}, Flat(kRed, Shading::ShadowOnly)).object();
+    EXPECT_THAT(At({-0.5f, 0, 10}), Shows(0, 0, 0));
+    for (Object* body : {&first, &between, &last})
+        body->SetPosition(body->position() + Vec3{0, 5, 0});
+    for (const float x : {-1.8f, -0.5f, 0.5f, 1.8f, 6.0f})
+        EXPECT_THAT(At({x, 0, 10}), Shows(255, 255, 255)) << x;
+    EXPECT_THAT(At({0, 5, 10}), Shows(0, 0, 0));
+}
+
+TEST_F(Drawing, TheFirstPersonLayerIsShadowedByTheSceneryAlone) {
+    MakeComponent<Environment>(R"({"type": "Environment", "ambientSky": [0, 0, 0], "ambientGround": [0, 0, 0]})");
+    MakeComponent<Light>(R"({"type": "Light", "shadows": "hard", "shadowResolution": 512, "shadowDistance": 8})");
+    Square({0, 0, 10}, Flat(kWhite, Shading::Lit)).object().SetLocalScale(Vec3{30});
+    Square({-1, -1, 1}, Flat(kRed, Shading::ShadowOnly)).SetStatic(true);
+    MeshRenderer& farScenery = Square({6, -1, 5}, Flat(kRed, Shading::ShadowOnly));
+    farScenery.object().SetLocalScale(Vec3{0.5f});
+    farScenery.SetStatic(true);
+    Object& body = Square({1, -1, 1}, Flat(kRed, Shading::ShadowOnly)).object();
+    Object& weapon = Square({0, -1, 2}, Flat(kWhite, Shading::Lit)).object();
+    weapon.SetLocalScale(Vec3{0.5f});
+    weapon.SetLayer(Layers::Number("FirstPerson"));
+
+    EXPECT_THAT(At({-0.25f, -1, 2}), Shows(0, 0, 0)) << "the scenery darkens it";
+    EXPECT_THAT(At({0.25f, -1, 2}), Shows(255, 255, 255)) << "a body does not";
+    EXPECT_THAT(At({1.5f, -0.3f, 10}), Shows(0, 0, 0)) << "the body still darkens the world";
+    EXPECT_THAT(At({2.5f, -0.3f, 10}), Shows(255, 255, 255));
+
+    // The camera strays too little for the map to be remade, while the weapon goes further than the camera can.
+    camera.object().SetPosition({1.5f, 0, 0});
+    weapon.SetPosition({6.5f, -1, 6});
+    body.SetLocalTransform({7, -1, 5}, kNoRotation, Vec3{0.5f});
+    EXPECT_THAT(At({6.25f, -1, 6}), Shows(0, 0, 0));
+    EXPECT_THAT(At({6.75f, -1, 6}), Shows(255, 255, 255));
+    EXPECT_THAT(At({7.2f, -1, 10}), Shows(0, 0, 0));
+}
+
 TEST_F(Drawing, AFiguresShadowFollowsItsBones) {
     MakeComponent<Environment>(R"({"type": "Environment", "ambientSky": [0, 0, 0], "ambientGround": [0, 0, 0]})");
     MakeComponent<Light>(R"({"type": "Light", "shadows": "hard", "shadowResolution": 512})");
