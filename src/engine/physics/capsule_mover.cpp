@@ -46,8 +46,9 @@ Vec3 AsWall(Vec3 normal) {
 
 CapsuleMover::CapsuleMover(const WalkingCapsule& capsule, std::span<const Obstacle> obstacles)
     : capsule_(capsule), obstacles_(obstacles) {
-    // Kept, so that a move allocates nothing once the longest list of obstacles has been met.
-    static std::vector<Measured> measured;
+    // Kept, so that a move allocates nothing once the longest list of obstacles has been met. A thread's movers follow
+    // one another: each lives for one move, and a second made while one lives would take its slots.
+    thread_local std::vector<Measured> measured;
     measured.assign(obstacles.size(), Measured{});
     measured_ = measured;
 }

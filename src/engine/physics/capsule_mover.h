@@ -85,7 +85,7 @@ private:
 
     WalkingCapsule capsule_;
     std::span<const Obstacle> obstacles_;
-    /// One for each obstacle, shared by every mover, since one move ends before the next begins.
+    /// One for each obstacle, shared by every mover of the thread, since one move ends before the next begins.
     std::span<Measured> measured_;
 };
 

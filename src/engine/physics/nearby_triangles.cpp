@@ -7,7 +7,7 @@
 namespace corvane::physics {
 namespace {
 
-/// How much further than the region asked about the triangles are gathered: at a run's speed, some ten frames' way.
+/// How much further than the region asked about the triangles are gathered: at a run's speed, some four frames' way.
 constexpr float kMargin = 0.5f;
 
 bool Holds(const Aabb& outer, const Aabb& inner) {
