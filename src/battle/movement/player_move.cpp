@@ -153,7 +153,7 @@ void PlayerMove::Update() {
 void PlayerMove::ProbeGround() {
     const Vec3 center = Controller->center();
     const Ray probe{object().position() + kUp * center.y + object().forward() * center.z, -kUp};
-    const std::optional<RaycastHit> hit = Physics::Raycast(probe, kProbeLength, PersonModel::ObjectLayer);
+    const std::optional<RaycastHit> hit = Controller->Raycast(probe, kProbeLength, PersonModel::ObjectLayer);
     m_groundDistance = hit ? hit->distance : GROUND_CENTER_VALUE;
     IsGround = Controller->isGrounded();
     if (!hit)

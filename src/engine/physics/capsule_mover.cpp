@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace corvane::physics {
 namespace {
@@ -43,7 +45,13 @@ Vec3 AsWall(Vec3 normal) {
 } // namespace
 
 CapsuleMover::CapsuleMover(const WalkingCapsule& capsule, std::span<const Obstacle> obstacles)
-    : capsule_(capsule), obstacles_(obstacles) {}
+    : capsule_(capsule), obstacles_(obstacles) {
+    // Kept, so that a move allocates nothing once the longest list of obstacles has been met. A thread's movers follow
+    // one another: each lives for one move, and a second made while one lives would take its slots.
+    thread_local std::vector<Measured> measured;
+    measured.assign(obstacles.size(), Measured{});
+    measured_ = measured;
+}
 
 CapsuleMover::Result CapsuleMover::Move(Vec3 feet, Vec3 motion) const {
     // A slow frame is cut into the strides that fast frames would have made.
@@ -56,6 +64,15 @@ CapsuleMover::Result CapsuleMover::Move(Vec3 feet, Vec3 motion) const {
 }
 
 CapsuleMover::Contact CapsuleMover::Measure(Vec3 feet, const Obstacle& obstacle) const {
+    // The same place to the bit gives the same measure: the push out of an overlap and the search for the ground that
+    // follows it start where the other did, and so does a slide that follows the ground found.
+    Measured& last = measured_[static_cast<std::size_t>(&obstacle - obstacles_.data())];
+    if (!last.isKnown || std::memcmp(&last.feet, &feet, sizeof feet) != 0)
+        last = {feet, MeasureAfresh(feet, obstacle), true};
+    return last.contact;
+}
+
+CapsuleMover::Contact CapsuleMover::MeasureAfresh(Vec3 feet, const Obstacle& obstacle) const {
     const geometry::Segment axis{feet + kUp * capsule_.radius, feet + kUp * (capsule_.height - capsule_.radius)};
     const geometry::NearestPoints nearest = obstacle.Nearest(axis);
     const Vec3 apart = nearest.onFirst - nearest.onSecond;

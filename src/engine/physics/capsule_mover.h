@@ -57,7 +57,15 @@ private:
         float level = 0;
     };
 
+    /// The last measure of one obstacle, which a move often takes again from the same place.
+    struct Measured {
+        Vec3 feet{0};
+        Contact contact;
+        bool isKnown = false;
+    };
+
     Contact Measure(Vec3 feet, const Obstacle& obstacle) const;
+    Contact MeasureAfresh(Vec3 feet, const Obstacle& obstacle) const;
     bool IsFloor(const Obstacle& obstacle, const Contact& contact) const;
     bool IsOutOfReach(Vec3 feet, float reach, const Obstacle& obstacle) const;
     std::optional<Hit> SweepOne(Vec3 feet, Vec3 direction, float reach, const Obstacle& obstacle) const;
@@ -77,6 +85,8 @@ private:
 
     WalkingCapsule capsule_;
     std::span<const Obstacle> obstacles_;
+    /// One for each obstacle, shared by every mover of the thread, since one move ends before the next begins.
+    std::span<Measured> measured_;
 };
 
 } // namespace corvane::physics

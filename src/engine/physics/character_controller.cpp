@@ -39,6 +39,10 @@ physics::Shape CharacterController::MakeShape(const Mat4& world) const {
                                    height_ * glm::length(Vec3{world[1]}));
 }
 
+std::optional<RaycastHit> CharacterController::Raycast(const Ray& ray, float maxDistance, LayerMask mask) const {
+    return physics::Space::instance().Raycast(ray, maxDistance, mask, &nearby_);
+}
+
 void CharacterController::Move(Vec3 motion) {
     const physics::Shape& form = shape();
     if (!isLive() || !IsFinite(motion) || form.kind == physics::Shape::Kind::None)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/nearby_triangles.h"
+#include "engine/physics/physics.h"
 
 namespace corvane {
 
@@ -13,6 +15,9 @@ public:
     /// Slides along walls and climbs steps and slopes without losing speed over the ground. Unless the motion rises, a
     /// standing character keeps to the ground on the way down them too. Does nothing while disabled.
     void Move(Vec3 motion);
+    /// Casts a ray as `Physics::Raycast` does, with the same answer, and sooner when it starts near the character, as
+    /// a probe of the ground below it does.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask) const;
     /// Whether the last move ended on the ground.
     bool isGrounded() const { return isGrounded_; }
 
@@ -27,6 +32,8 @@ public:
     float skinWidth() const { return skinWidth_; }
 
 private:
+    friend class physics::Space;
+
     void Attached() override;
     physics::Shape MakeShape(const Mat4& world) const override;
 
@@ -36,6 +43,8 @@ private:
     float slopeLimit_ = 50;
     float skinWidth_ = 0.05f;
     bool isGrounded_ = false;
+    /// Only spares work: its answers are those of the meshes themselves.
+    mutable physics::NearbyTriangles nearby_;
 };
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/dynamics.h"
 #include "engine/physics/enclosure.h"
+#include "engine/physics/nearby_triangles.h"
 
 #include <algorithm>
 
@@ -108,7 +109,8 @@ void Space::Remove(RigidBody& body) {
     body.moving_->Leave();
 }
 
-std::optional<RaycastHit> Space::Raycast(const Ray& ray, float maxDistance, LayerMask mask) const {
+std::optional<RaycastHit> Space::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                         NearbyTriangles* nearby) const {
     const Vec3 direction = Normalized(ray.direction);
     if (direction == Vec3{0} || !IsFinite(direction) || !IsFinite(ray.origin) || !(maxDistance > 0))
         return std::nullopt;
@@ -119,9 +121,19 @@ std::optional<RaycastHit> Space::Raycast(const Ray& ray, float maxDistance, Laye
         const float reach = closest ? closest->distance : maxDistance;
         if (IsPassedBy(member, ray.origin, direction, maxDistance))
             continue;
-        if (const auto entry = member.collider->shape().Enter(ray.origin, direction, reach))
+        const Shape& shape = member.collider->shape();
+        if (nearby && shape.kind == Shape::Kind::Mesh) {
+            // Widened, so that rounding never leaves the ray's end outside the box that it is held to.
+            constexpr float kSlack = 1e-2f;
+            const Aabb along = BoundsOf({ray.origin, ray.origin + direction * reach}, kSlack);
+            if (Overlap(shape.bounds, along) && nearby->IsClear(shape.mesh, along))
+                continue;
+        }
+        if (const auto entry = shape.Enter(ray.origin, direction, reach))
             closest = {ray.origin + direction * entry->distance, entry->normal, entry->distance, member.collider};
     }
+    if (nearby)
+        nearby->ForgetUnaskedClearings();
     return closest;
 }
 
@@ -158,10 +170,14 @@ std::span<const Obstacle> Space::ObstaclesFor(const CharacterController& walker,
         if (!IsSolid(collider) || collider.object().IsInside(walker.object()))
             continue;
         const std::size_t first = obstacles_.size();
-        collider.shape().AddObstacles(region, obstacles_);
+        if (const Shape& shape = collider.shape(); shape.kind != Shape::Kind::Mesh)
+            shape.AddObstacles(region, obstacles_);
+        else if (Overlap(shape.bounds, region))
+            walker.nearby_.AddObstacles(shape.mesh, region, obstacles_);
         for (Obstacle& obstacle : std::span(obstacles_).subspan(first))
             obstacle.yields = member.isCharacter;
     }
+    walker.nearby_.ForgetUnasked();
     return obstacles_;
 }
 

@@ -12,6 +12,8 @@ class Enclosure;
 
 namespace corvane::physics {
 
+class NearbyTriangles;
+
 /// Knows every enabled collider and simulated body, answers questions about them, and runs the fixed step.
 class Space {
 public:
@@ -28,7 +30,9 @@ public:
     /// An enabled collider's object, or one above it, has another parent, and so perhaps another enclosure.
     void Reenclose(const Collider& collider);
 
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask) const;
+    /// With `nearby`, the meshes that it finds clear of the ray are passed by without walking their trees.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                      NearbyTriangles* nearby = nullptr) const;
     /// What blocks a character within a region; good until the next call.
     std::span<const Obstacle> ObstaclesFor(const CharacterController& walker, const Aabb& region);
 

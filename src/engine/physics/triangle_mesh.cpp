@@ -38,6 +38,13 @@ private:
     std::vector<Obstacle>& obstacles_;
 };
 
+class AnyTriangle final : public btTriangleCallback {
+public:
+    void processTriangle(btVector3*, int, int) override { isFound = true; }
+
+    bool isFound = false;
+};
+
 std::vector<int> CountUpTo(std::size_t count) {
     std::vector<int> numbers(count);
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -84,6 +91,12 @@ std::optional<geometry::Entry> TriangleMesh::Enter(Vec3 origin, Vec3 direction, 
 void TriangleMesh::AddObstacles(const Aabb& region, std::vector<Obstacle>& obstacles) const {
     ObstacleCollector collector{region, obstacles};
     tree_->shape.processAllTriangles(&collector, ToBullet(region.min), ToBullet(region.max));
+}
+
+bool TriangleMesh::Reaches(const Aabb& box) const {
+    AnyTriangle any;
+    tree_->shape.processAllTriangles(&any, ToBullet(box.min), ToBullet(box.max));
+    return any.isFound;
 }
 
 btCollisionShape& TriangleMesh::bulletShape() const {
