@@ -29,6 +29,16 @@ constexpr std::size_t kLeastQuadCapacity = 2048;
 
 } // namespace
 
+void StreamedBuffer::Write(GLenum target, std::span<const std::byte> bytes) {
+    glBindBuffer(target, buffer_.id());
+    if (bytes.size() > capacity_) {
+        capacity_ = std::bit_ceil(bytes.size());
+        glBufferData(target, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (!bytes.empty())
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
+}
+
 Geometry::Geometry() {
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
@@ -72,8 +82,7 @@ SkinnedGeometry::SkinnedGeometry() {
 }
 
 void SkinnedGeometry::Set(std::span<const SkinnedPoint> points) {
-    glBindBuffer(GL_ARRAY_BUFFER, points_.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size_bytes()), points.data(), GL_STREAM_DRAW);
+    points_.Write(GL_ARRAY_BUFFER, std::as_bytes(points));
     mesh_ = nullptr;
 }
 

@@ -7,6 +7,20 @@
 
 namespace corvane::gl {
 
+/// A buffer written anew for every view that keeps its storage from one to the next. Given new storage each time, a
+/// rasteriser on the processor takes fresh pages for it and hands them back, and the frame pays for their faults.
+class StreamedBuffer {
+public:
+    /// Binds the buffer to `target` and writes `bytes` from its start, its storage grown first if it is too small.
+    void Write(GLenum target, std::span<const std::byte> bytes);
+
+    GLuint id() const { return buffer_.id(); }
+
+private:
+    BufferHandle buffer_;
+    std::size_t capacity_ = 0;
+};
+
 /// Vertices and indices on the graphics card.
 class Geometry {
 public:
@@ -42,7 +56,7 @@ public:
 
 private:
     VertexArrayHandle vertexArray_;
-    BufferHandle points_;
+    StreamedBuffer points_;
     const Geometry* mesh_ = nullptr;
     std::uint32_t firstPoint_ = 0;
     GLuint boundIndices_ = 0;

@@ -70,9 +70,7 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         skinned_.Set(view.skinnedPoints);
     if (std::exchange(facingBuild_, view.build) != view.build) {
         // Not through the element binding, which belongs to whichever vertex array is bound.
-        glBindBuffer(GL_COPY_WRITE_BUFFER, facing_.id());
-        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(view.facingIndices.size() * sizeof(std::uint32_t)),
-                     view.facingIndices.data(), GL_STREAM_DRAW);
+        facing_.Write(GL_COPY_WRITE_BUFFER, std::as_bytes(std::span(view.facingIndices)));
     }
 
     FrameCounts* const counts = FrameCounts::counting;

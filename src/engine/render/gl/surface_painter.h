@@ -33,7 +33,7 @@ private:
     /// The view whose skinned vertices `skinned_` holds.
     std::uint64_t skinnedBuild_ = 0;
     /// The facing triangles (`CameraView::facingIndices`) of the view `facingBuild_`.
-    BufferHandle facing_;
+    StreamedBuffer facing_;
     std::uint64_t facingBuild_ = 0;
     DrawCounter counter_;
 };
