@@ -33,7 +33,7 @@ void StreamedBuffer::Write(GLenum target, std::span<const std::byte> bytes) {
     glBindBuffer(target, buffer_.id());
     if (bytes.size() > capacity_) {
         capacity_ = std::bit_ceil(bytes.size());
-        glBufferData(target, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity_), nullptr, GL_DYNAMIC_DRAW);
     }
     if (!bytes.empty())
         glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());

@@ -4,6 +4,8 @@
 #include "engine/render/gl/surface_shaders.h"
 #include "engine/render/gl/upload_cache.h"
 
+#include <array>
+
 namespace corvane::gl {
 
 /// Draws a view's items, changing only the state in which one differs from the last.
@@ -13,6 +15,7 @@ public:
     void Sweep(Shadows windowShadows) {
         cache_.Sweep();
         shaders_.Sweep(windowShadows);
+        streamsTaken_ = 0;
     }
     void UploadQuads(const CameraView& view) { quads_.Set(view.quadVertices); }
 
@@ -29,12 +32,20 @@ private:
     SurfaceShaders shaders_;
     UploadCache cache_;
     QuadGeometry quads_;
-    SkinnedGeometry skinned_;
-    /// The view whose skinned vertices `skinned_` holds.
-    std::uint64_t skinnedBuild_ = 0;
-    /// The facing triangles (`CameraView::facingIndices`) of the view `facingBuild_`.
-    StreamedBuffer facing_;
-    std::uint64_t facingBuild_ = 0;
+    /// What a view streams: its skinned vertices and its triangles that face the eye (`CameraView::facingIndices`).
+    struct Streams {
+        SkinnedGeometry skinned;
+        StreamedBuffer facing;
+    };
+    /// Each view of a frame writes into streams of its own, so that it never writes into what a view drawn before it
+    /// still draws from: the window's view and one that the interface shows. A further view takes the first again.
+    static constexpr std::size_t kStreams = 2;
+    std::array<Streams, kStreams> streams_;
+    Streams* current_ = &streams_[0];
+    /// The views given streams since the frame began (`Sweep`).
+    std::size_t streamsTaken_ = 0;
+    /// The view whose streams `current_` holds.
+    std::uint64_t streamedBuild_ = 0;
     DrawCounter counter_;
 };
 
