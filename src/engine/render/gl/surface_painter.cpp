@@ -66,11 +66,12 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         return;
     shaders_.SetView(block);
     glEnable(GL_DEPTH_TEST);
-    if (std::exchange(streamedBuild_, view.build) != view.build) {
-        current_ = &streams_[streamsTaken_++ % kStreams];
-        current_->skinned.Set(view.skinnedPoints);
+    const auto [index, write] = slots_.For(view.build);
+    Streams& streams = streams_[index];
+    if (write) {
+        streams.skinned.Set(view.skinnedPoints);
         // Not through the element binding, which belongs to whichever vertex array is bound.
-        current_->facing.Write(GL_COPY_WRITE_BUFFER, std::as_bytes(std::span(view.facingIndices)));
+        streams.facing.Write(GL_COPY_WRITE_BUFFER, std::as_bytes(std::span(view.facingIndices)));
     }
 
     FrameCounts* const counts = FrameCounts::counting;
@@ -112,10 +113,10 @@ void SurfacePainter::Draw(const CameraView& view, const ViewBlock& block, std::s
         }
         if (preskinned) {
             const Geometry& mesh = cache_.Get(*item.mesh);
-            current_->skinned.Draw(mesh, item.firstPoint, part, facing ? current_->facing.id() : mesh.indexBuffer());
+            streams.skinned.Draw(mesh, item.firstPoint, part, facing ? streams.facing.id() : mesh.indexBuffer());
         } else if (item.mesh) {
             const Geometry& mesh = cache_.Get(*item.mesh);
-            mesh.Draw(part, facing ? current_->facing.id() : mesh.indexBuffer());
+            mesh.Draw(part, facing ? streams.facing.id() : mesh.indexBuffer());
         } else {
             quads_.Draw(part);
         }

@@ -3,6 +3,7 @@
 #include "engine/render/gl/counting.h"
 #include "engine/render/gl/surface_shaders.h"
 #include "engine/render/gl/upload_cache.h"
+#include "engine/render/gl/view_slots.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ public:
     void Sweep(Shadows windowShadows) {
         cache_.Sweep();
         shaders_.Sweep(windowShadows);
-        streamsTaken_ = 0;
+        slots_.Sweep();
     }
     void UploadQuads(const CameraView& view) { quads_.Set(view.quadVertices); }
 
@@ -37,15 +38,10 @@ private:
         SkinnedGeometry skinned;
         StreamedBuffer facing;
     };
-    /// Each view of a frame writes into streams of its own, so that it never writes into what a view drawn before it
-    /// still draws from: the window's view and one that the interface shows. A further view takes the first again.
+    /// One set for the window's view and one for a view that the interface shows in the same frame (`ViewSlots`).
     static constexpr std::size_t kStreams = 2;
     std::array<Streams, kStreams> streams_;
-    Streams* current_ = &streams_[0];
-    /// The views given streams since the frame began (`Sweep`).
-    std::size_t streamsTaken_ = 0;
-    /// The view whose streams `current_` holds.
-    std::uint64_t streamedBuild_ = 0;
+    ViewSlots<kStreams> slots_;
     DrawCounter counter_;
 };
 
