@@ -9,10 +9,10 @@ namespace corvane::gl {
 
 /// Chooses which of `N` sets of storage a view of a frame writes its streamed data into and draws from.
 ///
-/// A view drawn in several passes (the sun's shadows, then colour) keeps the set that already holds it, so it is written
-/// once. A view not yet held takes a set that no view has drawn from since the frame began, so it never writes into
-/// storage that a view drawn before it in the frame still draws from, which a graphics chip would have to wait for or
-/// copy. Only a view beyond the `N`th of one frame takes a set again, in turn.
+/// A view drawn in several passes (the sun's shadows, then colour) keeps the set that already holds it, so it is
+/// written once. A view not yet held takes a set that no view has drawn from since the frame began, so it never writes
+/// into storage that a view drawn before it in the frame still draws from, which a graphics chip would have to wait for
+/// or copy. Only a view beyond the `N`th of one frame takes a set again, in turn.
 template <std::size_t N>
 class ViewSlots {
 public:
