@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,13 +19,13 @@ struct Case {
 };
 
 TEST(ViewSlots, EachViewIsWrittenOnceAndNeverIntoASetDrawnFromEarlierInTheFrame) {
+    // Every view is built anew each frame, so each build below is drawn in one frame only.
     const std::vector<Case> cases = {
         {"a battle: shadows then colour, one view a frame", {{1, 1}, {2, 2}, {3, 3}}, 3},
         // The window's shadows, the interface's figure, then the window's colour pass: the window's view keeps its set.
         {"window shadows, a widget, window colour", {{1, 2, 1}, {3, 4, 3}}, 4},
-        // A widget not built again keeps its data from the frame before.
-        {"a widget kept from frame to frame", {{1, 2, 1}, {3, 2, 3}, {4, 2, 4}}, 4},
-        {"the widget drawn first", {{2, 1, 1}, {2, 3, 3}}, 3},
+        {"a widget, then the window without shadows", {{2, 1}, {4, 3}}, 4},
+        {"the window covered, a widget with shadows alone", {{1, 1}, {2, 2}}, 2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -5,8 +5,6 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include <utility>
-
 namespace corvane::gl {
 namespace {
 

@@ -10,9 +10,10 @@ namespace corvane::gl {
 /// Chooses which of `N` sets of storage a view of a frame writes its streamed data into and draws from.
 ///
 /// A view drawn in several passes (the sun's shadows, then colour) keeps the set that already holds it, so it is
-/// written once. A view not yet held takes a set that no view has drawn from since the frame began, so it never writes
-/// into storage that a view drawn before it in the frame still draws from, which a graphics chip would have to wait for
-/// or copy. Only a view beyond the `N`th of one frame takes a set again, in turn.
+/// written once. Every view drawn is built anew each frame, so a view not yet held takes the sets in turn from the
+/// frame's first: the first `N` views of a frame never write into storage that a view drawn before them in the frame
+/// still draws from, which a graphics chip would have to wait for or copy. Only a view beyond the `N`th takes a set
+/// again.
 template <std::size_t N>
 class ViewSlots {
 public:
@@ -23,35 +24,20 @@ public:
     };
 
     /// Once a frame, before anything is drawn.
-    void Sweep() {
-        drawn_.fill(false);
-        taken_ = 0;
-    }
+    void Sweep() { taken_ = 0; }
 
-    /// The set for the view whose build is `build` (`CameraView::build`, never 0), marked drawn from.
+    /// The set for the view whose build is `build` (`CameraView::build`, which is never 0).
     Slot For(std::uint64_t build) {
-        Slot slot{.index = current_};
-        if (builds_[current_] != build) {
-            if (const auto own = std::ranges::find(builds_, build); own != builds_.end()) {
-                slot.index = static_cast<std::size_t>(own - builds_.begin());
-            } else {
-                const auto unused = std::ranges::find(drawn_, false);
-                slot.index = unused != drawn_.end() ? static_cast<std::size_t>(unused - drawn_.begin()) : taken_ % N;
-                ++taken_;
-                builds_[slot.index] = build;
-                slot.write = true;
-            }
-            current_ = slot.index;
-        }
-        drawn_[slot.index] = true;
-        return slot;
+        if (const auto own = std::ranges::find(builds_, build); own != builds_.end())
+            return {.index = static_cast<std::size_t>(own - builds_.begin())};
+        const std::size_t index = taken_++ % N;
+        builds_[index] = build;
+        return {.index = index, .write = true};
     }
 
 private:
     std::array<std::uint64_t, N> builds_{};
-    std::array<bool, N> drawn_{};
-    std::size_t current_ = 0;
-    /// The sets written since the frame began, so that views beyond the `N`th take them in turn.
+    /// The sets written since the frame began.
     std::size_t taken_ = 0;
 };
 
