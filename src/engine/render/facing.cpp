@@ -64,7 +64,7 @@ unsigned SidesBeyond(const glm::mat4& toClip, glm::vec3 place) {
 
 /// Whether every place in a box is within the view, so that none can be beyond a side. The box is held to the
 /// view's own sides, a thousandth within those that `SidesBeyond` widens: a place is taken to the clip space apart
-/// from the corners, by the item's own matrix where it has one, and rounds otherwise, but not by that much.
+/// from the corners, through the item's own matrix where it has one, and may round a little otherwise, never by that.
 bool WhollyInside(const glm::mat4& toClip, const Aabb& box) {
     if (box.empty())
         return false;
