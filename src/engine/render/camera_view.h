@@ -123,6 +123,8 @@ struct CameraView {
         const Mesh* mesh = nullptr;
         std::uint32_t firstRow = 0;
         std::uint32_t firstPoint = 0;
+        /// Around its points as they were moved.
+        Aabb bounds;
     };
     std::vector<SkinnedPose> skinnedPoses;
     std::vector<SkinnedPoint> skinnedPoints;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include <glm/geometric.hpp>
@@ -32,6 +33,8 @@ struct Sight {
     glm::vec4 eye;
     bool mirrored;
     std::optional<glm::mat4> toClip;
+    /// How the world reaches the clip space, where the item's box is.
+    std::optional<glm::mat4> worldToClip;
 };
 
 Sight SightOf(const CameraView& view, const DrawItem& item, bool castsShadow) {
@@ -41,12 +44,13 @@ Sight SightOf(const CameraView& view, const DrawItem& item, bool castsShadow) {
     const std::optional<glm::mat4> worldToClip =
         castsShadow ? std::nullopt : std::optional{item.firstPerson ? view.firstPersonToClip : view.worldToClip};
     if (item.firstPoint != DrawItem::kUnskinned)
-        return {eye, item.mirrored, worldToClip};
+        return {eye, item.mirrored, worldToClip, worldToClip};
     const glm::vec4* rows = &view.matrixRows[item.firstRow];
     const glm::mat4 toWorld = glm::transpose(glm::mat4{rows[0], rows[1], rows[2], {0, 0, 0, 1}});
     // In the item's own space its triangles turn as they were made: `mirrored` comes from this same matrix, and the
     // winding it flips for the draw is flipped back by the way into that space.
-    return {glm::inverse(toWorld) * eye, false, worldToClip ? std::optional{*worldToClip * toWorld} : std::nullopt};
+    return {glm::inverse(toWorld) * eye, false, worldToClip ? std::optional{*worldToClip * toWorld} : std::nullopt,
+            worldToClip};
 }
 
 /// The sides of the view that a place lies beyond, as bits: left, right, below, above and before the near plane.
@@ -58,22 +62,70 @@ unsigned SidesBeyond(const glm::mat4& toClip, glm::vec3 place) {
            unsigned{clip.z < -w} << 4;
 }
 
+/// Whether every place in a box is within the view, so that none can be beyond a side. The box is held to the
+/// view's own sides, a thousandth within those that `SidesBeyond` widens: a place is taken to the clip space apart
+/// from the corners, through the item's own matrix where it has one, and may round a little otherwise, never by that.
+bool WhollyInside(const glm::mat4& toClip, const Aabb& box) {
+    if (box.empty())
+        return false;
+    constexpr int kCorners = 8;
+    for (int corner = 0; corner < kCorners; ++corner) {
+        const glm::vec3 place{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+        const glm::vec4 clip = toClip * glm::vec4{place, 1};
+        if (!(clip.w > 0 && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && clip.z >= -clip.w))
+            return false;
+    }
+    return true;
+}
+
+/// Around the places of the item's vertices, in the world.
+const Aabb& WorldBoundsOf(const CameraView& view, const DrawItem& item) {
+    if (item.firstPoint == DrawItem::kUnskinned)
+        return item.bounds;
+    // A skinned item's own box comes from its joints' boxes, which a simplified mesh's vertices may leave.
+    const auto pose =
+        std::ranges::upper_bound(view.skinnedPoses, item.firstPoint, {}, &CameraView::SkinnedPose::firstPoint) - 1;
+    return pose->bounds;
+}
+
 /// Writes the item's triangles that face the eye and may show from `out` on, and gives how many indices that was.
 std::uint32_t KeepFacing(const CameraView& view, const DrawItem& item, bool castsShadow, std::uint32_t* out) {
     const std::span<const std::uint32_t> indices =
         std::span(item.mesh->indices).subspan(item.part.firstIndex, item.part.indexCount);
     const Sight sight = SightOf(view, item, castsShadow);
+    const bool testsSides = sight.toClip && !WhollyInside(*sight.worldToClip, WorldBoundsOf(view, item));
+    // Each vertex's sides once, where its triangles would take them once for each of them.
+    constexpr std::uint8_t kUntested = UINT8_MAX;
+    thread_local std::vector<std::uint8_t> sides;
+    std::uint32_t lowest = 0;
+    if (testsSides && !indices.empty()) {
+        const auto [least, most] = std::ranges::minmax(indices);
+        lowest = least;
+        sides.assign(most - least + 1, kUntested);
+    }
     std::uint32_t kept = 0;
     const auto keep = [&](auto&& place) {
+        const auto sidesOf = [&](std::uint32_t index) {
+            std::uint8_t& known = sides[index - lowest];
+            if (known == kUntested)
+                known = static_cast<std::uint8_t>(SidesBeyond(*sight.toClip, place(index)));
+            return known;
+        };
         for (std::size_t at = 0; at + kIndicesPerTriangle <= indices.size(); at += kIndicesPerTriangle) {
             const glm::vec3 a = place(indices[at]);
             const glm::vec3 b = place(indices[at + 1]);
             const glm::vec3 c = place(indices[at + 2]);
             if (!FacesEye(a, b, c, sight.eye, sight.mirrored))
                 continue;
-            if (sight.toClip &&
-                (SidesBeyond(*sight.toClip, a) & SidesBeyond(*sight.toClip, b) & SidesBeyond(*sight.toClip, c)) != 0)
-                continue;
+            if (testsSides) {
+                // Most corners are beyond no side, and leave the others untested.
+                unsigned beyond = sidesOf(indices[at]);
+                if (beyond != 0)
+                    beyond &= sidesOf(indices[at + 1]);
+                if (beyond != 0 && (beyond & sidesOf(indices[at + 2])) != 0)
+                    continue;
+            }
             out[kept++] = indices[at];
             out[kept++] = indices[at + 1];
             out[kept++] = indices[at + 2];

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <mutex>
 
 namespace corvane {
 namespace {
@@ -82,8 +83,10 @@ void SkinFigures(CameraView& view) {
     });
 
     const std::size_t tasks = (points + kPointsATask - 1) / kPointsATask;
-    ViewWorkers().ForEach(tasks, [&view](std::size_t task) {
-        const std::vector<Pose>& poses = view.skinnedPoses;
+    // Each task adds its part of a pose's box under the lock, a few hundred times a frame.
+    std::mutex boundsTaken;
+    ViewWorkers().ForEach(tasks, [&view, &boundsTaken](std::size_t task) {
+        std::vector<Pose>& poses = view.skinnedPoses;
         const auto first = static_cast<std::uint32_t>(task * kPointsATask);
         const auto end = static_cast<std::uint32_t>(std::min(first + kPointsATask, view.skinnedPoints.size()));
         auto pose = std::ranges::upper_bound(poses, first, {}, &Pose::firstPoint) - 1;
@@ -92,10 +95,18 @@ void SkinFigures(CameraView& view) {
             const std::uint32_t from = at - pose->firstPoint;
             const auto to =
                 static_cast<std::uint32_t>(std::min<std::size_t>(mesh.vertices.size(), end - pose->firstPoint));
+            const std::span<SkinnedPoint> moved = std::span(view.skinnedPoints).subspan(at, to - from);
             SkinVertices(
                 std::span(mesh.vertices).subspan(from, to - from),
                 std::span(view.matrixRows).subspan(pose->firstRow, mesh.joints.size() * CameraView::kRowsPerMatrix),
-                std::span(view.skinnedPoints).subspan(at, to - from));
+                moved);
+            Aabb bounds;
+            for (const SkinnedPoint& point : moved)
+                bounds.Add(point.position);
+            {
+                const std::scoped_lock taken{boundsTaken};
+                pose->bounds.Add(bounds);
+            }
             at = pose->firstPoint + to;
         }
     });

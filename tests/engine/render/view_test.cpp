@@ -268,10 +268,10 @@ TEST_F(Seeing, CastsShadowsOnlyWithTheTrianglesThatFaceTheSun) {
     EXPECT_THAT(FacesKept(seen, seen.opaque.at(0)), ElementsAre("left", "front"));
 }
 
-TEST_F(Seeing, DrawsNoTriangleThatLiesWhollyBeyondASideOfTheView) {
-    // Squares one above the other, five metres ahead, where the view reaches five metres up and down.
+/// Squares one above the other at these heights, each two units a side, in one part.
+std::shared_ptr<Mesh> StackedSquares(std::initializer_list<float> heights) {
     auto mesh = std::make_shared<Mesh>();
-    for (const float y : {0.0f, 4.5f, 8.0f, -20.0f}) {
+    for (const float y : heights) {
         const auto square = SquareMesh();
         const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
         for (MeshVertex vertex : square->vertices) {
@@ -283,12 +283,53 @@ TEST_F(Seeing, DrawsNoTriangleThatLiesWhollyBeyondASideOfTheView) {
             mesh->indices.push_back(first + index);
     }
     mesh->parts = {{0, static_cast<std::uint32_t>(mesh->indices.size())}};
-    Square({0, 0, 5}).SetMesh(mesh);
+    return mesh;
+}
 
-    const DrawItem& item = Look().opaque.at(0);
+std::vector<std::uint32_t> KeptIndices(const CameraView& view, const DrawItem& item) {
     const auto kept = std::span(view.facingIndices).subspan(item.firstFacing, item.facingCount);
-    EXPECT_THAT(std::vector(kept.begin(), kept.end()), ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7))
+    return {kept.begin(), kept.end()};
+}
+
+TEST_F(Seeing, DrawsNoTriangleThatLiesWhollyBeyondASideOfTheView) {
+    // Five metres ahead, where the view reaches five metres up and down.
+    Square({0, 0, 5}).SetMesh(StackedSquares({0.0f, 4.5f, 8.0f, -20.0f}));
+
+    EXPECT_THAT(KeptIndices(view, Look().opaque.at(0)), ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7))
         << "the square in sight and the one across its edge";
+}
+
+TEST_F(Seeing, TestsTheSidesOfTheViewWhereTheItemIsWhateverItsMeshOrJointsSay) {
+    // Five metres ahead, where the view reaches five metres up and down: the part starts past a square out of sight.
+    auto mesh = StackedSquares({-100.0f, 0.0f, 4.5f, 8.0f, -20.0f});
+    mesh->parts = {{6, 24}};
+    MeshRenderer& low = Square({0, 0, 5});
+    low.SetMesh(mesh);
+    low.object().SetLocalScale({1, 0.5f, 1});
+    Square({0, 20, 5}).SetMesh(mesh);
+    // Every vertex follows the first joint, whose box holds only the square at 0, as a simplified mesh's may fall
+    // short of where its vertices went.
+    Object& figure = Make(R"({"children": [{"name": "Bone"}, {"name": "Tip"}]})");
+    figure.SetPosition({0, 0, 5});
+    auto& skin = figure.AddComponent<SkinnedMeshRenderer>();
+    auto skinned = StackedSquares({0.0f, 4.5f, 8.0f, -20.0f});
+    skinned->joints = {{.name = "Bone", .bounds = {Vec3{-1, -1, 0}, Vec3{1, 1, 0}}}, {.name = "Tip"}};
+    skin.SetMesh(skinned);
+    skin.SetMaterial(Flat(kWhite));
+    skin.BindBones(figure);
+
+    const CameraView& seen = Look();
+    ASSERT_THAT(seen.opaque, SizeIs(3));
+    const auto reaching = [&](float top) {
+        return *std::ranges::find(seen.opaque, top, [](const DrawItem& item) { return item.bounds.max.y; });
+    };
+    EXPECT_THAT(KeptIndices(seen, reaching(4.5f)),
+                ElementsAre(4, 5, 6, 4, 6, 7, 8, 9, 10, 8, 10, 11, 12, 13, 14, 12, 14, 15))
+        << "squashed to half its height: the three squares above the last in sight";
+    EXPECT_THAT(KeptIndices(seen, reaching(29)), ElementsAre(16, 17, 18, 16, 18, 19))
+        << "twenty metres up: only its lowest square";
+    EXPECT_THAT(KeptIndices(seen, reaching(1)), ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7))
+        << "skinned: tested where its vertices went";
 }
 
 TEST(FacingTheEye, KeepsATriangleTurnedAwayByLessThanAHairForTheRasteriserToDecide) {

@@ -55,11 +55,15 @@ TEST(FrameCounts, SplitsDrawsTrianglesAndPixelsByWhatIsDrawnAndCountNothingWhenO
     EXPECT_THAT(counts.of(DrawKind::Figure), Counted(1, 2, kSquarePixels, kSquarePixels));
     EXPECT_THAT(counts.of(DrawKind::FirstPerson), Counted(1, 2, 1, kSquarePixels * 2));
     EXPECT_THAT(counts.of(DrawKind::Effect), Counted(0, 0, 0, 0));
-    // The sky comes after the scenery and before what moves, which is drawn over it.
+    // The sky comes after the scenery and before what moves, which is drawn over it, in a draw for each run of the
+    // dome's pieces in sight.
     const std::uint64_t rest =
         kSide * kSide - counts.of(DrawKind::Scenery).samples - counts.of(DrawKind::FirstPerson).samples;
-    EXPECT_THAT(counts.of(DrawKind::Sky), Counted(1, counts.of(DrawKind::Sky).triangles, rest, rest));
-    EXPECT_GT(counts.of(DrawKind::Sky).triangles, 100u);
+    const FrameCounts::Tally& sky = counts.of(DrawKind::Sky);
+    EXPECT_THAT(sky, Counted(sky.draws, sky.triangles, rest, rest));
+    EXPECT_THAT(sky.draws, AllOf(Ge(1u), Le(4u)));
+    EXPECT_GT(sky.triangles, 100u);
+    EXPECT_LT(sky.triangles, 2240u) << "what is behind the camera left out";
     // The scenery's map was drawn in the first frame; the two moving casters are drawn anew in every frame.
     EXPECT_THAT(counts.shadowPasses, Counted(2, 4, 1, 512 * 512));
 }

@@ -4,11 +4,24 @@
 #include <glm/gtc/noise.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <optional>
+#include <span>
+
 namespace corvane::gl {
 namespace {
 
 constexpr std::uint32_t kDomeSectors = 40;
 constexpr std::uint32_t kDomeRings = 28;
+/// The dome is drawn in pieces of this many sectors and rings, so that a frame leaves out what lies beyond a side of
+/// the view: about half of the dome is behind the camera, and its vertices would be shaded for nothing.
+constexpr std::uint32_t kPieceSectors = 4;
+constexpr std::uint32_t kPieceRings = 7;
+/// Two triangles for each sector of a ring.
+constexpr std::uint32_t kIndicesPerCell = 6;
+/// A piece is left out only when it is clearly beyond a side: by a hundredth of the view's half-width, or, behind the
+/// eye, by a hundredth of a way's length, so that what the rasteriser rounds otherwise can still not show.
+constexpr float kPieceWidening = 1.01f;
+constexpr float kLeastBehind = 0.01f;
 constexpr int kCloudSide = 256;
 constexpr int kCloudOctaves = 4;
 constexpr float kCloudsPerSide = 5;
@@ -77,17 +90,39 @@ std::vector<MeshVertex> DomeVertices() {
     return vertices;
 }
 
+/// The dome's triangles piece by piece, each piece's sectors ring by ring.
 std::vector<std::uint32_t> DomeIndices() {
     std::vector<std::uint32_t> indices;
-    for (std::uint32_t ring = 0; ring < kDomeRings; ++ring) {
-        for (std::uint32_t sector = 0; sector < kDomeSectors; ++sector) {
-            const std::uint32_t here = ring * kDomeSectors + sector;
-            const std::uint32_t next = ring * kDomeSectors + (sector + 1) % kDomeSectors;
-            indices.insert(indices.end(),
-                           {here, next, next + kDomeSectors, here, next + kDomeSectors, here + kDomeSectors});
+    for (std::uint32_t firstSector = 0; firstSector < kDomeSectors; firstSector += kPieceSectors) {
+        for (std::uint32_t firstRing = 0; firstRing < kDomeRings; firstRing += kPieceRings) {
+            for (std::uint32_t ring = firstRing; ring < firstRing + kPieceRings; ++ring) {
+                for (std::uint32_t sector = firstSector; sector < firstSector + kPieceSectors; ++sector) {
+                    const std::uint32_t here = ring * kDomeSectors + sector;
+                    const std::uint32_t next = ring * kDomeSectors + (sector + 1) % kDomeSectors;
+                    indices.insert(indices.end(),
+                                   {here, next, next + kDomeSectors, here, next + kDomeSectors, here + kDomeSectors});
+                }
+            }
         }
     }
     return indices;
+}
+
+/// Whether some of what lies within a box of ways may show in the view. What each side leaves out is flat, so if the
+/// box's corners are all beyond one side, so is every way within it, and every point of a triangle between those.
+bool MayShow(const glm::mat4& worldToClip, const Aabb& ways) {
+    constexpr int kCorners = 8;
+    constexpr unsigned kEverySide = 0b11111;
+    unsigned beyondAll = kEverySide;
+    for (int corner = 0; corner < kCorners && beyondAll != 0; ++corner) {
+        const glm::vec3 way{corner & 1 ? ways.max.x : ways.min.x, corner & 2 ? ways.max.y : ways.min.y,
+                            corner & 4 ? ways.max.z : ways.min.z};
+        const glm::vec4 clip = worldToClip * glm::vec4{way, 0};
+        const float w = clip.w * kPieceWidening;
+        beyondAll &= unsigned{clip.x < -w} | unsigned{clip.x > w} << 1 | unsigned{clip.y < -w} << 2 |
+                     unsigned{clip.y > w} << 3 | unsigned{clip.w < -kLeastBehind} << 4;
+    }
+    return beyondAll == 0;
 }
 
 std::uint8_t CloudDensity(glm::vec2 point) {
@@ -105,10 +140,16 @@ std::uint8_t CloudDensity(glm::vec2 point) {
 SkyPainter::SkyPainter()
     : program_(kValues, kVertexSource, kFragmentSource), worldToClip_(program_.Uniform("uWorldToClip")),
       values_(program_.Uniform("uValues")) {
-    const std::vector<std::uint32_t> indices = DomeIndices();
-    dome_.SetVertices(DomeVertices(), GL_STATIC_DRAW);
-    dome_.SetIndices(indices);
-    wholeDome_.indexCount = static_cast<std::uint32_t>(indices.size());
+    const std::vector<MeshVertex> vertices = DomeVertices();
+    indices_ = DomeIndices();
+    dome_.SetVertices(vertices, GL_STATIC_DRAW);
+    dome_.SetIndices(indices_);
+    constexpr std::uint32_t kPieceIndices = kPieceSectors * kPieceRings * kIndicesPerCell;
+    for (std::uint32_t first = 0; first < indices_.size(); first += kPieceIndices) {
+        Piece& piece = pieces_.emplace_back(Piece{.part = {first, kPieceIndices}});
+        for (const std::uint32_t index : std::span(indices_).subspan(first, kPieceIndices))
+            piece.ways.Add(vertices[index].position);
+    }
 
     std::vector<std::uint8_t> density;
     for (int y = 0; y < kCloudSide; ++y) {
@@ -135,16 +176,36 @@ void SkyPainter::Draw(const CameraView& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    if (FrameCounts* counts = FrameCounts::counting) {
-        counter_.Begin(counts->of(DrawKind::Sky), wholeDome_.indexCount, (kDomeRings + 1) * kDomeSectors);
-        dome_.Draw(wholeDome_);
-        counter_.End();
-        counter_.Collect();
-    } else {
-        dome_.Draw(wholeDome_);
+    // Pieces in sight that follow one another in the indices are drawn together.
+    std::optional<MeshPart> run;
+    for (const Piece& piece : pieces_) {
+        if (!MayShow(view.worldToClip, piece.ways))
+            continue;
+        if (run && run->firstIndex + run->indexCount == piece.part.firstIndex) {
+            run->indexCount += piece.part.indexCount;
+            continue;
+        }
+        if (run)
+            DrawRun(*run);
+        run = piece.part;
     }
+    if (run)
+        DrawRun(*run);
+    if (FrameCounts::counting)
+        counter_.Collect();
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void SkyPainter::DrawRun(MeshPart run) {
+    if (FrameCounts* counts = FrameCounts::counting) {
+        counter_.Begin(counts->of(DrawKind::Sky), run.indexCount,
+                       DistinctVertices(std::span(indices_).subspan(run.firstIndex, run.indexCount)));
+        dome_.Draw(run);
+        counter_.End();
+    } else {
+        dome_.Draw(run);
+    }
 }
 
 } // namespace corvane::gl

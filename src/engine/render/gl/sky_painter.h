@@ -15,11 +15,22 @@ public:
     void Draw(const CameraView& view);
 
 private:
+    /// A few sectors of a few rings of the dome, with the box of the ways to its vertices.
+    struct Piece {
+        MeshPart part;
+        Aabb ways;
+    };
+
+    void DrawRun(MeshPart run);
+
     Program program_;
     GLint worldToClip_;
     GLint values_;
     Geometry dome_;
-    MeshPart wholeDome_;
+    /// In the order of the dome's indices, each piece's right after the one before.
+    std::vector<Piece> pieces_;
+    /// Kept only for counting the vertices that a run of them names.
+    std::vector<std::uint32_t> indices_;
     TextureHandle clouds_;
     DrawCounter counter_;
 };

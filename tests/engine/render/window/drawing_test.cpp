@@ -210,6 +210,29 @@ TEST_F(Drawing, SkyFogAndPointLightsTintThePicture) {
     EXPECT_THAT(At({0, 0, 5}), Shows(0, 0, 0));
 }
 
+TEST_F(Drawing, TheSkyFillsThePictureWhereverTheCameraLooks) {
+    // One colour all over, and the clouds' white keeps its blue.
+    MakeComponent<Environment>(
+        R"({"type": "Environment", "clouds": 0, "skyHorizon": "#0000FF", "skyTop": "#0000FF", "skyGround": "#0000FF"})");
+    camera.SetBackground(std::nullopt);
+    struct Case {
+        Vec3 angles;
+        float fieldOfView;
+    };
+    for (const Case& test : {Case{{0, 0, 0}, 90}, Case{{-90, 0, 0}, 90}, Case{{90, 0, 0}, 90},
+                             Case{{-30, 200, 15}, 120}, Case{{10, 333, 0}, 20}, Case{{-80, 95, 0}, 40}}) {
+        camera.object().SetEulerAngles(test.angles);
+        camera.SetFieldOfView(test.fieldOfView);
+        display.Draw();
+        const Bitmap picture = display.Capture();
+        int unfilled = 0;
+        for (std::size_t at = 0; at < picture.pixels.size(); at += Bitmap::kChannels)
+            unfilled += picture.pixels[at + 2] < 250;
+        EXPECT_EQ(unfilled, 0) << "pitch " << test.angles.x << ", yaw " << test.angles.y << ", roll " << test.angles.z
+                               << ", field of view " << test.fieldOfView;
+    }
+}
+
 TEST_F(Drawing, QualitySwitchesActWhileRunning) {
     MeshRenderer& square = Square({0, 0, 5});
     square.object().SetEulerAngles({0, 0, 20});
