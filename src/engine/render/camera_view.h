@@ -107,7 +107,8 @@ struct CameraView {
     Sunlight sun;
     std::vector<PointLight> pointLights;
 
-    /// From near to far, the first-person layer first.
+    /// The first-person layer and then the scenery, each from near to far, then what moves, grouped by how it is
+    /// drawn.
     std::vector<DrawItem> opaque;
     /// In drawing order, the first-person layer last.
     std::vector<DrawItem> blended;

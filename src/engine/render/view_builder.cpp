@@ -47,6 +47,63 @@ std::uint32_t QuadIndexCount(std::size_t vertices) {
     return static_cast<std::uint32_t>(vertices / 4 * 6);
 }
 
+/// What chooses the program that draws a solid thing, so that things drawn by one program come together. A hint
+/// only: what matters is that one value means one program.
+unsigned ProgramOrder(const DrawItem& item) {
+    const Material& material = *item.material;
+    const bool lit = item.mesh && material.shading != Shading::Unlit;
+    return (lit ? 1u : 0u) | (material.texture ? 2u : 0u) | (material.blend == Blend::Cutout ? 4u : 0u) |
+           (lit && material.shading == Shading::Lit && material.shine > 0 ? 8u : 0u) | (material.fog ? 16u : 0u);
+}
+
+/// Where `value` first stands among `seen`, which takes it in if it is new.
+template <class T>
+std::uint32_t RankOf(std::vector<const T*>& seen, const T* value) {
+    const auto found = std::ranges::find(seen, value);
+    if (found != seen.end())
+        return static_cast<std::uint32_t>(found - seen.begin());
+    seen.push_back(value);
+    return static_cast<std::uint32_t>(seen.size() - 1);
+}
+
+/// Puts solid things that are drawn alike next to each other: by program, then by material and mesh in the order
+/// in which each first comes, and otherwise as they stood (near first). Every draw of such a thing tests and writes
+/// depth and blends nothing, so the order shows nowhere but where two surfaces meet at exactly the same depth, and
+/// a change of material costs the rasteriser a check of its whole state at the next draw. A thing seen through walls
+/// passes every depth test, so nothing is moved past it.
+void GroupAlike(std::span<DrawItem> items) {
+    struct Place {
+        std::uint64_t key;
+        std::uint32_t at;
+        auto operator<=>(const Place&) const = default;
+    };
+    // Kept from view to view, so that a frame allocates nothing here.
+    thread_local std::vector<const Material*> materials;
+    thread_local std::vector<const Mesh*> meshes;
+    thread_local std::vector<Place> places;
+    thread_local std::vector<DrawItem> sorted;
+    while (!items.empty()) {
+        const auto barrier =
+            std::ranges::find_if(items, [](const DrawItem& item) { return item.material->throughWalls; });
+        const std::span<DrawItem> run{items.begin(), barrier};
+        materials.clear();
+        meshes.clear();
+        places.clear();
+        for (std::uint32_t at = 0; at < run.size(); ++at) {
+            const DrawItem& item = run[at];
+            places.push_back({std::uint64_t{ProgramOrder(item)} << 48 |
+                                  std::uint64_t{RankOf(materials, item.material)} << 24 | RankOf(meshes, item.mesh),
+                              at});
+        }
+        std::ranges::sort(places);
+        sorted.clear();
+        for (const Place& place : places)
+            sorted.push_back(run[place.at]);
+        std::ranges::copy(sorted, run.begin());
+        items = items.subspan(run.size() + (barrier != items.end() ? 1 : 0));
+    }
+}
+
 } // namespace
 
 void ViewBuilder::Build(const Camera& camera, const StaticScenery& scenery, CameraView& view) {
@@ -205,6 +262,11 @@ void ViewBuilder::Sort() {
         return std::tuple{!item.firstPerson, item.kind != DrawKind::Scenery, item.distance, item.firstRow,
                           item.part.firstIndex};
     });
+    // What moves is drawn after the scenery has been handed over, so its order no longer decides what is filled
+    // first (see ViewPainter::Draw), and few of its pixels are hidden by what comes after.
+    const auto moving = std::ranges::find_if(
+        view_.opaque, [](const DrawItem& item) { return !item.firstPerson && item.kind != DrawKind::Scenery; });
+    GroupAlike({moving, view_.opaque.end()});
     std::ranges::sort(view_.blended, {}, [](const DrawItem& item) {
         return std::tuple{item.firstPerson, item.material->queue, -item.distance, item.firstRow, item.part.firstIndex};
     });

@@ -8,6 +8,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/skinning.h"
 #include "engine/render/static_scenery.h"
+#include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/view_builder.h"
 #include "props.h"
@@ -99,6 +100,29 @@ TEST_F(Seeing, SortsSolidSceneryThenSolidMovingThingsNearFirstAndBlendedOnesByQu
 
     EXPECT_THAT(Depths(Look().opaque), ElementsAre(8, 4, 6, 3, 5, 7));
     EXPECT_THAT(Depths(view.blended), ElementsAre(7, 5, 3, 9));
+}
+
+TEST_F(Seeing, GroupsSolidMovingThingsByMaterialButMovesNoneAcrossOneSeenThroughWalls) {
+    const auto white = Flat(kWhite);
+    const auto black = Flat(kBlack);
+    const auto throughWalls = std::make_shared<Material>(Material{.shading = Shading::Unlit, .throughWalls = true});
+    for (const float z : {3, 5})
+        Square({0, 0, z}, white);
+    for (const float z : {4, 6})
+        Square({0, 0, z}, black);
+    Square({0, 0, 7}, throughWalls);
+    Square({0, 0, 8}, black);
+    Square({0, 0, 9}, white);
+    Square({0, 0, 10}, black);
+    // Textured, so drawn by another program: it follows all that the first program draws, however near.
+    Square({0, 0, 3.5f},
+           std::make_shared<Material>(Material{.texture = Texture::SoftDot(), .shading = Shading::Unlit}));
+    // The first-person layer keeps its order.
+    for (const float z : {2.0f, 2.5f, 11.0f})
+        Square({-2, 0, z}, z == 2.5f ? black : white).object().SetLayer(Layers::Number("FirstPerson"));
+    Square({2, 0, 2}, Flat(kWhite)).SetStatic(true);
+
+    EXPECT_THAT(Depths(Look().opaque), ElementsAre(2, 2.5f, 11, 2, 3, 5, 4, 6, 3.5f, 7, 8, 10, 9));
 }
 
 TEST_F(Seeing, ThingsOutOfSightCastShadowsIntoItButTheFirstPersonLayerCastsNone) {
