@@ -62,18 +62,21 @@ unsigned SidesBeyond(const glm::mat4& toClip, glm::vec3 place) {
            unsigned{clip.z < -w} << 4;
 }
 
-/// Whether every place in a box is within the view, so that none can be beyond a side. The box is held to the
-/// view's own sides, a thousandth within those that `SidesBeyond` widens: a place is taken to the clip space apart
-/// from the corners, through the item's own matrix where it has one, and may round a little otherwise, never by that.
+/// Whether every place in a box is within the view, so that none can be beyond a side. The box is held to a
+/// hundredth within the view's own sides, and `SidesBeyond` widens them by a thousandth: a place is taken to the clip
+/// space apart from the corners, through the item's own matrix where it has one, and each rounds by less than a
+/// thousandth of `w`, even for the first-person layer far from the world's middle, so together they never close it.
 bool WhollyInside(const glm::mat4& toClip, const Aabb& box) {
     if (box.empty())
         return false;
+    constexpr float kBoxInside = 0.99f;
     constexpr int kCorners = 8;
     for (int corner = 0; corner < kCorners; ++corner) {
         const glm::vec3 place{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                               corner & 4 ? box.max.z : box.min.z};
         const glm::vec4 clip = toClip * glm::vec4{place, 1};
-        if (!(clip.w > 0 && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && clip.z >= -clip.w))
+        const float w = clip.w * kBoxInside;
+        if (!(clip.w > 0 && std::abs(clip.x) <= w && std::abs(clip.y) <= w && clip.z >= -w))
             return false;
     }
     return true;
