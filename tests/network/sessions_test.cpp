@@ -1,5 +1,6 @@
 #include "network/dispatcher.h"
 #include "network/sessions/web_session.h"
+#include "network/wire/link_traffic.h"
 #include "server/core/sockets.h"
 #include "support/bytes.h"
 #include "support/loopback.h"
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <thread>
 
@@ -34,9 +36,21 @@ bool Eventually(const std::function<bool()>& condition) {
     return true;
 }
 
-std::size_t OpenFiles() {
-    const std::filesystem::directory_iterator files("/proc/self/fd");
-    return static_cast<std::size_t>(std::distance(begin(files), end(files)));
+/// Whether the process holds a socket of its own at `local`: one that is only shut still has its name, and the other
+/// threads' files, which come and go, are told apart from it.
+bool HoldsSocketAt(const Endpoint& local) {
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator("/proc/self/fd")) {
+        sockaddr_in name{};
+        socklen_t length = sizeof name;
+        if (getsockname(std::stoi(file.path().filename().string()), reinterpret_cast<sockaddr*>(&name), &length) != 0 ||
+            name.sin_family != AF_INET)
+            continue;
+        std::array<char, INET_ADDRSTRLEN> address{};
+        inet_ntop(AF_INET, &name.sin_addr, address.data(), address.size());
+        if (ntohs(name.sin_port) == local.port && local.address == address.data())
+            return true;
+    }
+    return false;
 }
 
 std::vector<CommandId> Drain(NetContent& channel) {
@@ -164,14 +178,16 @@ TEST_F(Channels, AFloodThatNobodyReadsClosesTheSocket) {
     ASSERT_TRUE(tcp.Connect(address, 27000, GameServer));
     std::unique_ptr<server::StreamSocket> peer;
     ASSERT_TRUE(Eventually([&] { return (peer = listener->Accept()) != nullptr; }));
-    const std::size_t filesConnected = OpenFiles();
+    ASSERT_TRUE(Eventually([&] { return tcp.traffic().has_value(); }));
+    const Endpoint local = tcp.traffic()->local;
+    ASSERT_TRUE(HoldsSocketAt(local));
     const Bytes emptyFrames(60000);
     ASSERT_TRUE(Eventually([&] {
         peer->Send(emptyFrames);
         return !tcp.IsConnected();
     }));
     // Closed, not only shut, although nothing has read from the channel since.
-    EXPECT_EQ(OpenFiles(), filesConnected - 1);
+    EXPECT_FALSE(HoldsSocketAt(local));
 }
 
 TEST_F(Channels, AFailedConnectIsReportedAndStopsEveryChannelUntilOneSucceeds) {

@@ -89,10 +89,11 @@ protected:
     }
 
     void GiveUpLocked() {
-        open_ = false;
         asio::error_code ignored;
         socket_.shutdown(asio::socket_base::shutdown_both, ignored);
         socket_.close(ignored);
+        // Only then, so that whoever sees the link closed finds its socket closed too.
+        open_ = false;
     }
 
     /// Starts the one outstanding receive.
