@@ -16,6 +16,11 @@ struct Aabb {
     bool empty() const { return min.x > max.x; }
     glm::vec3 center() const { return (min + max) * 0.5f; }
     glm::vec3 extents() const { return (max - min) * 0.5f; }
+    static constexpr int kCorners = 8;
+    /// The corner that `which`'s bits name: x, y and z each at its greatest where its bit (1, 2, 4) is set.
+    glm::vec3 corner(int which) const {
+        return {which & 1 ? max.x : min.x, which & 2 ? max.y : min.y, which & 4 ? max.z : min.z};
+    }
 
     void Add(const glm::vec3& point) {
         min = glm::min(min, point);

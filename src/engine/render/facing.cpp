@@ -33,8 +33,6 @@ struct Sight {
     glm::vec4 eye;
     bool mirrored;
     std::optional<glm::mat4> toClip;
-    /// How the world reaches the clip space, where the item's box is.
-    std::optional<glm::mat4> worldToClip;
 };
 
 Sight SightOf(const CameraView& view, const DrawItem& item, bool castsShadow) {
@@ -44,13 +42,12 @@ Sight SightOf(const CameraView& view, const DrawItem& item, bool castsShadow) {
     const std::optional<glm::mat4> worldToClip =
         castsShadow ? std::nullopt : std::optional{item.firstPerson ? view.firstPersonToClip : view.worldToClip};
     if (item.firstPoint != DrawItem::kUnskinned)
-        return {eye, item.mirrored, worldToClip, worldToClip};
+        return {eye, item.mirrored, worldToClip};
     const glm::vec4* rows = &view.matrixRows[item.firstRow];
     const glm::mat4 toWorld = glm::transpose(glm::mat4{rows[0], rows[1], rows[2], {0, 0, 0, 1}});
     // In the item's own space its triangles turn as they were made: `mirrored` comes from this same matrix, and the
     // winding it flips for the draw is flipped back by the way into that space.
-    return {glm::inverse(toWorld) * eye, false, worldToClip ? std::optional{*worldToClip * toWorld} : std::nullopt,
-            worldToClip};
+    return {glm::inverse(toWorld) * eye, false, worldToClip ? std::optional{*worldToClip * toWorld} : std::nullopt};
 }
 
 /// The sides of the view that a place lies beyond, as bits: left, right, below, above and before the near plane.
@@ -70,11 +67,8 @@ bool WhollyInside(const glm::mat4& toClip, const Aabb& box) {
     if (box.empty())
         return false;
     constexpr float kBoxInside = 0.99f;
-    constexpr int kCorners = 8;
-    for (int corner = 0; corner < kCorners; ++corner) {
-        const glm::vec3 place{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                              corner & 4 ? box.max.z : box.min.z};
-        const glm::vec4 clip = toClip * glm::vec4{place, 1};
+    for (int corner = 0; corner < Aabb::kCorners; ++corner) {
+        const glm::vec4 clip = toClip * glm::vec4{box.corner(corner), 1};
         const float w = clip.w * kBoxInside;
         if (!(clip.w > 0 && std::abs(clip.x) <= w && std::abs(clip.y) <= w && clip.z >= -w))
             return false;
@@ -97,7 +91,9 @@ std::uint32_t KeepFacing(const CameraView& view, const DrawItem& item, bool cast
     const std::span<const std::uint32_t> indices =
         std::span(item.mesh->indices).subspan(item.part.firstIndex, item.part.indexCount);
     const Sight sight = SightOf(view, item, castsShadow);
-    const bool testsSides = sight.toClip && !WhollyInside(*sight.worldToClip, WorldBoundsOf(view, item));
+    // The box is in the world, and reaches the clip space through the view's own projection.
+    const bool testsSides = sight.toClip && !WhollyInside(item.firstPerson ? view.firstPersonToClip : view.worldToClip,
+                                                          WorldBoundsOf(view, item));
     // Each vertex's sides once, where its triangles would take them once for each of them.
     constexpr std::uint8_t kUntested = UINT8_MAX;
     thread_local std::vector<std::uint8_t> sides;

@@ -111,13 +111,10 @@ std::vector<std::uint32_t> DomeIndices() {
 /// Whether some of what lies within a box of ways may show in the view. What each side leaves out is flat, so if the
 /// box's corners are all beyond one side, so is every way within it, and every point of a triangle between those.
 bool MayShow(const glm::mat4& worldToClip, const Aabb& ways) {
-    constexpr int kCorners = 8;
     constexpr unsigned kEverySide = 0b11111;
     unsigned beyondAll = kEverySide;
-    for (int corner = 0; corner < kCorners && beyondAll != 0; ++corner) {
-        const glm::vec3 way{corner & 1 ? ways.max.x : ways.min.x, corner & 2 ? ways.max.y : ways.min.y,
-                            corner & 4 ? ways.max.z : ways.min.z};
-        const glm::vec4 clip = worldToClip * glm::vec4{way, 0};
+    for (int corner = 0; corner < Aabb::kCorners && beyondAll != 0; ++corner) {
+        const glm::vec4 clip = worldToClip * glm::vec4{ways.corner(corner), 0};
         const float w = clip.w * kPieceWidening;
         beyondAll &= unsigned{clip.x < -w} | unsigned{clip.x > w} << 1 | unsigned{clip.y < -w} << 2 |
                      unsigned{clip.y > w} << 3 | unsigned{clip.w < -kLeastBehind} << 4;
