@@ -15,6 +15,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace corvane {
@@ -178,8 +179,9 @@ TEST_F(Channels, AFloodThatNobodyReadsClosesTheSocket) {
     ASSERT_TRUE(tcp.Connect(address, 27000, GameServer));
     std::unique_ptr<server::StreamSocket> peer;
     ASSERT_TRUE(Eventually([&] { return (peer = listener->Accept()) != nullptr; }));
-    ASSERT_TRUE(Eventually([&] { return tcp.traffic().has_value(); }));
-    const Endpoint local = tcp.traffic()->local;
+    std::optional<LinkTraffic> traffic;
+    ASSERT_TRUE(Eventually([&] { return (traffic = tcp.traffic()).has_value(); }));
+    const Endpoint local = traffic->local;
     ASSERT_TRUE(HoldsSocketAt(local));
     const Bytes emptyFrames(60000);
     ASSERT_TRUE(Eventually([&] {

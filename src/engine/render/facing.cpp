@@ -35,12 +35,15 @@ struct Sight {
     std::optional<glm::mat4> toClip;
 };
 
+/// The first-person layer is seen from the same eye, through a projection of its own.
+const glm::mat4& WorldToClipOf(const CameraView& view, const DrawItem& item) {
+    return item.firstPerson ? view.firstPersonToClip : view.worldToClip;
+}
+
 Sight SightOf(const CameraView& view, const DrawItem& item, bool castsShadow) {
     // A shadow's eye is the sun, from afar; the map's sides move with the view, and are left to the rasteriser.
     const glm::vec4 eye = castsShadow ? glm::vec4{-view.sun.direction, 0} : glm::vec4{view.eye, 1};
-    // The first-person layer is seen from the same eye, through a projection of its own.
-    const std::optional<glm::mat4> worldToClip =
-        castsShadow ? std::nullopt : std::optional{item.firstPerson ? view.firstPersonToClip : view.worldToClip};
+    const std::optional<glm::mat4> worldToClip = castsShadow ? std::nullopt : std::optional{WorldToClipOf(view, item)};
     if (item.firstPoint != DrawItem::kUnskinned)
         return {eye, item.mirrored, worldToClip};
     const glm::vec4* rows = &view.matrixRows[item.firstRow];
@@ -91,9 +94,8 @@ std::uint32_t KeepFacing(const CameraView& view, const DrawItem& item, bool cast
     const std::span<const std::uint32_t> indices =
         std::span(item.mesh->indices).subspan(item.part.firstIndex, item.part.indexCount);
     const Sight sight = SightOf(view, item, castsShadow);
-    // The box is in the world, and reaches the clip space through the view's own projection.
-    const bool testsSides = sight.toClip && !WhollyInside(item.firstPerson ? view.firstPersonToClip : view.worldToClip,
-                                                          WorldBoundsOf(view, item));
+    // The box is in the world.
+    const bool testsSides = sight.toClip && !WhollyInside(WorldToClipOf(view, item), WorldBoundsOf(view, item));
     // Each vertex's sides once, where its triangles would take them once for each of them.
     constexpr std::uint8_t kUntested = UINT8_MAX;
     thread_local std::vector<std::uint8_t> sides;
