@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,8 +35,27 @@ std::optional<int> PlainPixels(QStringView length) {
     return pixels > 0 ? std::optional{pixels} : std::nullopt;
 }
 
+/// The size of a view box ("x y width height", by blanks or commas), rounded as the renderer rounds it.
+std::optional<QSize> BoxSize(QStringView box) {
+    static const QRegularExpression between{R"([\s,]+)"};
+    const QStringList numbers = box.toString().trimmed().split(between);
+    if (numbers.size() != 4)
+        return std::nullopt;
+    bool widthRead = false;
+    bool heightRead = false;
+    const double width = numbers[2].toDouble(&widthRead);
+    const double height = numbers[3].toDouble(&heightRead);
+    // What the renderer reads otherwise (no number, too large to round, too small to keep) is left to it.
+    constexpr double kLargest = std::numeric_limits<int>::max();
+    if (!widthRead || !heightRead || !(width > 0 && width < kLargest) || !(height > 0 && height < kLargest))
+        return std::nullopt;
+    const QSize size = QSizeF{width, height}.toSize();
+    return size.isEmpty() ? std::nullopt : std::optional{size};
+}
+
 /// A picture's own size as its root element gives it in pixels, read without parsing the rest of the file, which
-/// the renderer would do to tell it; nothing where the root says it otherwise (units, percentages, a view box alone).
+/// the renderer would do to tell it: its width and height in plain pixels, or where it gives neither, its view box.
+/// Nothing where the root says it otherwise (units, percentages, one length without the other).
 std::optional<QSize> SvgRootSize(const QString& file) {
     QFile source{file};
     if (!source.open(QIODevice::ReadOnly))
@@ -45,8 +65,11 @@ std::optional<QSize> SvgRootSize(const QString& file) {
     }
     if (!reader.isStartElement() || reader.name() != u"svg")
         return std::nullopt;
-    const std::optional<int> width = PlainPixels(reader.attributes().value("width"));
-    const std::optional<int> height = PlainPixels(reader.attributes().value("height"));
+    const QXmlStreamAttributes attributes = reader.attributes();
+    if (!attributes.hasAttribute("width") && !attributes.hasAttribute("height"))
+        return BoxSize(attributes.value("viewBox"));
+    const std::optional<int> width = PlainPixels(attributes.value("width"));
+    const std::optional<int> height = PlainPixels(attributes.value("height"));
     if (!width || !height)
         return std::nullopt;
     return QSize{*width, *height};
