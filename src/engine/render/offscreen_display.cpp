@@ -39,6 +39,10 @@ Bitmap OffscreenDisplay::Capture(Camera& camera) {
     return ReadPixels(state_->renderer.DrawToTexture(camera, state_->size.x, state_->size.y));
 }
 
+std::size_t OffscreenDisplay::pictureBytes() const {
+    return state_->renderer.windowPictureBytes();
+}
+
 Bitmap OffscreenDisplay::ReadPixels(unsigned texture) const {
     Bitmap bitmap{state_->size.x, state_->size.y, {}};
     const int rowSize = bitmap.width * Bitmap::kChannels;

@@ -19,6 +19,8 @@ public:
     Bitmap Capture();
     /// What a widget that shows this camera would get, with premultiplied alpha.
     Bitmap Capture(Camera& camera);
+    /// What the main camera's own picture holds beside the display's, in bytes.
+    std::size_t pictureBytes() const;
 
 private:
     struct State;

@@ -28,7 +28,19 @@ struct WidgetCanvas : CameraCanvas {
     gl::RenderTarget glowing;
 };
 
-enum class FrameRoute { Nothing, Direct, ThroughPicture };
+/// How the window's frame is drawn: straight into the window; into a picture with samples that is resolved into the
+/// window; or into a picture that is then laid over the window, with the glow where there is one.
+enum class FrameRoute { Nothing, Direct, Resolved, ThroughPicture };
+
+/// Whether the window takes the samples' resolving, which some drivers allow only where its format is the picture's.
+/// Tried in a frame that lays the picture over the window after, so that a refusal shows nothing.
+bool ResolvesWithoutError(const gl::RenderTarget& picture, GLuint window) {
+    constexpr int kMostErrorsKept = 8;
+    for (int error = 0; error < kMostErrorsKept && glGetError() != GL_NO_ERROR; ++error) {
+    }
+    picture.ResolveInto(window);
+    return glGetError() == GL_NO_ERROR;
+}
 
 int Samples() {
     return GraphicsQuality::current().antiAliasing > 0 ? GraphicsQuality::kAntiAliasingSamples : 0;
@@ -74,6 +86,7 @@ struct SceneRenderer::State {
         for (WidgetCanvas& canvas : widgets)
             canvas.isUsed = false;
         route = FrameRoute::Nothing;
+        triesResolving = false;
     }
 
     StaticScenery scenery;
@@ -81,6 +94,9 @@ struct SceneRenderer::State {
     CameraCanvas window;
     gl::PostEffects windowEffects;
     FrameRoute route = FrameRoute::Nothing;
+    /// Unknown until a frame with samples and no glow has tried it.
+    std::optional<bool> resolvesIntoWindow;
+    bool triesResolving = false;
     std::list<WidgetCanvas> widgets;
     std::optional<gl::PostEffects> widgetEffects;
 };
@@ -104,10 +120,18 @@ void SceneRenderer::PrepareFrame(int width, int height, bool isMainViewSeen) {
     const gl::BorrowedContext context;
     State& self = state();
     self.Look(*camera, {width, height}, self.window);
-    self.route = self.window.view.bloom || Samples() > 0 ? FrameRoute::ThroughPicture : FrameRoute::Direct;
-    if (self.route == FrameRoute::ThroughPicture) {
+    const int samples = Samples();
+    if (self.window.view.bloom || (samples > 0 && !self.resolvesIntoWindow.value_or(false))) {
+        self.route = FrameRoute::ThroughPicture;
+        self.triesResolving = !self.window.view.bloom && samples > 0 && !self.resolvesIntoWindow.has_value();
         self.DrawPicture(self.window, self.windowEffects);
+    } else if (samples > 0) {
+        // Nothing but the window reads the picture, so it holds no texture of the window's size.
+        self.route = FrameRoute::Resolved;
+        self.window.picture.Begin(self.window.size, Depth::With, samples, gl::RenderTarget::Resolve::Elsewhere);
+        self.painter.Draw(self.window.view, self.window.shadows);
     } else {
+        self.route = FrameRoute::Direct;
         // Several screens' worth with anti-aliasing, which a frame drawn straight to the window does without.
         self.window.picture.Release();
     }
@@ -134,12 +158,23 @@ void SceneRenderer::DrawFrame() {
     const gl::BorrowedContext context;
     CameraCanvas& window = state_->window;
     glViewport(0, 0, window.size.x, window.size.y);
-    if (std::exchange(state_->route, FrameRoute::Nothing) == FrameRoute::Direct) {
+    switch (std::exchange(state_->route, FrameRoute::Nothing)) {
+    case FrameRoute::Direct:
         state_->painter.Draw(window.view, window.shadows);
         glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
+        break;
+    case FrameRoute::Resolved: window.picture.ResolveInto(context.ownersFramebuffer()); break;
+    case FrameRoute::ThroughPicture:
+        if (state_->triesResolving)
+            state_->resolvesIntoWindow = ResolvesWithoutError(window.picture, context.ownersFramebuffer());
         state_->windowEffects.Present(window.picture.texture(), window.view.bloom);
+        break;
+    case FrameRoute::Nothing: break;
     }
+}
+
+std::size_t SceneRenderer::windowPictureBytes() const {
+    return state_ ? state_->window.picture.bytes() : 0;
 }
 
 } // namespace corvane

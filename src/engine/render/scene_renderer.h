@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace corvane {
@@ -21,6 +22,8 @@ public:
     /// Fills the bound framebuffer, which needs a depth buffer, and clears its depth afterwards. Without a main camera
     /// it does nothing.
     void DrawFrame();
+    /// What the main camera's picture holds, in bytes: none where its frame is drawn straight into the window.
+    std::size_t windowPictureBytes() const;
 
 private:
     struct State;

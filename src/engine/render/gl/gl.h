@@ -64,6 +64,7 @@ public:
 
     /// Binds the framebuffer that was bound at the start.
     void BindOwnersFramebuffer() const;
+    GLuint ownersFramebuffer() const { return static_cast<GLuint>(framebuffer_); }
 
 private:
     GLint framebuffer_ = 0;

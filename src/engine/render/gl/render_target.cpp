@@ -2,8 +2,8 @@
 
 namespace corvane::gl {
 
-void RenderTarget::Begin(glm::ivec2 size, Depth depth, int samples) {
-    if (const Form wanted{size, depth, samples}; wanted != form_) {
+void RenderTarget::Begin(glm::ivec2 size, Depth depth, int samples, Resolve resolve) {
+    if (const Form wanted{size, depth, samples, samples > 0 ? resolve : Resolve::IntoTexture}; wanted != form_) {
         *this = RenderTarget{};
         form_ = wanted;
         Rebuild();
@@ -13,13 +13,26 @@ void RenderTarget::Begin(glm::ivec2 size, Depth depth, int samples) {
 }
 
 GLuint RenderTarget::Finish() {
-    if (form_.samples > 0) {
-        const glm::ivec2 size = form_.size;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_.id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.id());
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    if (!HasTexture())
+        return 0;
+    if (form_.samples > 0)
+        ResolveInto(framebuffer_.id());
     return color_.id();
+}
+
+void RenderTarget::ResolveInto(GLuint framebuffer) const {
+    const glm::ivec2 size = form_.size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+std::size_t RenderTarget::bytes() const {
+    constexpr std::size_t kBytesPerPixel = 4;
+    const auto planes = static_cast<std::size_t>(form_.samples) * (form_.depth == Depth::With ? 2 : 1) +
+                        (HasTexture() ? 1 : 0) + (form_.samples == 0 && form_.depth == Depth::With ? 1 : 0);
+    return planes * kBytesPerPixel * static_cast<std::size_t>(form_.size.x) * static_cast<std::size_t>(form_.size.y);
 }
 
 void RenderTarget::Release() {
@@ -28,12 +41,14 @@ void RenderTarget::Release() {
 }
 
 void RenderTarget::Rebuild() {
-    BindTexture(Unit::First, color_.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, form_.size.x, form_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
-    BindTexture(Unit::First, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
+    if (HasTexture()) {
+        BindTexture(Unit::First, color_.id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, form_.size.x, form_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+        BindTexture(Unit::First, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
+    }
     if (form_.samples > 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_.id());
         AttachStorage(sampledColor_, GL_RGBA8, GL_COLOR_ATTACHMENT0);

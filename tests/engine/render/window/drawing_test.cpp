@@ -261,6 +261,34 @@ TEST_F(Drawing, QualitySwitchesActWhileRunning) {
     EXPECT_THAT(TakeWarnings(), testing::HasSubstr("Torn"));
 }
 
+TEST_F(Drawing, AnAntiAliasedFrameWithoutGlowIsResolvedIntoTheWindowAsItWouldBeLaidOverIt) {
+    Square({0, 0, 5}).object().SetEulerAngles({0, 0, 20});
+    GraphicsQuality::current().antiAliasing = 4;
+    // The first such frame lays the picture over the window and learns that the window takes the resolving.
+    const Bitmap laidOver = display.Capture();
+    const std::size_t heldLaidOver = display.pictureBytes();
+    const Bitmap resolved = display.Capture();
+    constexpr std::size_t kPixelBytes = 4 * kSide * kSide;
+    EXPECT_EQ(display.pictureBytes(), heldLaidOver - kPixelBytes);
+
+    Bloom& bloom = camera.object().AddComponent<Bloom>();
+    bloom.settings.intensity = 0;
+    const Bitmap withGlow = display.Capture();
+    EXPECT_EQ(display.pictureBytes(), heldLaidOver);
+    bloom.SetEnabled(false);
+    const Bitmap resolvedAgain = display.Capture();
+    EXPECT_EQ(display.pictureBytes(), heldLaidOver - kPixelBytes);
+    GraphicsQuality::current().antiAliasing = 0;
+
+    int edges = 0;
+    for (std::size_t at = 0; at < resolved.pixels.size(); at += Bitmap::kChannels)
+        edges += resolved.pixels[at] > 0 && resolved.pixels[at] < 255;
+    EXPECT_GT(edges, 50);
+    EXPECT_TRUE(resolved.pixels == laidOver.pixels);
+    EXPECT_TRUE(resolved.pixels == withGlow.pixels);
+    EXPECT_TRUE(resolved.pixels == resolvedAgain.pixels);
+}
+
 TEST_F(Drawing, AWidgetsPictureIsClearAroundItsModelAndTextShowsInIt) {
     camera.SetOffscreen(true);
     camera.SetBackground(kTransparent);
