@@ -33,7 +33,6 @@ struct WidgetCanvas : CameraCanvas {
 enum class FrameRoute { Nothing, Direct, Resolved, ThroughPicture };
 
 /// Whether the window takes the samples' resolving, which some drivers allow only where its format is the picture's.
-/// Tried in a frame that lays the picture over the window after, so that a refusal shows nothing.
 bool ResolvesWithoutError(const gl::RenderTarget& picture, GLuint window) {
     constexpr int kMostErrorsKept = 8;
     for (int error = 0; error < kMostErrorsKept && glGetError() != GL_NO_ERROR; ++error) {
@@ -86,7 +85,6 @@ struct SceneRenderer::State {
         for (WidgetCanvas& canvas : widgets)
             canvas.isUsed = false;
         route = FrameRoute::Nothing;
-        triesResolving = false;
     }
 
     StaticScenery scenery;
@@ -96,7 +94,6 @@ struct SceneRenderer::State {
     FrameRoute route = FrameRoute::Nothing;
     /// Unknown until a frame with samples and no glow has tried it.
     std::optional<bool> resolvesIntoWindow;
-    bool triesResolving = false;
     std::list<WidgetCanvas> widgets;
     std::optional<gl::PostEffects> widgetEffects;
 };
@@ -121,12 +118,12 @@ void SceneRenderer::PrepareFrame(int width, int height, bool isMainViewSeen) {
     State& self = state();
     self.Look(*camera, {width, height}, self.window);
     const int samples = Samples();
-    if (self.window.view.bloom || (samples > 0 && !self.resolvesIntoWindow.value_or(false))) {
+    if (self.window.view.bloom || (samples > 0 && !self.resolvesIntoWindow.value_or(true))) {
         self.route = FrameRoute::ThroughPicture;
-        self.triesResolving = !self.window.view.bloom && samples > 0 && !self.resolvesIntoWindow.has_value();
         self.DrawPicture(self.window, self.windowEffects);
     } else if (samples > 0) {
-        // Nothing but the window reads the picture, so it holds no texture of the window's size.
+        // Nothing but the window reads the picture, so it holds no texture of the window's size. The first such frame
+        // learns whether the window takes the samples.
         self.route = FrameRoute::Resolved;
         self.window.picture.Begin(self.window.size, Depth::With, samples, gl::RenderTarget::Resolve::Elsewhere);
         self.painter.Draw(self.window.view, self.window.shadows);
@@ -163,12 +160,20 @@ void SceneRenderer::DrawFrame() {
         state_->painter.Draw(window.view, window.shadows);
         glClear(GL_DEPTH_BUFFER_BIT);
         break;
-    case FrameRoute::Resolved: window.picture.ResolveInto(context.ownersFramebuffer()); break;
-    case FrameRoute::ThroughPicture:
-        if (state_->triesResolving)
-            state_->resolvesIntoWindow = ResolvesWithoutError(window.picture, context.ownersFramebuffer());
-        state_->windowEffects.Present(window.picture.texture(), window.view.bloom);
+    case FrameRoute::Resolved:
+        if (state_->resolvesIntoWindow.value_or(false)) {
+            window.picture.ResolveInto(context.ownersFramebuffer());
+            break;
+        }
+        state_->resolvesIntoWindow = ResolvesWithoutError(window.picture, context.ownersFramebuffer());
+        if (!*state_->resolvesIntoWindow) {
+            // The window refused: this frame and the next are laid over it, as those with glow are.
+            const GLuint picture = window.picture.FinishIntoTexture();
+            context.BindOwnersFramebuffer();
+            state_->windowEffects.Present(picture, window.view.bloom);
+        }
         break;
+    case FrameRoute::ThroughPicture: state_->windowEffects.Present(window.picture.texture(), window.view.bloom); break;
     case FrameRoute::Nothing: break;
     }
 }

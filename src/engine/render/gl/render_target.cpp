@@ -4,9 +4,20 @@ namespace corvane::gl {
 
 void RenderTarget::Begin(glm::ivec2 size, Depth depth, int samples, Resolve resolve) {
     if (const Form wanted{size, depth, samples, samples > 0 ? resolve : Resolve::IntoTexture}; wanted != form_) {
-        *this = RenderTarget{};
-        form_ = wanted;
-        Rebuild();
+        if (Form{size, depth, samples, form_.resolve} == form_) {
+            // Only where the samples end has changed: they are kept, and only the texture is made or let go.
+            form_ = wanted;
+            if (HasTexture()) {
+                MakeTexture();
+            } else {
+                color_ = TextureHandle{};
+                framebuffer_ = FramebufferHandle{};
+            }
+        } else {
+            *this = RenderTarget{};
+            form_ = wanted;
+            Rebuild();
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? sampledFramebuffer_.id() : framebuffer_.id());
     glViewport(0, 0, size.x, size.y);
@@ -18,6 +29,14 @@ GLuint RenderTarget::Finish() {
     if (form_.samples > 0)
         ResolveInto(framebuffer_.id());
     return color_.id();
+}
+
+GLuint RenderTarget::FinishIntoTexture() {
+    if (!HasTexture()) {
+        form_.resolve = Resolve::IntoTexture;
+        MakeTexture();
+    }
+    return Finish();
 }
 
 void RenderTarget::ResolveInto(GLuint framebuffer) const {
@@ -40,15 +59,18 @@ void RenderTarget::Release() {
         *this = RenderTarget{};
 }
 
+void RenderTarget::MakeTexture() const {
+    BindTexture(Unit::First, color_.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, form_.size.x, form_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    BindTexture(Unit::First, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
+}
+
 void RenderTarget::Rebuild() {
-    if (HasTexture()) {
-        BindTexture(Unit::First, color_.id());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, form_.size.x, form_.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
-        BindTexture(Unit::First, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
-    }
+    if (HasTexture())
+        MakeTexture();
     if (form_.samples > 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_.id());
         AttachStorage(sampledColor_, GL_RGBA8, GL_COLOR_ATTACHMENT0);

@@ -16,11 +16,13 @@ public:
     /// no texture of its size is held for nothing.
     enum class Resolve { IntoTexture, Elsewhere };
 
-    /// Makes it the target of drawing, first rebuilding it if it had another form. `samples` is 0 for none; without
-    /// samples the picture is always drawn into the texture.
+    /// Makes it the target of drawing, first rebuilding it if it had another form (where only `resolve` changes, the
+    /// samples are kept). `samples` is 0 for none; without samples the picture is always drawn into the texture.
     void Begin(glm::ivec2 size, Depth depth, int samples = 0, Resolve resolve = Resolve::IntoTexture);
     /// Ends drawing; the texture holds the picture until the next `Begin`. 0 where the picture is resolved elsewhere.
     GLuint Finish();
+    /// Ends drawing into the texture, made now where the picture was to be resolved elsewhere, and kept from then on.
+    GLuint FinishIntoTexture();
     /// Resolves the samples into the colour of another framebuffer of the picture's size, bound for drawing after.
     /// Where the drivers of some devices take only a framebuffer of the very same format, another raises an error.
     void ResolveInto(GLuint framebuffer) const;
@@ -42,6 +44,7 @@ private:
     };
 
     bool HasTexture() const { return form_.samples == 0 || form_.resolve == Resolve::IntoTexture; }
+    void MakeTexture() const;
     void Rebuild();
     void AttachStorage(const RenderbufferHandle& buffer, GLenum format, GLenum attachment) const;
 

@@ -264,20 +264,21 @@ TEST_F(Drawing, QualitySwitchesActWhileRunning) {
 TEST_F(Drawing, AnAntiAliasedFrameWithoutGlowIsResolvedIntoTheWindowAsItWouldBeLaidOverIt) {
     Square({0, 0, 5}).object().SetEulerAngles({0, 0, 20});
     GraphicsQuality::current().antiAliasing = 4;
-    // The first such frame lays the picture over the window and learns that the window takes the resolving.
-    const Bitmap laidOver = display.Capture();
-    const std::size_t heldLaidOver = display.pictureBytes();
+    // The first such frame learns that the window takes the samples.
+    const Bitmap first = display.Capture();
     const Bitmap resolved = display.Capture();
-    constexpr std::size_t kPixelBytes = 4 * kSide * kSide;
-    EXPECT_EQ(display.pictureBytes(), heldLaidOver - kPixelBytes);
+    const std::size_t heldResolved = display.pictureBytes();
+    EXPECT_GT(heldResolved, 0);
 
+    // A glow that adds nothing lays the picture over the window, which needs a texture of the window's size.
     Bloom& bloom = camera.object().AddComponent<Bloom>();
     bloom.settings.intensity = 0;
-    const Bitmap withGlow = display.Capture();
-    EXPECT_EQ(display.pictureBytes(), heldLaidOver);
+    const Bitmap laidOver = display.Capture();
+    constexpr std::size_t kPixelBytes = 4 * kSide * kSide;
+    EXPECT_EQ(display.pictureBytes(), heldResolved + kPixelBytes);
     bloom.SetEnabled(false);
     const Bitmap resolvedAgain = display.Capture();
-    EXPECT_EQ(display.pictureBytes(), heldLaidOver - kPixelBytes);
+    EXPECT_EQ(display.pictureBytes(), heldResolved);
     GraphicsQuality::current().antiAliasing = 0;
 
     int edges = 0;
@@ -285,7 +286,7 @@ TEST_F(Drawing, AnAntiAliasedFrameWithoutGlowIsResolvedIntoTheWindowAsItWouldBeL
         edges += resolved.pixels[at] > 0 && resolved.pixels[at] < 255;
     EXPECT_GT(edges, 50);
     EXPECT_TRUE(resolved.pixels == laidOver.pixels);
-    EXPECT_TRUE(resolved.pixels == withGlow.pixels);
+    EXPECT_TRUE(resolved.pixels == first.pixels);
     EXPECT_TRUE(resolved.pixels == resolvedAgain.pixels);
 }
 
