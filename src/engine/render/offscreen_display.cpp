@@ -10,18 +10,19 @@ namespace corvane {
 
 struct OffscreenDisplay::State {
     glm::ivec2 size;
+    int samples = 0;
     OffscreenContext context;
     gl::RenderTarget target;
     SceneRenderer renderer;
 };
 
-OffscreenDisplay::OffscreenDisplay(int width, int height)
-    : state_(std::make_unique<State>(glm::ivec2{width, height})) {}
+OffscreenDisplay::OffscreenDisplay(int width, int height, int samples)
+    : state_(std::make_unique<State>(glm::ivec2{width, height}, samples)) {}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 void OffscreenDisplay::Draw() {
-    state_->target.Begin(state_->size, gl::RenderTarget::Depth::With);
+    state_->target.Begin(state_->size, gl::RenderTarget::Depth::With, state_->samples);
     state_->renderer.PrepareFrame(state_->size.x, state_->size.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

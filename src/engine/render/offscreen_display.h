@@ -9,8 +9,9 @@ class Camera;
 /// Draws the world without screens into a picture that no window shows, for tools and tests. It needs a display.
 class OffscreenDisplay {
 public:
-    /// Ends the program when OpenGL is not to be had.
-    OffscreenDisplay(int width, int height);
+    /// Ends the program when OpenGL is not to be had. `samples` gives the display's own picture samples, as some
+    /// windows have, 0 for none.
+    OffscreenDisplay(int width, int height, int samples = 0);
     ~OffscreenDisplay();
 
     /// Draws what the main camera sees, and waits until that is done.

@@ -290,6 +290,20 @@ TEST_F(Drawing, AnAntiAliasedFrameWithoutGlowIsResolvedIntoTheWindowAsItWouldBeL
     EXPECT_TRUE(resolved.pixels == resolvedAgain.pixels);
 }
 
+TEST_F(Drawing, AWindowWithSamplesOfItsOwnShowsTheSameFrame) {
+    Square({0, 0, 5}).object().SetEulerAngles({0, 0, 20});
+    GraphicsQuality::current().antiAliasing = 4;
+    const Bitmap intoPlainWindow = display.Capture();
+    OffscreenDisplay sampledWindow{kSide, kSide, GraphicsQuality::kAntiAliasingSamples};
+    const Bitmap first = sampledWindow.Capture();
+    const Bitmap later = sampledWindow.Capture();
+    GraphicsQuality::current().antiAliasing = 0;
+
+    EXPECT_TRUE(first.pixels == intoPlainWindow.pixels);
+    EXPECT_TRUE(later.pixels == intoPlainWindow.pixels);
+    EXPECT_EQ(sampledWindow.pictureBytes(), display.pictureBytes());
+}
+
 TEST_F(Drawing, AWidgetsPictureIsClearAroundItsModelAndTextShowsInIt) {
     camera.SetOffscreen(true);
     camera.SetBackground(kTransparent);
