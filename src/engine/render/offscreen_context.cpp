@@ -38,4 +38,8 @@ OffscreenContext::OffscreenContext() : state_(std::make_unique<State>()) {
 
 OffscreenContext::~OffscreenContext() = default;
 
+void OffscreenContext::MakeCurrent() {
+    state_->context.makeCurrent(&state_->surface);
+}
+
 } // namespace corvane

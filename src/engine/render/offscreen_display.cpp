@@ -19,9 +19,13 @@ struct OffscreenDisplay::State {
 OffscreenDisplay::OffscreenDisplay(int width, int height, int samples)
     : state_(std::make_unique<State>(glm::ivec2{width, height}, samples)) {}
 
-OffscreenDisplay::~OffscreenDisplay() = default;
+OffscreenDisplay::~OffscreenDisplay() {
+    // Its pictures are let go in its own context, which another display may have taken the place of.
+    state_->context.MakeCurrent();
+}
 
 void OffscreenDisplay::Draw() {
+    state_->context.MakeCurrent();
     state_->target.Begin(state_->size, gl::RenderTarget::Depth::With, state_->samples);
     state_->renderer.PrepareFrame(state_->size.x, state_->size.y);
     glClearColor(0, 0, 0, 1);
@@ -36,6 +40,7 @@ Bitmap OffscreenDisplay::Capture() {
 }
 
 Bitmap OffscreenDisplay::Capture(Camera& camera) {
+    state_->context.MakeCurrent();
     state_->renderer.PrepareFrame(state_->size.x, state_->size.y);
     return ReadPixels(state_->renderer.DrawToTexture(camera, state_->size.x, state_->size.y));
 }
