@@ -5,14 +5,7 @@ namespace corvane::gl {
 void RenderTarget::Begin(glm::ivec2 size, Depth depth, int samples, Resolve resolve) {
     if (const Form wanted{size, depth, samples, samples > 0 ? resolve : Resolve::IntoTexture}; wanted != form_) {
         if (Form{size, depth, samples, form_.resolve} == form_) {
-            // Only where the samples end has changed: they are kept, and only the texture is made or let go.
-            form_ = wanted;
-            if (HasTexture()) {
-                MakeTexture();
-            } else {
-                color_ = TextureHandle{};
-                framebuffer_ = FramebufferHandle{};
-            }
+            SetResolve(wanted.resolve);
         } else {
             *this = RenderTarget{};
             form_ = wanted;
@@ -32,10 +25,8 @@ GLuint RenderTarget::Finish() {
 }
 
 GLuint RenderTarget::FinishIntoTexture() {
-    if (!HasTexture()) {
-        form_.resolve = Resolve::IntoTexture;
-        MakeTexture();
-    }
+    if (!HasTexture())
+        SetResolve(Resolve::IntoTexture);
     return Finish();
 }
 
@@ -49,9 +40,22 @@ void RenderTarget::ResolveInto(GLuint framebuffer) const {
 
 std::size_t RenderTarget::bytes() const {
     constexpr std::size_t kBytesPerPixel = 4;
-    const auto planes = static_cast<std::size_t>(form_.samples) * (form_.depth == Depth::With ? 2 : 1) +
-                        (HasTexture() ? 1 : 0) + (form_.samples == 0 && form_.depth == Depth::With ? 1 : 0);
+    // Colour, and depth where there is one, for each sample; without samples, for the texture itself.
+    const std::size_t perSample = form_.depth == Depth::With ? 2 : 1;
+    const std::size_t planes =
+        form_.samples > 0 ? static_cast<std::size_t>(form_.samples) * perSample + (HasTexture() ? 1 : 0) : perSample;
     return planes * kBytesPerPixel * static_cast<std::size_t>(form_.size.x) * static_cast<std::size_t>(form_.size.y);
+}
+
+void RenderTarget::SetResolve(Resolve resolve) {
+    // The samples are kept; only the texture is made or let go.
+    form_.resolve = resolve;
+    if (HasTexture()) {
+        MakeTexture();
+    } else {
+        color_ = TextureHandle{};
+        framebuffer_ = FramebufferHandle{};
+    }
 }
 
 void RenderTarget::Release() {

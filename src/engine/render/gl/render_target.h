@@ -44,6 +44,7 @@ private:
     };
 
     bool HasTexture() const { return form_.samples == 0 || form_.resolve == Resolve::IntoTexture; }
+    void SetResolve(Resolve resolve);
     void MakeTexture() const;
     void Rebuild();
     void AttachStorage(const RenderbufferHandle& buffer, GLenum format, GLenum attachment) const;
