@@ -7,8 +7,9 @@ import "../Shop"
 Page {
     // Where the character is shown, it stands to the right of this share of the page.
     readonly property real besideModel: 0.71
-    // Opening fills the characters' tab at once.
+    // Opening fills the characters' tab at once, with its nine characters.
     Code.cellsAhead: ["UI/Shop/CharacterItemObj"]
+    Code.cellsAheadCount: 9
 
     component Sheet: Panel { anchors { top: parent.top; bottom: parent.bottom } width: parent.width; padding: Theme.gap }
     component Offers: ScrollGrid { objectName: "itemViewTr"; emptyTextId: 7310; minimumCellWidth: 290; Layout.fillWidth: true; Layout.fillHeight: true }

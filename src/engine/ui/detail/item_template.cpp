@@ -18,9 +18,6 @@ namespace {
 
 using SharedData = std::shared_ptr<const Data>;
 
-/// About a screenful of a list, for the templates that `Code.cellsAhead` names.
-constexpr int kCellsAhead = 8;
-
 void PlaceIn(QQuickItem& item, QQuickItem& holder) {
     item.setParent(&holder);
     item.setParentItem(&holder);
@@ -292,7 +289,7 @@ void PrepareCells(QQuickItem& instance, CellsAhead& cells) {
     if (const CodeAttached* code = CodeAttached::Of(instance)) {
         for (const QString& path : code->cellsAhead) {
             if (const Template* cell = Template::Load(path.toStdString()))
-                cell->Prepare(kCellsAhead);
+                cell->Prepare(code->cellsAheadCount);
         }
         for (const QString& path : code->popupsAhead) {
             if (const Template* popup = Template::Load(path.toStdString()))

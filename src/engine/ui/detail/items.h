@@ -24,6 +24,7 @@ class CodeAttached final : public QObject {
     Q_PROPERTY(bool blocksPointer MEMBER blocksPointer)
     Q_PROPERTY(bool coversWorld READ coversWorld WRITE SetCoversWorld)
     Q_PROPERTY(QStringList cellsAhead MEMBER cellsAhead)
+    Q_PROPERTY(int cellsAheadCount MEMBER cellsAheadCount)
     Q_PROPERTY(QStringList popupsAhead MEMBER popupsAhead)
     QML_ATTACHED(CodeAttached)
 
@@ -52,6 +53,8 @@ public:
     /// On a screen's root: the templates of the cells that its opening fills its lists with, which are made ahead with
     /// it. Its lists' prototypes are made ahead without saying so.
     QStringList cellsAhead;
+    /// How many of each of them: about a screenful, unless the opening fills more.
+    int cellsAheadCount = 8;
     /// On a screen's root: the templates of popups that it leads to, one of each made ahead with it, so that a popup
     /// opened soon after the screen itself is made ahead too. Named only where the popup is made once in a scene.
     QStringList popupsAhead;

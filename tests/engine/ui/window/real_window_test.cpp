@@ -164,6 +164,7 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
         << "import QtQuick\nimport Kit\nSwatch { width: 120; height: 30; color: \"#20C040\" }\n";
     Object& onTheSpot = ShowQml(R"(Overlay {
         Code.cellsAhead: ["cells/Chip"]
+        Code.cellsAheadCount: 4
         Swatch { objectName: "plate"; x: 100; y: 100; width: 300; height: 200; color: "#2040C0" }
         Label { objectName: "caption"; x: 100; y: 320; width: 300; height: 40; text: "Ready" }
         Swatch { objectName: "hidden"; visible: false; width: 50; height: 50 }
@@ -200,7 +201,9 @@ TEST_F(RealWindow, AScreenMadeAheadInTheFramesSpareTimeIsTheScreenMadeOnTheSpot)
     EXPECT_FALSE(screen.isPrepared());
     EXPECT_FALSE(ahead.FindDescendant("hidden")->active()) << "an item hidden in the template stays hidden";
     FillRows(ahead);
-    EXPECT_TRUE(chip.isPrepared()) << "a screenful of cells was made";
+    EXPECT_TRUE(chip.isPrepared()) << "as many cells as the screen asks for were made";
+    Instantiate("cells/Chip", &canvas)->Destroy();
+    EXPECT_FALSE(chip.isPrepared()) << "and no more";
     std::vector<bool> madeAhead;
     for (Text* madeAt : ahead.GetComponentsInChildren<Text>(Hidden::Include)) {
         if (madeAt->object().name() == "madeAt" && madeAt->object().parent()->name() != "row")
