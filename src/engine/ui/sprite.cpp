@@ -14,7 +14,9 @@
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -150,9 +152,17 @@ void Sprite::Source::ReadAhead() const {
 void Sprite::Source::ForgetReadAhead() {
     for (const Source* source : std::exchange(Reading(), {}))
         source->readAhead.reset();
-    std::erase_if(Readings(), [](const std::shared_ptr<PictureReading>& reading) {
-        return reading.use_count() == 1 && !reading->isBusy();
+    // Each holds a whole picture, whose pages the system takes back in about a tenth of a millisecond: a worker lets
+    // go of them, as nothing waits for that.
+    auto done = std::make_shared<std::vector<std::shared_ptr<PictureReading>>>();
+    std::vector<std::shared_ptr<PictureReading>>& readings = Readings();
+    const auto finished = std::ranges::partition(readings, [](const std::shared_ptr<PictureReading>& reading) {
+        return reading.use_count() != 1 || reading->isBusy();
     });
+    std::ranges::move(finished, std::back_inserter(*done));
+    readings.erase(finished.begin(), finished.end());
+    if (QThreadPool* pool = QThreadPool::globalInstance(); pool && !done->empty())
+        pool->start([done] { done->clear(); });
 }
 
 QSize Sprite::Source::size() const {

@@ -148,11 +148,13 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
 }
 
 Stage::~Stage() {
-    // A worker may still be reading a picture for the last frame.
-    Sprite::Source::ForgetReadAhead();
-    if (QThreadPool* pool = QThreadPool::globalInstance())
-        pool->waitForDone();
-    Sprite::Source::ForgetReadAhead();
+    // A worker may still be reading a picture for the last frame, and another lets go of what was read.
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    for (int pass = 0; pass < 2; ++pass) {
+        Sprite::Source::ForgetReadAhead();
+        if (pool)
+            pool->waitForDone();
+    }
     window_.reset();
     engine_.reset();
     qInstallMessageHandler(otherMessages);
