@@ -7,7 +7,7 @@ import "../Shop"
 Page {
     // Where the character is shown, it stands to the right of this share of the page.
     readonly property real besideModel: 0.71
-    // Opening fills the characters' tab at once, with its nine characters.
+    // Opening fills the characters' tab at once, one cell for each character that the shop offers (nine).
     Code.cellsAhead: ["UI/Shop/CharacterItemObj"]
     Code.cellsAheadCount: 9
 

@@ -40,8 +40,8 @@ private:
     std::map<const QQmlComponent*, Incubators> byList_;
 };
 
-/// A screenful of cells for each list of an instance made ahead, and of each cell template that it names; one of each
-/// popup that it names.
+/// A screenful of cells for each list of an instance made ahead, and as many of each cell template that it names as its
+/// root's `Code.cellsAheadCount` asks for (eight unless it says); one of each popup that it names.
 void PrepareCells(QQuickItem& instance, CellsAhead& cells);
 
 /// Makes one instance's items a few at a time, in the wings.
