@@ -49,6 +49,16 @@ TEST(Texts, FallBackAndSurviveADamagedTable) {
     EXPECT_EQ(TLanguageManager::GetText(TextId{1}, Capitals::Yes), "ONE\nTWO");
 }
 
+TEST(Texts, AllTextsAreEveryLineAsShownInBothCases) {
+    TLanguageManager::Instance().Read("ID,KR,EN,TH,PH\n1,k,one,t,uno\n3,k3,short,t3,\n");
+    TLanguageManager::ChangeLanguage(Language::Filipino);
+    const std::string texts = TLanguageManager::AllTexts();
+    for (const char* shown : {"uno", "UNO", "short", "SHORT"})
+        EXPECT_TRUE(Contains(texts, shown)) << shown;
+    EXPECT_FALSE(Contains(texts, "one"));
+    EXPECT_EQ(texts.size(), 16u);
+}
+
 TEST(Texts, StartInTheStoredLanguageUnlessItIsUnknown) {
     for (const int option : {0, 4}) {
         Game_Optione::instance().LanguageValue.Set(option);

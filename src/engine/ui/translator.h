@@ -8,13 +8,19 @@
 namespace corvane::Translator {
 
 using Lookup = std::function<std::string(int id, bool capitals)>;
+/// Every text of the current language, as it may be shown.
+using AllTexts = std::function<std::string()>;
 
-void Connect(Lookup lookup);
+/// The window has the glyphs of the characters that `texts` are written in ready before a screen first shows them.
+void Connect(Lookup lookup, AllTexts texts = {});
 /// Call after a change of language: every caption that is given by id is looked up again, and drawn
 /// `extraFontSize` larger than designed.
 void Refresh(int extraFontSize = 0);
 int extraFontSize();
 std::string Translate(int id, bool capitals = false);
 Event<>& refreshed();
+/// Each character of the current language's texts once, by code point, with the printable ASCII ones, in which names
+/// and numbers are written too; no controls. Worked out when first asked for after a change.
+const std::u32string& characters();
 
 } // namespace corvane::Translator

@@ -77,7 +77,7 @@ void UIManager::Created() {
     Bind(MainCanvas, "MainCanvas");
     Bind(DynamicCanvas, "DynamicCanvas");
     Bind(characterCamera, "characterCamera");
-    Translator::Connect(TranslateCaption);
+    Translator::Connect(TranslateCaption, &TLanguageManager::AllTexts);
 }
 
 UIBase* UIManager::OpenUI(eUItype type, const UIArgs& args) {

@@ -55,6 +55,15 @@ std::string TLanguageManager::GetText(TextId id, Capitals capitals) {
     return capitals == Capitals::Yes ? ToUpper(text) : text;
 }
 
+std::string TLanguageManager::AllTexts() {
+    std::string texts;
+    for (const auto& [id, line] : Instance().lines_) {
+        texts += GetText(TextId{id});
+        texts += GetText(TextId{id}, Capitals::Yes);
+    }
+    return texts;
+}
+
 int TLanguageManager::extraFontSize() {
     return language() == Language::Thai ? kThaiExtraFontSize : 0;
 }

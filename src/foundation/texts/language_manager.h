@@ -33,6 +33,8 @@ public:
     /// "ErrorCode 10", or "ErrorCode 9" beyond the end of the table.
     static std::string GetText(TextId id, Capitals capitals = Capitals::No);
     static Language language() { return Instance().language_; }
+    /// Every line of the current language as GetText gives it, in both cases, one after another.
+    static std::string AllTexts();
     /// How much larger than designed the current language's texts are drawn.
     static int extraFontSize();
 

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
 #include "engine/ui/detail/game_window.h"
+#include "engine/ui/detail/glyphs_ahead.h"
 #include "engine/ui/detail/items.h"
 #include "engine/ui/detail/qt_values.h"
 #include "engine/ui/detail/sprite_source.h"
@@ -124,6 +125,7 @@ Stage::Stage(int pixelWidth, int pixelHeight) {
         engine_->addImportPath(ToQt(folder));
 
     window_ = std::make_unique<GameWindow>();
+    glyphs_ = std::make_unique<GlyphsAhead>(*engine_);
     window_->setColor(kClearColor);
     QObject::connect(window_.get(), &QQuickWindow::beforeSynchronizing, window_.get(), &RasterItem::PaintAhead,
                      Qt::DirectConnection);
@@ -155,6 +157,7 @@ Stage::~Stage() {
         if (pool)
             pool->waitForDone();
     }
+    glyphs_.reset();
     window_.reset();
     engine_.reset();
     qInstallMessageHandler(otherMessages);
@@ -247,10 +250,14 @@ void Stage::Draw() {
         // what the frame that opens it would otherwise do.
         Rehearse();
     }
+    // A few faces, each drawn in a frame's spare time, before the first screens that would otherwise draw them.
+    if (isSpare && !hasOpened)
+        PrepareGlyphs();
     window_->Draw();
 }
 
 void Stage::EndRehearsal() {
+    glyphs_->EndFrame();
     for (QQuickItem* item : rehearsal_->childItems())
         item->setParentItem(wings_);
 }
@@ -275,6 +282,30 @@ void Stage::Rehearse() {
         // shown, it keeps them as well, as it stays in the window.
         item->setParentItem(rehearsal_);
     }
+}
+
+void Stage::PrepareGlyphs() {
+    constexpr const char* kNoted = "facesNoted";
+    const auto note = [this](QQuickItem& tree) {
+        if (!tree.property(kNoted).toBool()) {
+            tree.setProperty(kNoted, true);
+            glyphs_->Note(tree);
+        }
+    };
+    // The screens on the canvases, and what waits to be shown, once it is made: until then its texts have Qt's face.
+    for (QQuickItem* canvas : root_->childItems()) {
+        for (QQuickItem* screen : canvas->childItems())
+            note(*screen);
+    }
+    if (incubation_->incubatingObjectCount() == 0) {
+        for (QQuickItem* item : wings_->childItems())
+            note(*item);
+    }
+    glyphs_->Prepare(*rehearsal_);
+}
+
+int Stage::glyphFacesDrawn() const {
+    return glyphs_->drawnCount();
 }
 
 bool Stage::SaveScreenshot(const std::string& pngFile) {

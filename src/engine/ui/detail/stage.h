@@ -13,6 +13,7 @@ class QQuickItem;
 
 namespace corvane {
 
+class GlyphsAhead;
 class GameWindow;
 class Object;
 
@@ -49,6 +50,8 @@ public:
     void NoteOpening() { hasOpened_ = true; }
     void Draw();
     bool SaveScreenshot(const std::string& pngFile);
+    /// How many times the glyphs of a face were drawn ahead of the screens, in all.
+    int glyphFacesDrawn() const;
     /// The front object there that takes or blocks the pointer.
     Object* Pick(Vec2 screenPosition);
     /// The text input that is handed the keys.
@@ -62,6 +65,8 @@ private:
     void FitToWindow();
     /// Draws in this frame, out of sight, the heaviest items made ahead that were never drawn.
     void Rehearse();
+    /// Draws out of sight the glyphs of a face that the texts shown, or waiting to be, use.
+    void PrepareGlyphs();
     /// Hides again what the frame before drew out of sight.
     void EndRehearsal();
 
@@ -69,6 +74,7 @@ private:
     std::unique_ptr<QQmlIncubationController> incubation_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<GlyphsAhead> glyphs_;
     QQuickItem* root_ = nullptr;
     QQuickItem* backstage_ = nullptr;
     QQuickItem* wings_ = nullptr;

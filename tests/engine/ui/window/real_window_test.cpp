@@ -1,8 +1,11 @@
 #include "support/ui_test.h"
 
+#include "engine/core/strings.h"
 #include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/detail/stage.h"
+#include "engine/ui/translator.h"
 #include "support/scratch_folder.h"
 #include "support/screenshot.h"
 
@@ -320,6 +323,37 @@ TEST_F(RealWindow, APopupThatAScreenNamesIsMadeOnceAheadWithIt) {
     EXPECT_EQ(shot.At(250, 200), 0x2040C0u);
     EXPECT_EQ(shot.At(100, 40), 0xC04020u);
     Template::UnprepareAll();
+}
+
+TEST_F(RealWindow, EachFaceOfTheScreensDrawsTheLanguagesCharactersOnceUnseenAndAgainAfterAChange) {
+    constexpr int kFrames = 8;
+    // Many lines of them, in faces that are only used unseen, so that any that reached the window would show.
+    std::string texts;
+    for (char32_t character = U'\u00C0'; character < U'\u0400'; ++character)
+        texts += EncodeUtf8(character);
+    Translator::Connect([](int id, bool) { return std::to_string(id); }, [&] { return texts; });
+    ShowQml(R"(Overlay { Label { text: "Seen"; x: 100; y: 100 } Label { text: "Seen"; size: 40; x: 100; y: 200 }
+        Heading { size: Theme.titleSize; visible: false } Item { visible: false; Paragraph { bold: true } } })");
+    Window::RunFrame();
+    const Screenshot shown = TakeScreenshot();
+    const auto drawnInFrames = [&] {
+        const int before = Stage::instance().glyphFacesDrawn();
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            Window::RunFrame();
+            EXPECT_TRUE(LooksAlike(TakeScreenshot(), shown)) << "frame " << frame;
+        }
+        return Stage::instance().glyphFacesDrawn() - before;
+    };
+    // The labels share one face whatever their sizes; the heading and the bold paragraph have one each.
+    EXPECT_EQ(drawnInFrames(), 3);
+    EXPECT_EQ(drawnInFrames(), 0) << "drawn once";
+
+    texts.clear();
+    for (char32_t character = U'\u0400'; character < U'\u0600'; ++character)
+        texts += EncodeUtf8(character);
+    Translator::Refresh();
+    EXPECT_EQ(drawnInFrames(), 3) << "drawn again in the new language";
+    Translator::Connect({});
 }
 
 TEST_F(RealWindow, TheTemplateAskedForLastIsMadeAheadFirst) {

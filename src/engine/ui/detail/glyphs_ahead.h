@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+
+namespace corvane {
+
+/// Draws once, out of sight and in frames with time to spare, every character of the current language in each face
+/// that the screens' texts use, before a screen first shows them: a face's glyph texture grows by a copy of the whole
+/// of it whenever a frame brings glyphs that it has no room for, which would otherwise fall in the frames that first
+/// show each screen.
+class GlyphsAhead {
+public:
+    explicit GlyphsAhead(QQmlEngine& engine);
+    ~GlyphsAhead();
+
+    /// Notes the faces of the texts in that tree.
+    void Note(const QQuickItem& tree);
+    /// Draws in `rehearsal`, for this frame, the glyphs of a face that are not drawn yet.
+    void Prepare(QQuickItem& rehearsal);
+    /// Lets go of what was drawn for the last frame.
+    void EndFrame();
+
+    /// How many times a face's glyphs were drawn, in all.
+    int drawnCount() const { return drawnCount_; }
+
+private:
+    QQmlEngine* engine_;
+    /// The text that glyphs are drawn with.
+    std::unique_ptr<QQmlComponent> glyphs_;
+    std::set<QString> faces_;
+    std::vector<QFont> allFaces_;
+    std::vector<QFont> waiting_;
+    /// Those for which the noted faces were drawn, and the text that draws them.
+    std::u32string drawnCharacters_;
+    QString sample_;
+    std::vector<QPointer<QQuickItem>> drawn_;
+    int drawnCount_ = 0;
+};
+
+} // namespace corvane
