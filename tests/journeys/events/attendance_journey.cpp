@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/ui/widgets.h"
 #include "events/attendance/attendance_item.h"
 #include "events/event_page/lobby_event_page_ui.h"
@@ -33,6 +34,9 @@ protected:
 };
 
 TEST_F(Attendance, TheDaysClaimIsGrantedOnceAndStaysClaimedAcrossALogin) {
+    // The middle of a month, so that the next day's claim still counts to it on the servers' calendar and the device's.
+    using namespace std::chrono;
+    Time::InjectDate(sys_days{2026y / June / 10} + 12h);
     robin().webItems.push_back({kRepairCoupon, 15000, 2});
     EnterLobby();
     EXPECT_TRUE(IsShown("attendanceNoticeObj"));
