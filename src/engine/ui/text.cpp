@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/ui/color_tags.h"
+#include "engine/ui/detail/stage.h"
 #include "engine/ui/detail/view.h"
 #include "engine/ui/translator.h"
 
@@ -51,8 +52,11 @@ void Text::SetBestFit(bool bestFit) {
 }
 
 void Text::SetFont(const FontPtr& font) {
-    if (font && !view().Get("keepsFace").AsBool())
-        view().Set("face", font->family);
+    if (!font || view().Get("keepsFace").AsBool())
+        return;
+    view().Set("face", font->family);
+    if (Stage::exists())
+        Stage::instance().NoteFaces(view().item());
 }
 
 void Text::SetAlignment(Alignment alignment) {

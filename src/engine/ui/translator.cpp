@@ -47,7 +47,10 @@ const std::u32string& characters() {
     for (char32_t character = kFirstPrintable; character <= kLastPrintable; ++character)
         found += character;
     // Line breaks and tabs have no glyph; the other controls show none either.
-    std::erase_if(found, [](char32_t character) { return character < kFirstPrintable || character == U'\x7F'; });
+    constexpr char32_t kLastControl = U'\x9F';
+    std::erase_if(found, [](char32_t character) {
+        return character < kFirstPrintable || (character > kLastPrintable && character <= kLastControl);
+    });
     std::ranges::sort(found);
     found.erase(std::ranges::unique(found).begin(), found.end());
     return knownCharacters.emplace(std::move(found));

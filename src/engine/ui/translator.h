@@ -11,7 +11,8 @@ using Lookup = std::function<std::string(int id, bool capitals)>;
 /// Every text of the current language, as it may be shown.
 using AllTexts = std::function<std::string()>;
 
-/// The window has the glyphs of the characters that `texts` are written in ready before a screen first shows them.
+/// The window draws the glyphs of the characters that `texts` are written in ahead, in frames with time to spare, so
+/// that a screen's first showing finds most of them drawn.
 void Connect(Lookup lookup, AllTexts texts = {});
 /// Call after a change of language: every caption that is given by id is looked up again, and drawn
 /// `extraFontSize` larger than designed.
@@ -20,7 +21,7 @@ int extraFontSize();
 std::string Translate(int id, bool capitals = false);
 Event<>& refreshed();
 /// Each character of the current language's texts once, by code point, with the printable ASCII ones, in which names
-/// and numbers are written too; no controls. Worked out when first asked for after a change.
+/// and numbers are written too; no C0 or C1 controls. Worked out when first asked for after a change.
 const std::u32string& characters();
 
 } // namespace corvane::Translator

@@ -6,7 +6,7 @@ namespace corvane {
 namespace {
 
 TEST(Translator, TheCharactersOfTheTextsComeOnceEachByCodePointWithPrintableAsciiAndNoControls) {
-    std::string texts = "ba\n\t\x7F"
+    std::string texts = "ba\n\t\x7F\u0085"
                         "ข ก€กb";
     Translator::Connect([](int id, bool) { return std::to_string(id); }, [&] { return texts; });
     std::u32string expected;

@@ -3,9 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/ui/translator.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QStyleHints>
+
+#include <algorithm>
 
 namespace corvane {
 namespace {
@@ -14,8 +18,12 @@ namespace {
 constexpr const char* kGlyphsText = "import QtQuick\n"
                                     "Text { width: parent ? parent.width : 0; wrapMode: Text.WrapAnywhere; "
                                     "textFormat: Text.PlainText }\n";
+/// About as many as a Latin alphabet's language has: drawing a glyph for the first time takes some tens of
+/// microseconds, so a language of many characters spreads its faces over several frames.
+constexpr std::size_t kCharactersAFrame = 128;
 
-/// A face's glyphs are kept at one size and scaled to each, and spacing, case and lines only move or add to them.
+/// Qt keeps a face's glyphs by its file, weight and slant, at one size that it scales to each; texts that differ
+/// only in size, spacing, case or lines share them (a text in capitals only shows fewer of them).
 QString FaceKey(QFont font) {
     constexpr int kAnySize = 1;
     font.setPixelSize(kAnySize);
@@ -28,16 +36,35 @@ QString FaceKey(QFont font) {
     return font.key();
 }
 
-/// Each character, and each that is no letter again between capitals and between figures: a face may draw such a one
-/// otherwise there, as a dash or a bracket at the height of capitals, or a cross between two numbers.
+/// Each character that draws, and each that is no letter again between capitals and between figures: a face may draw
+/// such a one otherwise there, as a dash or a bracket at the height of capitals, or a cross between two numbers.
 QString Sample(std::u32string_view characters) {
-    QString sample = QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+    QString sample;
+    QString contexts;
     for (const char32_t character : characters) {
+        const QChar::Category category = QChar::category(character);
+        if (category == QChar::Other_Control || category == QChar::Other_Format)
+            continue;
         const QString one = QString::fromUcs4(&character, 1);
+        sample += one;
         if (!QChar::isLetter(character) && !QChar::isSpace(character))
-            sample += QStringLiteral(" H") + one + QStringLiteral("H 1") + one + QLatin1Char('1');
+            contexts += QStringLiteral(" H") + one + QStringLiteral("H 1") + one + QLatin1Char('1');
     }
-    return sample;
+    return sample + contexts;
+}
+
+/// The language's characters in shares of a frame's, with those that every text may show though no text is written
+/// in them: the dots of a text cut short and the mask of a password.
+std::vector<QString> Parts(std::u32string characters) {
+    characters += U'\u2026';
+    if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        characters += static_cast<char32_t>(application->styleHints()->passwordMaskCharacter().unicode());
+    std::ranges::sort(characters);
+    characters.erase(std::ranges::unique(characters).begin(), characters.end());
+    std::vector<QString> parts;
+    for (std::size_t start = 0; start < characters.size(); start += kCharactersAFrame)
+        parts.push_back(Sample(std::u32string_view{characters}.substr(start, kCharactersAFrame)));
+    return parts;
 }
 
 } // namespace
@@ -49,25 +76,33 @@ GlyphsAhead::~GlyphsAhead() {
 }
 
 void GlyphsAhead::Note(const QQuickItem& tree) {
-    if ((tree.inherits("QQuickText") || tree.inherits("QQuickTextInput") || tree.inherits("QQuickTextEdit"))) {
+    if (tree.inherits("QQuickText") || tree.inherits("QQuickTextInput") || tree.inherits("QQuickTextEdit")) {
         const QFont font = tree.property("font").value<QFont>();
         if (faces_.insert(FaceKey(font)).second) {
             allFaces_.push_back(font);
-            waiting_.push_back(font);
+            Wait(font);
         }
     }
     for (const QQuickItem* child : tree.childItems())
         Note(*child);
 }
 
+void GlyphsAhead::Wait(const QFont& face) {
+    // Its first share is drawn first.
+    for (std::size_t part = parts_.size(); part-- > 0;)
+        waiting_.push_back({face, part});
+}
+
 void GlyphsAhead::Prepare(QQuickItem& rehearsal) {
     if (const std::u32string& characters = Translator::characters(); characters != drawnCharacters_) {
         // After a change of language every face is drawn again.
         drawnCharacters_ = characters;
-        sample_ = Sample(characters);
-        waiting_ = allFaces_;
+        parts_ = Parts(characters);
+        waiting_.clear();
+        for (const QFont& face : allFaces_)
+            Wait(face);
     }
-    if (waiting_.empty())
+    if (waiting_.empty() || isBroken_)
         return;
     if (!glyphs_) {
         glyphs_ = std::make_unique<QQmlComponent>(engine_);
@@ -76,17 +111,18 @@ void GlyphsAhead::Prepare(QQuickItem& rehearsal) {
     auto* text = qobject_cast<QQuickItem*>(glyphs_->create());
     if (!text) {
         Log::Warning("no text to draw glyphs ahead with: {}", glyphs_->errorString().toStdString());
-        waiting_.clear();
+        isBroken_ = true;
         return;
     }
-    // One face a frame: drawing a face's glyphs for the first time takes a few milliseconds.
+    const Share share = waiting_.back();
+    waiting_.pop_back();
     text->setParent(&rehearsal);
     text->setParentItem(&rehearsal);
-    text->setProperty("font", waiting_.back());
-    text->setProperty("text", sample_);
-    waiting_.pop_back();
+    text->setProperty("font", share.face);
+    text->setProperty("text", parts_[share.part]);
     drawn_.emplace_back(text);
-    ++drawnCount_;
+    if (share.part + 1 == parts_.size())
+        ++drawnCount_;
 }
 
 void GlyphsAhead::EndFrame() {

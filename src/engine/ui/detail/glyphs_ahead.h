@@ -16,9 +16,9 @@ class QQuickItem;
 namespace corvane {
 
 /// Draws once, out of sight and in frames with time to spare, every character of the current language in each face
-/// that the screens' texts use, before a screen first shows them: a face's glyph texture grows by a copy of the whole
-/// of it whenever a frame brings glyphs that it has no room for, which would otherwise fall in the frames that first
-/// show each screen.
+/// that the screens' texts use, a share of them a frame: a face's glyph texture grows by a copy of the whole of it
+/// whenever a frame brings glyphs that it has no room for, which would otherwise fall in the frames that first show
+/// each screen.
 class GlyphsAhead {
 public:
     explicit GlyphsAhead(QQmlEngine& engine);
@@ -26,24 +26,33 @@ public:
 
     /// Notes the faces of the texts in that tree.
     void Note(const QQuickItem& tree);
-    /// Draws in `rehearsal`, for this frame, the glyphs of a face that are not drawn yet.
+    /// Draws in `rehearsal`, for this frame, a share of the glyphs of a face that are not drawn yet.
     void Prepare(QQuickItem& rehearsal);
     /// Lets go of what was drawn for the last frame.
     void EndFrame();
 
-    /// How many times a face's glyphs were drawn, in all.
+    /// How many faces had all their glyphs drawn, in all.
     int drawnCount() const { return drawnCount_; }
 
 private:
+    struct Share {
+        QFont face;
+        std::size_t part = 0;
+    };
+
+    void Wait(const QFont& face);
+
     QQmlEngine* engine_;
     /// The text that glyphs are drawn with.
     std::unique_ptr<QQmlComponent> glyphs_;
+    bool isBroken_ = false;
     std::set<QString> faces_;
     std::vector<QFont> allFaces_;
-    std::vector<QFont> waiting_;
-    /// Those for which the noted faces were drawn, and the text that draws them.
+    /// The last first.
+    std::vector<Share> waiting_;
+    /// Those for which the noted faces were drawn, and the texts that draw them, a share each.
     std::u32string drawnCharacters_;
-    QString sample_;
+    std::vector<QString> parts_;
     std::vector<QPointer<QQuickItem>> drawn_;
     int drawnCount_ = 0;
 };

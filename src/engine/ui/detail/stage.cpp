@@ -250,8 +250,10 @@ void Stage::Draw() {
         // what the frame that opens it would otherwise do.
         Rehearse();
     }
-    // A few faces, each drawn in a frame's spare time, before the first screens that would otherwise draw them.
-    if (isSpare && !hasOpened)
+    // A share of a face's glyphs in each frame that opens nothing, beside what else it makes ahead: waiting for frames
+    // that make nothing else would leave them until after the first screens that show them. What a window that is not
+    // shown draws is lost, so it waits.
+    if (isSpare && !hasOpened && window_->isExposed())
         PrepareGlyphs();
     window_->Draw();
 }
@@ -285,23 +287,28 @@ void Stage::Rehearse() {
 }
 
 void Stage::PrepareGlyphs() {
-    constexpr const char* kNoted = "facesNoted";
-    const auto note = [this](QQuickItem& tree) {
-        if (!tree.property(kNoted).toBool()) {
-            tree.setProperty(kNoted, true);
+    const auto note = [this](QQuickItem& tree, const char* mark) {
+        if (!tree.property(mark).toBool()) {
+            tree.setProperty(mark, true);
             glyphs_->Note(tree);
         }
     };
     // The screens on the canvases, and what waits to be shown, once it is made: until then its texts have Qt's face.
+    // A screen made ahead is noted again once it is shown, as its code may have given its texts other faces when it
+    // took it; faces that code sets later are noted as it sets them.
     for (QQuickItem* canvas : root_->childItems()) {
         for (QQuickItem* screen : canvas->childItems())
-            note(*screen);
+            note(*screen, "facesNotedShown");
     }
     if (incubation_->incubatingObjectCount() == 0) {
         for (QQuickItem* item : wings_->childItems())
-            note(*item);
+            note(*item, "facesNotedAhead");
     }
     glyphs_->Prepare(*rehearsal_);
+}
+
+void Stage::NoteFaces(const QQuickItem& text) {
+    glyphs_->Note(text);
 }
 
 int Stage::glyphFacesDrawn() const {

@@ -50,7 +50,10 @@ public:
     void NoteOpening() { hasOpened_ = true; }
     void Draw();
     bool SaveScreenshot(const std::string& pngFile);
-    /// How many times the glyphs of a face were drawn ahead of the screens, in all.
+    /// Notes the face of a text, and of those within it, whose face code has just set, so that its glyphs are drawn
+    /// ahead too.
+    void NoteFaces(const QQuickItem& text);
+    /// How many times all the glyphs of a face were drawn ahead of the screens, in all.
     int glyphFacesDrawn() const;
     /// The front object there that takes or blocks the pointer.
     Object* Pick(Vec2 screenPosition);

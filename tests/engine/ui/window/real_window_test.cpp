@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/detail/stage.h"
+#include "engine/ui/font.h"
+#include "engine/ui/text.h"
 #include "engine/ui/translator.h"
 #include "support/scratch_folder.h"
 #include "support/screenshot.h"
@@ -326,10 +328,11 @@ TEST_F(RealWindow, APopupThatAScreenNamesIsMadeOnceAheadWithIt) {
 }
 
 TEST_F(RealWindow, EachFaceOfTheScreensDrawsTheLanguagesCharactersOnceUnseenAndAgainAfterAChange) {
-    constexpr int kFrames = 8;
-    // Many lines of them, in faces that are only used unseen, so that any that reached the window would show.
+    // Many lines of them, in faces that are only used unseen, so that any that reached the window would show; a few
+    // hundred characters, which take a face several frames.
+    constexpr int kFrames = 20;
     std::string texts;
-    for (char32_t character = U'\u00C0'; character < U'\u0400'; ++character)
+    for (char32_t character = U'\u00C0'; character < U'\u0300'; ++character)
         texts += EncodeUtf8(character);
     Translator::Connect([](int id, bool) { return std::to_string(id); }, [&] { return texts; });
     ShowQml(R"(Overlay { Label { text: "Seen"; x: 100; y: 100 } Label { text: "Seen"; size: 40; x: 100; y: 200 }
@@ -348,11 +351,27 @@ TEST_F(RealWindow, EachFaceOfTheScreensDrawsTheLanguagesCharactersOnceUnseenAndA
     EXPECT_EQ(drawnInFrames(), 3);
     EXPECT_EQ(drawnInFrames(), 0) << "drawn once";
 
+    // A face that code gives a text once it is shown.
+    Object& later = ShowQml(R"(Overlay { Label { objectName: "later"; text: "Later"; x: 100; y: 300 } })");
+    for (int frame = 0; frame < 3; ++frame)
+        Window::RunFrame();
+    Get<Text>("later").SetFont(Font::Load("Font/octin college rg"));
+    Window::RunFrame();
+    const Screenshot withLater = TakeScreenshot();
+    const int before = Stage::instance().glyphFacesDrawn();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        Window::RunFrame();
+        EXPECT_TRUE(LooksAlike(TakeScreenshot(), withLater)) << "frame " << frame;
+    }
+    EXPECT_EQ(Stage::instance().glyphFacesDrawn() - before, 1) << "the face that code set";
+    later.Destroy();
+    Window::RunFrame();
+
     texts.clear();
-    for (char32_t character = U'\u0400'; character < U'\u0600'; ++character)
+    for (char32_t character = U'\u0400'; character < U'\u0500'; ++character)
         texts += EncodeUtf8(character);
     Translator::Refresh();
-    EXPECT_EQ(drawnInFrames(), 3) << "drawn again in the new language";
+    EXPECT_EQ(drawnInFrames(), 4) << "drawn again in the new language";
     Translator::Connect({});
 }
 
