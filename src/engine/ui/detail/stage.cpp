@@ -245,14 +245,14 @@ void Stage::Draw() {
         // fall in whichever later frame crosses the heap's limit, often one that opens a screen. Once everything asked
         // for is made, the next frame with time to spare that opens nothing collects it.
         engine_->collectGarbage();
-    } else if (isSpare && !hasOpened) {
+    } else if (isSpare && !hasOpened && window_->isExposed()) {
         // An item's first shown frame makes its every node, uploads its every picture and grows the glyphs' textures:
-        // what the frame that opens it would otherwise do.
+        // what the frame that opens it would otherwise do. A window that is not shown draws nothing, so it waits.
         Rehearse();
     }
     // A share of a face's glyphs in each frame that opens nothing, beside what else it makes ahead: waiting for frames
-    // that make nothing else would leave them until after the first screens that show them. What a window that is not
-    // shown draws is lost, so it waits.
+    // that make nothing else would leave them until after the first screens that show them. Not while the window is
+    // not shown, as above.
     if (isSpare && !hasOpened && window_->isExposed())
         PrepareGlyphs();
     window_->Draw();
