@@ -9,8 +9,6 @@
 #include <QQuickItem>
 #include <QStyleHints>
 
-#include <algorithm>
-
 namespace corvane {
 namespace {
 
@@ -56,11 +54,13 @@ QString Sample(std::u32string_view characters) {
 /// The language's characters in shares of a frame's, with those that every text may show though no text is written
 /// in them: the dots of a text cut short and the mask of a password.
 std::vector<QString> Parts(std::u32string characters) {
-    characters += U'\u2026';
+    const auto add = [&characters](char32_t character) {
+        if (characters.find(character) == std::u32string::npos)
+            characters += character;
+    };
+    add(U'\u2026');
     if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        characters += static_cast<char32_t>(application->styleHints()->passwordMaskCharacter().unicode());
-    std::ranges::sort(characters);
-    characters.erase(std::ranges::unique(characters).begin(), characters.end());
+        add(static_cast<char32_t>(application->styleHints()->passwordMaskCharacter().unicode()));
     std::vector<QString> parts;
     for (std::size_t start = 0; start < characters.size(); start += kCharactersAFrame)
         parts.push_back(Sample(std::u32string_view{characters}.substr(start, kCharactersAFrame)));
