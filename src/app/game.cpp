@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
+#include "foundation/scenes/load_scene_manager.h"
 
 namespace corvane {
 namespace {
@@ -17,8 +18,10 @@ Window MakeWindow() {
 Game::Game(Application::Display display) : application_(display), window_(MakeWindow()) {}
 
 void Game::Start() {
-    if (!std::exchange(hasStarted_, true))
+    if (!std::exchange(hasStarted_, true)) {
+        LoadSceneManager::ReserveHeapFor(eSceneType::Title);
         Scenes::Load("Title");
+    }
 }
 
 } // namespace corvane

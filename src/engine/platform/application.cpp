@@ -5,6 +5,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/input/input_feed.h"
+#include "engine/platform/heap_reserve.h"
 #include "engine/platform/preferences.h"
 
 #include <QDesktopServices>
@@ -57,8 +58,7 @@ void KeepLessMemory() {
     // Left to itself, the allocator raises the size above which a block gets pages of its own to that of each such
     // block freed, up to 32 MB; the rasteriser's pictures and buffers then land in the heap, where what they leave
     // when freed is kept in holes. Held at its first value, a large block goes back to the system when it is freed.
-    constexpr int kOwnPagesFrom = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(HeapReserve::kOwnPagesFrom));
 #endif
     // Qt's atlases of small pictures would be 2048 texels a side; pictures that do not fit go into textures of their
     // own, so smaller ones show the same and keep less empty room.

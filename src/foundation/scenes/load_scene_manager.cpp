@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "engine/platform/heap_reserve.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/scenes/loading_ui.h"
 #include "foundation/scenes/scene_base.h"
@@ -11,6 +12,8 @@
 namespace corvane {
 namespace {
 
+/// About what the heaviest first openings of the lobby's screens grow the heap by.
+constexpr std::size_t kMenuHeapReserve = std::size_t{8} << 20;
 /// Easing never reaches its target, so the last stretch aims past the end of the bar.
 constexpr float kPastFullBar = 1.05f;
 constexpr float kSettleSeconds = 0.1f;
@@ -45,8 +48,13 @@ void LoadSceneManager::LoadScene(eSceneType scene) {
     loader.preScene = Extensions::ToEnum<eSceneType>(Scenes::current()).value_or(eSceneType::Title);
     UIManager::DestroyAll();
     sceneLeaving().Raise();
+    ReserveHeapFor(scene);
     loader.currentScene = scene;
     loader.routine_ = loader.StartRoutine(loader.Load());
+}
+
+void LoadSceneManager::ReserveHeapFor(eSceneType scene) {
+    HeapReserve::Keep(scene == eSceneType::Title || scene == eSceneType::Lobby ? kMenuHeapReserve : 0);
 }
 
 void LoadSceneManager::DropRunningLoad() {

@@ -23,6 +23,9 @@ public:
     static bool isLoading() { return instance_ && instance_->routine_.isRunning(); }
     /// Raised when a load begins, after the screens are destroyed: the time to empty the pools.
     static Event<>& sceneLeaving();
+    /// The title and the lobby, where most screens are first opened, keep some of the heap resident ahead of them; a
+    /// battle, where the most memory is held, gives it back.
+    static void ReserveHeapFor(eSceneType scene);
 
     /// The scene that was shown when the last load began.
     eSceneType preScene = eSceneType::Title;

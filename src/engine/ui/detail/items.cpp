@@ -1,5 +1,6 @@
 #include "engine/ui/detail/items.h"
 
+#include "engine/platform/heap_reserve.h"
 #include "engine/ui/color_tags.h"
 #include "engine/ui/detail/qt_values.h"
 #include "engine/ui/detail/sprite_source.h"
@@ -254,9 +255,10 @@ void RasterItem::PaintAhead() {
     if (jobs.size() < 2) {
 #ifdef __GLIBC__
         // What the painters freed would otherwise stay with their threads, as much as a screen of pictures each. It
-        // is handed back in a frame that paints little, as that takes a millisecond or more.
+        // is handed back in a frame that paints little, as that takes a millisecond or more; the reserve at the top
+        // of the heap stays.
         if (std::exchange(AwaitsTrimming(), false))
-            malloc_trim(0);
+            malloc_trim(HeapReserve::kept());
 #endif
         return;
     }

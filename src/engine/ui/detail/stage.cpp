@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
+#include "engine/platform/heap_reserve.h"
 #include "engine/ui/detail/game_window.h"
 #include "engine/ui/detail/glyphs_ahead.h"
 #include "engine/ui/detail/items.h"
@@ -255,6 +256,9 @@ void Stage::Draw() {
     // not shown, as above.
     if (isSpare && !hasOpened && window_->isExposed())
         PrepareGlyphs();
+    // So that the next frame that grows the heap, often a screen's first, finds its pages ready.
+    if (isSpare && !hasOpened)
+        HeapReserve::Refill();
     window_->Draw();
 }
 
