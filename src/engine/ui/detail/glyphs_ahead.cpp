@@ -51,20 +51,24 @@ QString Sample(std::u32string_view characters) {
     return sample + contexts;
 }
 
-/// The language's characters in shares of a frame's, with those that every text may show though no text is written
-/// in them: the dots of a text cut short and the mask of a password.
+/// The language's characters in shares of a frame's, with one that every text may show though no text is written in
+/// it: the dots of a text cut short.
 std::vector<QString> Parts(std::u32string characters) {
-    const auto add = [&characters](char32_t character) {
-        if (characters.find(character) == std::u32string::npos)
-            characters += character;
-    };
-    add(U'\u2026');
-    if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        add(static_cast<char32_t>(application->styleHints()->passwordMaskCharacter().unicode()));
+    if (characters.find(U'\u2026') == std::u32string::npos)
+        characters += U'\u2026';
     std::vector<QString> parts;
     for (std::size_t start = 0; start < characters.size(); start += kCharactersAFrame)
         parts.push_back(Sample(std::u32string_view{characters}.substr(start, kCharactersAFrame)));
     return parts;
+}
+
+/// The mask of a password, which only a field shows: a face that lacks it loads a fallback face to draw it.
+QString MaskSample() {
+    const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!application)
+        return {};
+    const auto mask = static_cast<char32_t>(application->styleHints()->passwordMaskCharacter().unicode());
+    return Sample(std::u32string_view{&mask, 1});
 }
 
 } // namespace
@@ -76,11 +80,17 @@ GlyphsAhead::~GlyphsAhead() {
 }
 
 void GlyphsAhead::Note(const QQuickItem& tree) {
-    if (tree.inherits("QQuickText") || tree.inherits("QQuickTextInput") || tree.inherits("QQuickTextEdit")) {
+    const bool isField = tree.inherits("QQuickTextInput");
+    if (isField || tree.inherits("QQuickText") || tree.inherits("QQuickTextEdit")) {
         const QFont font = tree.property("font").value<QFont>();
-        if (faces_.insert(FaceKey(font)).second) {
+        const QString key = FaceKey(font);
+        if (faces_.insert(key).second) {
             allFaces_.push_back(font);
             Wait(font);
+        }
+        if (isField && maskedFaces_.insert(key).second) {
+            fieldFaces_.push_back(font);
+            WaitForMask(font);
         }
     }
     for (const QQuickItem* child : tree.childItems())
@@ -93,14 +103,22 @@ void GlyphsAhead::Wait(const QFont& face) {
         waiting_.push_back({face, part});
 }
 
+void GlyphsAhead::WaitForMask(const QFont& face) {
+    // Last, after the shares of every face.
+    waiting_.insert(waiting_.begin(), {face, kMaskPart});
+}
+
 void GlyphsAhead::Prepare(QQuickItem& rehearsal) {
     if (const std::u32string& characters = Translator::characters(); characters != drawnCharacters_) {
         // After a change of language every face is drawn again.
         drawnCharacters_ = characters;
         parts_ = Parts(characters);
+        mask_ = MaskSample();
         waiting_.clear();
         for (const QFont& face : allFaces_)
             Wait(face);
+        for (const QFont& face : fieldFaces_)
+            WaitForMask(face);
     }
     if (waiting_.empty() || isBroken_)
         return;
@@ -119,10 +137,14 @@ void GlyphsAhead::Prepare(QQuickItem& rehearsal) {
     text->setParent(&rehearsal);
     text->setParentItem(&rehearsal);
     text->setProperty("font", share.face);
-    text->setProperty("text", parts_[share.part]);
+    if (share.part == kMaskPart) {
+        text->setProperty("text", mask_);
+    } else {
+        text->setProperty("text", parts_[share.part]);
+        if (share.part + 1 == parts_.size())
+            ++drawnCount_;
+    }
     drawn_.emplace_back(text);
-    if (share.part + 1 == parts_.size())
-        ++drawnCount_;
 }
 
 void GlyphsAhead::EndFrame() {

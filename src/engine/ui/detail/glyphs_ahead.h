@@ -39,8 +39,10 @@ private:
         QFont face;
         std::size_t part = 0;
     };
+    static constexpr std::size_t kMaskPart = static_cast<std::size_t>(-1);
 
     void Wait(const QFont& face);
+    void WaitForMask(const QFont& face);
 
     QQmlEngine* engine_;
     /// The text that glyphs are drawn with.
@@ -48,11 +50,15 @@ private:
     bool isBroken_ = false;
     std::set<QString> faces_;
     std::vector<QFont> allFaces_;
+    /// Those of fields, which also show a password's mask.
+    std::set<QString> maskedFaces_;
+    std::vector<QFont> fieldFaces_;
     /// The last first.
     std::vector<Share> waiting_;
     /// Those for which the noted faces were drawn, and the texts that draw them, a share each.
     std::u32string drawnCharacters_;
     std::vector<QString> parts_;
+    QString mask_;
     std::vector<QPointer<QQuickItem>> drawn_;
     int drawnCount_ = 0;
 };

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QJSValue>
 #include <QOpenGLContext>
 #include <QQmlEngine>
@@ -65,6 +66,11 @@ void ChooseGraphics(bool isWindowless) {
 void ChooseFallbackFonts() {
     for (const char* family : {"Inter", "Inter Display", "Bebas Neue"})
         QFont::insertSubstitutions(family, {"NanumGothic", "Noto Sans Thai", "Inter"});
+    // A text has the application's face until its screen gives it one of ours, and Qt loads that face to lay it out:
+    // the body face, rather than the system's, which no screen draws in.
+    QFont face = QGuiApplication::font();
+    face.setFamilies({"Inter"});
+    QGuiApplication::setFont(face);
 }
 
 int CountItems(const QQuickItem& item) {
