@@ -1,8 +1,10 @@
+#include "engine/ui/detail/stage.h"
 #include "engine/ui/translator.h"
 #include "support/ui_test.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -18,7 +20,8 @@ using testing::Each;
 using testing::Not;
 using testing::StartsWith;
 
-/// The names of the font files that the process holds mapped: a face that Qt has loaded stays mapped.
+/// The names of the font files that the process holds mapped: a face that Qt has loaded stays mapped, so the test
+/// needs a process of its own, as CTest gives each.
 std::set<std::string> MappedFaces() {
     std::set<std::string> faces;
     std::ifstream maps{"/proc/self/maps"};
@@ -30,10 +33,17 @@ std::set<std::string> MappedFaces() {
     return faces;
 }
 
-/// Enough for a screen that a busy machine makes over several frames.
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame)
+/// Frames until the glyphs of every face shown are drawn ahead, which a busy machine spreads over more of them; a
+/// screen made in the background is noted only once it is made.
+bool DrawGlyphsAhead() {
+    constexpr int kLeastFrames = 20;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    for (int frame = 0; frame < kLeastFrames || !Stage::instance().areGlyphsDrawn(); ++frame) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
         Window::RunFrame();
+    }
+    return true;
 }
 
 class LoadedFaces : public UiTest {
@@ -43,19 +53,18 @@ protected:
 };
 
 TEST_F(LoadedFaces, ALatinLanguageLoadsNoFallbackAndAKoreanTextStillFindsOne) {
-    constexpr int kFrames = 20;
     // The few characters beyond ASCII that the English texts use, all in both of the game's faces.
     Translator::Connect([](int id, bool) { return std::to_string(id); },
-                        [] { return std::string{"Wait\u2026 \u2022 \u203A"}; });
+                        [] { return std::string{"Wait\u2026 \u2022 \u203A\u00A0!"}; });
     // A heading whose face lacks the password's mask, a masked field, and a text left with Qt's face.
     ShowQml(R"(Overlay { Heading { text: "Title"; x: 100; y: 40 } Label { text: "Body"; x: 100; y: 120 }
         InputField { objectName: "password"; masked: true; text: "secret"; x: 100; y: 200 } Text { text: "Plain"; x: 100; y: 300 } })");
-    RunFrames(kFrames);
+    ASSERT_TRUE(DrawGlyphsAhead());
     EXPECT_THAT(MappedFaces(), AllOf(Contains(StartsWith("BebasNeue")), Contains(StartsWith("Inter-")),
                                      Each(AnyOf(StartsWith("BebasNeue"), StartsWith("Inter-")))));
 
     ShowQml(R"(Overlay { Label { text: "\uD55C\uAD6D\uC5B4"; x: 100; y: 400 } })");
-    RunFrames(kFrames);
+    ASSERT_TRUE(DrawGlyphsAhead());
     EXPECT_THAT(MappedFaces(), Contains(StartsWith("NanumGothic")));
     EXPECT_THAT(MappedFaces(), Not(Contains(StartsWith("NotoSans-"))));
 }

@@ -31,8 +31,10 @@ public:
     /// Lets go of what was drawn for the last frame.
     void EndFrame();
 
-    /// How many faces had all their glyphs drawn, in all.
+    /// How many faces had all the language's characters drawn, in all.
     int drawnCount() const { return drawnCount_; }
+    /// Whether everything noted so far is drawn.
+    bool isDone() const { return waiting_.empty(); }
 
 private:
     struct Share {

@@ -325,6 +325,10 @@ int Stage::glyphFacesDrawn() const {
     return glyphs_->drawnCount();
 }
 
+bool Stage::areGlyphsDrawn() const {
+    return glyphs_->isDone();
+}
+
 bool Stage::SaveScreenshot(const std::string& pngFile) {
     constexpr int kLightCompression = 80;
     Settle();

@@ -55,6 +55,8 @@ public:
     void NoteFaces(const QQuickItem& text);
     /// How many times all the glyphs of a face were drawn ahead of the screens, in all.
     int glyphFacesDrawn() const;
+    /// Whether the glyphs of every face noted so far, and the masks of fields, are drawn ahead.
+    bool areGlyphsDrawn() const;
     /// The front object there that takes or blocks the pointer.
     Object* Pick(Vec2 screenPosition);
     /// The text input that is handed the keys.
