@@ -38,12 +38,12 @@ std::set<std::string> MappedFaces() {
 bool DrawGlyphsAhead() {
     constexpr int kLeastFrames = 20;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds{30};
-    for (int frame = 0; frame < kLeastFrames || !Stage::instance().areGlyphsDrawn(); ++frame) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        Window::RunFrame();
-    }
-    return true;
+    int frames = 0;
+    Window::Run([&] {
+        return (++frames > kLeastFrames && Stage::instance().areGlyphsDrawn()) ||
+               std::chrono::steady_clock::now() > limit;
+    });
+    return Stage::instance().areGlyphsDrawn();
 }
 
 class LoadedFaces : public UiTest {

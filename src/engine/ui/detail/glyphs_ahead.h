@@ -33,8 +33,8 @@ public:
 
     /// How many faces had all the language's characters drawn, in all.
     int drawnCount() const { return drawnCount_; }
-    /// Whether everything noted so far is drawn.
-    bool isDone() const { return waiting_.empty(); }
+    /// Whether everything noted so far is drawn: not before the first frame has read the language's characters.
+    bool isDone() const { return !parts_.empty() && waiting_.empty(); }
 
 private:
     struct Share {
