@@ -7,7 +7,6 @@
 #include "battle/weapons/hit_box.h"
 #include "battle/weapons/knife.h"
 #include "engine/core/clock.h"
-#include "engine/physics/physics.h"
 
 namespace corvane::inline Tavo {
 namespace {
@@ -58,8 +57,7 @@ void AutoFire::Fire() {
 
 bool AutoFire::AimsAtEnemy() const {
     const Character& player = *_Weapon->Owner;
-    const auto hit = Physics::Raycast(player._PlayerCamera->GetRay(), m_range, PersonModel::AttackLayer);
-    const HitBox* box = hit ? HitBox::OfCharacter(*hit->collider) : nullptr;
+    const HitBox* box = HitBox::FirstAlong(player._PlayerCamera->GetRay(), m_range);
     return box && box->character()->Status.IsAlive() && !box->character()->IsTeamMateOf(player);
 }
 

@@ -1,8 +1,11 @@
 #include "battle/weapons/hit_box.h"
 
 #include "battle/character/character.h"
+#include "battle/pools/person_model.h"
 #include "battle/weapons/auto_fire.h"
+#include "engine/core/ray.h"
 #include "engine/core/strings.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 
 namespace corvane::inline Tavo {
@@ -113,6 +116,17 @@ void HitBox::SetHitBox2(Collider& collider, std::string_view search, Part part, 
 HitBox* HitBox::OfCharacter(const Collider& collider) {
     auto* box = collider.GetComponent<HitBox>();
     return box && box->character() ? box : nullptr;
+}
+
+HitBox* HitBox::FirstAlong(const Ray& ray, float range) {
+    // The bodies first, which their enclosures turn most rays away from cheaply: only a ray that meets one need walk
+    // the scenery's triangles, and only as far as that body.
+    const std::optional<RaycastHit> body =
+        Physics::Raycast(ray, range, PersonModel::AttackLayer & ~PersonModel::ObjectLayer);
+    HitBox* box = body ? OfCharacter(*body->collider) : nullptr;
+    if (!box || Physics::Raycast(ray, body->distance, PersonModel::ObjectLayer))
+        return nullptr;
+    return box;
 }
 
 Character* HitBox::character() const {

@@ -4,7 +4,8 @@
 
 namespace corvane {
 class Collider;
-}
+struct Ray;
+} // namespace corvane
 
 namespace corvane::inline Tavo {
 
@@ -20,6 +21,8 @@ public:
     static void SetHitBox2(Collider& collider, std::string_view search, Part part, InGameObject& owner);
     /// The hit box beside a collider, if it is a character's.
     static HitBox* OfCharacter(const Collider& collider);
+    /// The character's hit box that a shot along the ray meets first, within `range`, if what it meets first is one.
+    static HitBox* FirstAlong(const Ray& ray, float range);
 
     /// The owner, if it is a character.
     Character* character() const;

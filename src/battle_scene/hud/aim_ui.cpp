@@ -6,7 +6,6 @@
 #include "battle/weapons/recoil.h"
 #include "battle_scene/hud/hud_style.h"
 #include "engine/core/clock.h"
-#include "engine/physics/physics.h"
 #include "engine/ui/image.h"
 #include "foundation/options/game_optione.h"
 
@@ -18,9 +17,7 @@ constexpr float kMarkersClosed = 10;
 constexpr float kClosingRate = 5;
 
 Character* EnemyAimedAt(const Character& player) {
-    const std::optional<RaycastHit> hit =
-        Physics::Raycast(player._PlayerCamera->GetRay(), StatusSystem::GunRange, PersonModel::AttackLayer);
-    const HitBox* box = hit ? HitBox::OfCharacter(*hit->collider) : nullptr;
+    const HitBox* box = HitBox::FirstAlong(player._PlayerCamera->GetRay(), StatusSystem::GunRange);
     return box && !player.IsTeamMateOf(*box->character()) ? box->character() : nullptr;
 }
 
