@@ -120,11 +120,11 @@ HitBox* HitBox::OfCharacter(const Collider& collider) {
 
 HitBox* HitBox::FirstAlong(const Ray& ray, float range) {
     // The bodies first, which their enclosures turn most rays away from cheaply: only a ray that meets one need walk
-    // the scenery's triangles, and only as far as that body.
+    // the scenery's triangles, and only as far as that body. The two masks together are the attack's.
     const std::optional<RaycastHit> body =
         Physics::Raycast(ray, range, PersonModel::AttackLayer & ~PersonModel::ObjectLayer);
     HitBox* box = body ? OfCharacter(*body->collider) : nullptr;
-    if (!box || Physics::Raycast(ray, body->distance, PersonModel::ObjectLayer))
+    if (!box || Physics::Raycast(ray, body->distance, PersonModel::AttackLayer & PersonModel::ObjectLayer))
         return nullptr;
     return box;
 }

@@ -21,7 +21,8 @@ public:
     static void SetHitBox2(Collider& collider, std::string_view search, Part part, InGameObject& owner);
     /// The hit box beside a collider, if it is a character's.
     static HitBox* OfCharacter(const Collider& collider);
-    /// The character's hit box that a shot along the ray meets first, within `range`, if what it meets first is one.
+    /// The character's hit box that a shot along the ray meets first, within `range`, if what it meets first is one;
+    /// scenery as far away as the body stands in front of it.
     static HitBox* FirstAlong(const Ray& ray, float range);
 
     /// The owner, if it is a character.
