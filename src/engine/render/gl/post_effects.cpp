@@ -63,8 +63,14 @@ void main() {
 
 } // namespace
 
-PostEffects::PostEffects()
-    : copy_(kCopySource), brightParts_(kBrightPartsSource), blur_(kBlurSource), addGlow_(kAddGlowSource) {}
+PostEffects::Programs::Programs()
+    : copy(kCopySource), brightParts(kBrightPartsSource), blur(kBlurSource), addGlow(kAddGlowSource) {}
+
+const PostEffects::Programs& PostEffects::programs() const {
+    if (!programs_)
+        programs_.emplace();
+    return *programs_;
+}
 
 void PostEffects::PrepareGlow(GLuint picture, glm::ivec2 size, const BloomSettings& bloom) {
     const glm::ivec2 small = glm::max(size / kGlowShrink, 1);
@@ -75,19 +81,20 @@ void PostEffects::PrepareGlow(GLuint picture, glm::ivec2 size, const BloomSettin
     };
     const float stepY = bloom.radius / kGlowReferenceHeight;
     const float stepX = stepY * static_cast<float>(size.y) / static_cast<float>(size.x);
-    pass(brightParts_, picture, glow_, {1.0f / glm::vec2(size), bloom.threshold, 0});
-    pass(blur_, glow_.texture(), halfBlurred_, {stepX, 0, 0, 0});
-    pass(blur_, halfBlurred_.texture(), glow_, {0, stepY, 0, 0});
+    const Programs& quads = programs();
+    pass(quads.brightParts, picture, glow_, {1.0f / glm::vec2(size), bloom.threshold, 0});
+    pass(quads.blur, glow_.texture(), halfBlurred_, {stepX, 0, 0, 0});
+    pass(quads.blur, halfBlurred_.texture(), glow_, {0, stepY, 0, 0});
 }
 
 void PostEffects::Present(GLuint picture, const std::optional<BloomSettings>& bloom) const {
     BindTexture(Unit::First, picture);
     if (!bloom) {
-        copy_.Draw();
+        programs().copy.Draw();
         return;
     }
     BindTexture(Unit::Second, glow_.texture());
-    addGlow_.Draw({std::max(bloom->intensity, 0.0f), 0, 0, 0});
+    programs().addGlow.Draw({std::max(bloom->intensity, 0.0f), 0, 0, 0});
 }
 
 } // namespace corvane::gl
