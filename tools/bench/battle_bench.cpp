@@ -10,6 +10,7 @@
 #include "engine/render/graphics_quality.h"
 #include "engine/render/light.h"
 #include "engine/ui/window.h"
+#include "foundation/options/game_optione.h"
 #include "support/scratch_folder.h"
 
 #include <fmt/format.h>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace corvane::bench {
 namespace {
@@ -46,6 +48,16 @@ struct Setting {
 constexpr Setting kLow{"low", {GraphicsQuality::kMaxTextureLimit, 0}, Shadows::None, false};
 constexpr Setting kWithShadows{"shadows", {0, 0}, Shadows::Hard, false};
 constexpr Setting kHigh{"high", {0, GraphicsQuality::kAntiAliasingSamples}, Shadows::Soft, true};
+constexpr std::array kSettings{kLow, kWithShadows, kHigh};
+
+/// Stores the options of a player who chose the setting, so that the title and the lobby are drawn at it too.
+void StoreAsChosen(const Setting& setting) {
+    Game_Optione& options = Game_Optione::instance();
+    options.TextureQullityValue.Set(GraphicsQuality::kMaxTextureLimit - setting.quality.textureLimit);
+    options.TexturefillterValue.Set(setting.quality.antiAliasing > 0 ? 1 : 0);
+    options.ShdowEffectValue.Set(setting.shadows != Shadows::None ? 1 : 0);
+    options.BloomEffectValue.Set(setting.bloom ? 1 : 0);
+}
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -180,9 +192,9 @@ struct FirstTimes {
     }
 };
 
-/// The first frames of the battle at the low setting, drawn, through the first shots, death, grenade and blast.
-FirstTimes PlayTheFirstEvents(Firefight& fight) {
-    Apply(kLow);
+/// The first frames of the battle, drawn, through the first shots, death, grenade and blast.
+FirstTimes PlayTheFirstEvents(Firefight& fight, const Setting& setting) {
+    Apply(setting);
     FirstTimes times;
     while (fight.frame() < Firefight::kFirstBlast + kFramesAfterAnEvent) {
         fight.PlayOthers();
@@ -224,6 +236,13 @@ SimulationTimes SimulationMilliseconds(Firefight& fight) {
 std::string BattleBench::Run() const {
     Settings::OverrideOrExit(std::array{"data_dir=" + ScratchFolder()});
     Random::Seed(1);
+    std::vector<Setting> settings{kSettings.begin(), kSettings.end()};
+    if (!setting.empty()) {
+        std::erase_if(settings, [&](const Setting& each) { return each.name != setting; });
+        if (settings.empty())
+            return fmt::format(R"({{"error": "no setting is called {}"}})", setting);
+        StoreAsChosen(settings.front());
+    }
     Firefight fight{players - 1};
     if (simulationOnly) {
         const SimulationTimes times = SimulationMilliseconds(fight);
@@ -235,34 +254,49 @@ std::string BattleBench::Run() const {
     // What the lobby and the way in held is not the battle's.
     const double wayInMegabytes = StatusMegabytes("VmHWM");
     ResetPeakResident();
-    const FirstTimes first = PlayTheFirstEvents(fight);
+    const FirstTimes first = PlayTheFirstEvents(fight, settings.front());
     std::vector<double> steady;
     for (const auto& [frame, milliseconds] : first.byFrame) {
         if (frame > kWarmUpFrames)
             steady.push_back(milliseconds);
     }
-    const Measured low = Measure(fight, kLow, *this);
-    const Measured withShadows = Measure(fight, kWithShadows, *this);
-    const Measured high = Measure(fight, kHigh, *this);
+    std::vector<Measured> measured;
+    for (const Setting& each : settings)
+        measured.push_back(Measure(fight, each, *this));
     const SimulationTimes times = SimulationMilliseconds(fight);
-    const double battleMegabytes =
-        std::max({low.peakMegabytes, withShadows.peakMegabytes, high.peakMegabytes, StatusMegabytes("VmHWM")});
+
+    // The simulation's frames are left out: they begin as the last counted frames end, whose queries and binned passes
+    // are still resident, and they draw nothing.
+    double battleMegabytes = 0;
+    std::string framesASecond;
+    std::string peaks;
+    std::string counts;
+    // Allocations a frame are the shadowed setting's, where it is drawn.
+    const Measured* allocating = &measured.front();
+    for (std::size_t index = 0; index < settings.size(); ++index) {
+        const char* name = settings[index].name;
+        const Measured& each = measured[index];
+        battleMegabytes = std::max(battleMegabytes, each.peakMegabytes);
+        framesASecond += fmt::format(R"("fps_{}": {:.1f}, )", name, frames / each.cost.seconds);
+        peaks += fmt::format(R"("rss_{}_mb": {:.0f}, )", name, each.peakMegabytes);
+        counts += fmt::format(R"(, "frame_{}": {})", name, each.counts);
+        if (settings[index].shadows != Shadows::None && allocating == &measured.front())
+            allocating = &each;
+    }
 
     return fmt::format(
-        R"({{"fps_low": {:.1f}, "fps_shadows": {:.1f}, "fps_high": {:.1f}, "sim_ms_p50": {:.3f}, )"
-        R"("sim_ms_p99": {:.3f}, "sim_thread_ms_p50": {:.3f}, "allocations_per_frame": {:.1f}, "rss_mb": {:.0f}, "rss_way_in_mb": {:.0f}, )"
-        R"("rss_battle_mb": {:.0f}, "rss_anon_mb": {:.0f}, "rss_file_mb": {:.0f}, "frame_ms_p50_low": {:.1f}, )"
-        R"("first_frame_ms": {:.1f}, "first_puppet_shot_ms": {:.1f}, "first_client_shot_ms": {:.1f}, "first_death_ms": {:.1f}, )"
-        R"("first_grenade_ms": {:.1f}, "first_blast_ms": {:.1f}, "frame_low": {}, "frame_shadows": {}, )"
-        R"("frame_high": {}}})",
-        frames / low.cost.seconds, frames / withShadows.cost.seconds, frames / high.cost.seconds,
-        SimulationTimes::P50(times.clock), SimulationTimes::P99(times.clock), SimulationTimes::P50(times.thread),
-        static_cast<double>(withShadows.cost.allocations) / frames, std::max(wayInMegabytes, battleMegabytes),
-        wayInMegabytes, battleMegabytes, StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"), Median(steady),
-        first.byFrame.begin()->second, first.WorstAround(Firefight::kFirstPuppetShot),
-        first.WorstAround(Firefight::kFirstClientShot), first.WorstAround(Firefight::kFirstDeath),
-        first.WorstAround(Firefight::kFirstGrenade), first.WorstAround(Firefight::kFirstBlast), low.counts,
-        withShadows.counts, high.counts);
+        R"({{{}"sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, "sim_thread_ms_p50": {:.3f}, "allocations_per_frame": {:.1f}, )"
+        R"("rss_mb": {:.0f}, "rss_way_in_mb": {:.0f}, "rss_battle_mb": {:.0f}, {}"rss_anon_mb": {:.0f}, )"
+        R"("rss_file_mb": {:.0f}, "frame_ms_p50_{}": {:.1f}, "first_frame_ms": {:.1f}, "first_puppet_shot_ms": {:.1f}, )"
+        R"("first_client_shot_ms": {:.1f}, "first_death_ms": {:.1f}, "first_grenade_ms": {:.1f}, )"
+        R"("first_blast_ms": {:.1f}{}}})",
+        framesASecond, SimulationTimes::P50(times.clock), SimulationTimes::P99(times.clock),
+        SimulationTimes::P50(times.thread), static_cast<double>(allocating->cost.allocations) / frames,
+        std::max(wayInMegabytes, battleMegabytes), wayInMegabytes, battleMegabytes, peaks, StatusMegabytes("RssAnon"),
+        StatusMegabytes("RssFile"), settings.front().name, Median(steady), first.byFrame.begin()->second,
+        first.WorstAround(Firefight::kFirstPuppetShot), first.WorstAround(Firefight::kFirstClientShot),
+        first.WorstAround(Firefight::kFirstDeath), first.WorstAround(Firefight::kFirstGrenade),
+        first.WorstAround(Firefight::kFirstBlast), counts);
 }
 
 std::string BattleBench::RunScaling(const std::string& program) {

@@ -12,6 +12,9 @@ struct BattleBench {
     int players = 16;
     /// Times only the simulation.
     bool simulationOnly = false;
+    /// Draws the whole run, the title and the lobby too, at this setting alone ("low", "shadows" or "high"), as a
+    /// player who chose it; when empty, the battle is drawn at all three in turn after a way in at the shipped options.
+    std::string setting;
     /// Saves a picture of each setting, as this followed by "-low.png" and so on.
     std::string shotPrefix;
     /// How often this thread has allocated so far.

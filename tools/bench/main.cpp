@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
     command->add_option("--frames", battle.frames, "Frames to time for each setting")->check(CLI::PositiveNumber);
     command->add_option("--shots", battle.shotPrefix, "Saves a picture of each setting as PREFIX-NAME.png");
     command->add_option("--players", battle.players, "Players in the room, from 2 to 16")->check(CLI::Range(2, 16));
+    command
+        ->add_option("--setting", battle.setting,
+                     "Draws everything, the lobby too, at this setting alone, stored as a player would")
+        ->check(CLI::IsMember({"low", "shadows", "high"}));
     command->add_flag("--simulation-only", battle.simulationOnly, "Times only the simulation");
     CLI::App* scaling = app.add_subcommand("scaling", "The simulation's cost from 2 to 16 players; it needs a display");
     bench::ScreensBench tour;
