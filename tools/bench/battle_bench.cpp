@@ -271,8 +271,6 @@ std::string BattleBench::Run() const {
     std::string framesASecond;
     std::string peaks;
     std::string counts;
-    // Allocations a frame are the shadowed setting's, where it is drawn.
-    const Measured* allocating = &measured.front();
     for (std::size_t index = 0; index < settings.size(); ++index) {
         const char* name = settings[index].name;
         const Measured& each = measured[index];
@@ -280,9 +278,11 @@ std::string BattleBench::Run() const {
         framesASecond += fmt::format(R"("fps_{}": {:.1f}, )", name, frames / each.cost.seconds);
         peaks += fmt::format(R"("rss_{}_mb": {:.0f}, )", name, each.peakMegabytes);
         counts += fmt::format(R"(, "frame_{}": {})", name, each.counts);
-        if (settings[index].shadows != Shadows::None && allocating == &measured.front())
-            allocating = &each;
     }
+    // Allocations a frame are the first shadowed setting's, where one is drawn.
+    const auto shadowed =
+        std::ranges::find_if(settings, [](const Setting& each) { return each.shadows != Shadows::None; });
+    const Measured& allocating = shadowed == settings.end() ? measured.front() : measured[shadowed - settings.begin()];
 
     return fmt::format(
         R"({{{}"sim_ms_p50": {:.3f}, "sim_ms_p99": {:.3f}, "sim_thread_ms_p50": {:.3f}, "allocations_per_frame": {:.1f}, )"
@@ -291,7 +291,7 @@ std::string BattleBench::Run() const {
         R"("first_client_shot_ms": {:.1f}, "first_death_ms": {:.1f}, "first_grenade_ms": {:.1f}, )"
         R"("first_blast_ms": {:.1f}{}}})",
         framesASecond, SimulationTimes::P50(times.clock), SimulationTimes::P99(times.clock),
-        SimulationTimes::P50(times.thread), static_cast<double>(allocating->cost.allocations) / frames,
+        SimulationTimes::P50(times.thread), static_cast<double>(allocating.cost.allocations) / frames,
         std::max(wayInMegabytes, battleMegabytes), wayInMegabytes, battleMegabytes, peaks, StatusMegabytes("RssAnon"),
         StatusMegabytes("RssFile"), settings.front().name, Median(steady), first.byFrame.begin()->second,
         first.WorstAround(Firefight::kFirstPuppetShot), first.WorstAround(Firefight::kFirstClientShot),
