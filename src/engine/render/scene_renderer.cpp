@@ -95,7 +95,7 @@ struct SceneRenderer::State {
     /// Unknown until a frame with samples and no glow has tried it.
     std::optional<bool> resolvesIntoWindow;
     std::list<WidgetCanvas> widgets;
-    std::optional<gl::PostEffects> widgetEffects;
+    gl::PostEffects widgetEffects;
 };
 
 SceneRenderer::SceneRenderer() = default;
@@ -139,13 +139,11 @@ unsigned SceneRenderer::DrawToTexture(Camera& camera, int width, int height) {
     State& self = state();
     WidgetCanvas& canvas = self.TakeCanvas(camera);
     self.Look(camera, {width, height}, canvas);
-    if (!self.widgetEffects)
-        self.widgetEffects.emplace();
-    const GLuint picture = self.DrawPicture(canvas, *self.widgetEffects);
+    const GLuint picture = self.DrawPicture(canvas, self.widgetEffects);
     if (!canvas.view.bloom)
         return picture;
     canvas.glowing.Begin(canvas.size, Depth::Without);
-    self.widgetEffects->Present(picture, canvas.view.bloom);
+    self.widgetEffects.Present(picture, canvas.view.bloom);
     return canvas.glowing.Finish();
 }
 
