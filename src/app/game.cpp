@@ -3,7 +3,6 @@
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/core/strings.h"
-#include "foundation/scenes/load_scene_manager.h"
 
 namespace corvane {
 namespace {
@@ -19,7 +18,6 @@ Game::Game(Application::Display display) : application_(display), window_(MakeWi
 
 void Game::Start() {
     if (!std::exchange(hasStarted_, true)) {
-        LoadSceneManager::ReserveHeapFor(eSceneType::Title);
         Scenes::Load("Title");
     }
 }

@@ -54,7 +54,7 @@ void LoadSceneManager::LoadScene(eSceneType scene) {
 }
 
 void LoadSceneManager::ReserveHeapFor(eSceneType scene) {
-    HeapReserve::Keep(scene == eSceneType::Title || scene == eSceneType::Lobby ? kMenuHeapReserve : 0);
+    HeapReserve::Keep(scene == eSceneType::Lobby ? kMenuHeapReserve : 0);
 }
 
 void LoadSceneManager::DropRunningLoad() {

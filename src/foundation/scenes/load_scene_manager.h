@@ -23,9 +23,6 @@ public:
     static bool isLoading() { return instance_ && instance_->routine_.isRunning(); }
     /// Raised when a load begins, after the screens are destroyed: the time to empty the pools.
     static Event<>& sceneLeaving();
-    /// The title and the lobby, where most screens are first opened, keep some of the heap resident ahead of them; a
-    /// battle, where the most memory is held, gives it back.
-    static void ReserveHeapFor(eSceneType scene);
 
     /// The scene that was shown when the last load began.
     eSceneType preScene = eSceneType::Title;
@@ -38,6 +35,12 @@ public:
     int LogoCount = 0;
 
 private:
+    /// The lobby, where most screens are first opened, keeps some of the heap resident ahead of them; every other scene
+    /// gives it back. The title, the first scene, keeps none: much of what it makes lives on through every later
+    /// scene, and a large block of that cut from the reserve keeps the reserve's pages resident with it, written or
+    /// not. Its few screens open in good time without.
+    static void ReserveHeapFor(eSceneType scene);
+
     void Created() override;
     void DropRunningLoad();
     Routine Load();
