@@ -2,13 +2,12 @@ import QtQuick
 import Engine
 import Kit
 
-// The event mode's points and its four grenades.
+// The event mode's points and its four grenades, made into the HUD's holder of them in that mode only.
 Item {
     id: panel
 
     property bool onPhone: true
 
-    Code.component: "GrenadeModeUI"
     anchors.fill: parent
 
     Item {

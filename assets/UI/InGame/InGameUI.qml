@@ -197,7 +197,8 @@ Overlay {
             }
         }
     }
-    GrenadePanel { objectName: "grenadeModeUI"; onPhone: hud.onPhone }
+    // The event mode's panel (GrenadePanel), made in that mode only.
+    Item { objectName: "grenadeModeUI"; Code.component: "GrenadeModeUI"; anchors.fill: parent }
 
     QuickVoice { objectName: "textToSpeechUI"; onPhone: hud.onPhone }
 

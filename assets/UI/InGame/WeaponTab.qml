@@ -14,8 +14,9 @@ Control {
 
     Code.widget: "Button"
     Code.components: ({ ButtonInput: { Key: "Weapon" + (number + 1) } })
-    x: (parent.width - width) / 2 + across
-    y: (parent.height - height) / 2
+    // A list's tab is made before it is put in its parent.
+    x: parent ? (parent.width - width) / 2 + across : across
+    y: parent ? (parent.height - height) / 2 : 0
     height: 124
 
     data: [

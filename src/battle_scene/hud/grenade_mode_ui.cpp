@@ -7,6 +7,7 @@
 #include "battle/weapons/weapon.h"
 #include "battle_scene/hud/hud_style.h"
 #include "engine/core/clock.h"
+#include "engine/core/template.h"
 #include "engine/ui/widgets.h"
 #include "foundation/helpers/util.h"
 
@@ -14,6 +15,8 @@
 
 namespace corvane::inline Tavo {
 namespace {
+
+constexpr std::string_view kPanelTemplate = "UI/InGame/GrenadePanel";
 
 int PlayerPoints() {
     return Character::Player ? Character::Player->m_event->Point : 0;
@@ -52,7 +55,13 @@ Routine GrenadeItem::CoolDown(float seconds) {
     coolTimeObj->SetActive(false);
 }
 
-void GrenadeModeUI::Created() {
+void GrenadeModeUI::Make() {
+    if (isMade())
+        return;
+    Object* panel = Instantiate(kPanelTemplate, &object());
+    if (!panel)
+        return;
+    panel->GetComponent<Rect>()->SetProperty("onPhone", Util::IsMobile());
     Bind(grenadeItem, "grenadeItem");
     Bind(uiPoint, "uiPoint");
     Bind(infoPopup, "infoPopup");
@@ -69,12 +78,15 @@ void GrenadeModeUI::Created() {
         item.noneObj->SetActive(true);
         item.bulletTxt->SetText("-");
     }
+    // What the battle told the panel before it was made.
     ShowSelected();
+    RefreshPoint();
+    SetBulletCount();
 }
 
 // A locked cursor cannot reach a buy control, so the item's key stands in for it.
 void GrenadeModeUI::Update() {
-    if (!Util::IsPC())
+    if (!Util::IsPC() || !isMade())
         return;
     for (int index = kFirstForSale; index < kItems; ++index) {
         if (grenadeItem[index]->purchaseObj->object().active() && InputManager::GetKeyDown(KeyOfItem(index)))
@@ -84,7 +96,8 @@ void GrenadeModeUI::Update() {
 
 void GrenadeModeUI::OnClick_Grenade(int index) {
     curGrenadeIdx = index;
-    ShowSelected();
+    if (isMade())
+        ShowSelected();
 }
 
 void GrenadeModeUI::ShowSelected() {
@@ -95,6 +108,8 @@ void GrenadeModeUI::ShowSelected() {
 }
 
 void GrenadeModeUI::RefreshPoint() {
+    if (!isMade())
+        return;
     uiPoint->SetText(std::to_string(PlayerPoints()));
     CheckPurchase();
 }
@@ -109,6 +124,8 @@ void GrenadeModeUI::CheckPurchase() {
 }
 
 void GrenadeModeUI::OnClick_Purchase(int index) {
+    if (!isMade())
+        return;
     Character* player = Character::Player;
     if (index < kFirstForSale || !player || !player->m_event->Buy(static_cast<GrenadeType>(index)))
         return;
@@ -118,6 +135,8 @@ void GrenadeModeUI::OnClick_Purchase(int index) {
 }
 
 void GrenadeModeUI::SetBulletCount() {
+    if (!isMade())
+        return;
     for (int index = kFirstForSale; Character::Player && index < kItems; ++index) {
         const Weapon* grenade = Character::Player->Inven->Weapons[index];
         if (!grenade)
@@ -129,6 +148,8 @@ void GrenadeModeUI::SetBulletCount() {
 }
 
 void GrenadeModeUI::ThrowGrenade(int index) {
+    if (!isMade())
+        return;
     SetBulletCount();
     if (index >= 0 && index < kItems)
         StartRoutine(grenadeItem[index]->CoolDown(EventGrenade::GrenadeInfos[index].CoolTime));

@@ -28,9 +28,13 @@ private:
     Ref<Text> coolTimeTxt;
 };
 
-/// The event mode's panel: the player's points, the grenade that is always at hand, and three more to buy.
+/// The event mode's panel: the player's points, the grenade that is always at hand, and three more to buy. Its widgets
+/// are made by `Make`, in that mode only, as no other battle shows them; until then the other methods show nothing.
 class GrenadeModeUI final : public WidgetOwner {
 public:
+    /// Makes the widgets, once, and shows them what the battle has told the panel. The panel must be shown, so that
+    /// the widgets bind their own parts as they are made.
+    void Make();
     void OnClick_Grenade(int index);
     void OnClick_Purchase(int index);
     void RefreshPoint();
@@ -41,9 +45,9 @@ private:
     static constexpr int kItems = 4;
     static constexpr int kFirstForSale = 1;
 
-    void Created() override;
     void Update() override;
 
+    bool isMade() const { return uiPoint.get() != nullptr; }
     void ShowSelected();
     void CheckPurchase();
     void InfoPointerDown() { infoPopup->SetActive(true); }

@@ -110,7 +110,10 @@ void WeaponInfoUI::SetModeInit(EGameModeType mode) {
     Weapons[kPrimary]->SetLocalPosition(isSniperMode ? kSniperPrimaryTab : kPrimaryTab);
     grenadeBG->SetActive(!isSniperMode);
     baseObj->SetActive(!isEventMode);
-    InGameUI::instance()->grenadeModeUI->object().SetActive(isEventMode);
+    GrenadeModeUI& grenades = *InGameUI::instance()->grenadeModeUI;
+    grenades.object().SetActive(isEventMode);
+    if (isEventMode)
+        grenades.Make();
 }
 
 void WeaponInfoUI::SetWeaponData(const Inventory::Slots& weapons, std::span<const Inventory::Slots> list) {
