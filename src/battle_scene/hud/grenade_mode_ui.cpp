@@ -55,8 +55,15 @@ Routine GrenadeItem::CoolDown(float seconds) {
     coolTimeObj->SetActive(false);
 }
 
+// With the HUD, behind the loading screen, when the battle is known to be of the event mode; otherwise when the mode
+// is set up.
+void GrenadeModeUI::Created() {
+    if (Util::IsEventMode())
+        Make();
+}
+
 void GrenadeModeUI::Make() {
-    if (isMade())
+    if (isMade() || !object().activeInTree())
         return;
     Object* panel = Instantiate(kPanelTemplate, &object());
     if (!panel)

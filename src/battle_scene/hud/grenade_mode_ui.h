@@ -32,8 +32,8 @@ private:
 /// are made by `Make`, in that mode only, as no other battle shows them; until then the other methods show nothing.
 class GrenadeModeUI final : public WidgetOwner {
 public:
-    /// Makes the widgets, once, and shows them what the battle has told the panel. The panel must be shown, so that
-    /// the widgets bind their own parts as they are made.
+    /// Makes the widgets, once, and shows them what the battle has told the panel. Hidden, the panel makes nothing,
+    /// as its widgets bind their own parts only once they are shown.
     void Make();
     void OnClick_Grenade(int index);
     void OnClick_Purchase(int index);
@@ -45,6 +45,7 @@ private:
     static constexpr int kItems = 4;
     static constexpr int kFirstForSale = 1;
 
+    void Created() override;
     void Update() override;
 
     bool isMade() const { return uiPoint.get() != nullptr; }
