@@ -131,8 +131,6 @@ void GrenadeModeUI::CheckPurchase() {
 }
 
 void GrenadeModeUI::OnClick_Purchase(int index) {
-    if (!isMade())
-        return;
     Character* player = Character::Player;
     if (index < kFirstForSale || !player || !player->m_event->Buy(static_cast<GrenadeType>(index)))
         return;
