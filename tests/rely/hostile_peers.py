@@ -96,16 +96,41 @@ GAME_STEPS = [
 BEHAVIOURS = ["close", "silent", "drip", "garbage"]
 
 
+class Addresses:
+    """The loopback addresses of this process alone: as the project's own tests choose theirs, each process id
+    owns four, so no other test that runs beside this one can listen on them. Cases borrow them in turn."""
+
+    PER_PROCESS = 4
+
+    def __init__(self):
+        first = (127 << 24) + os.getpid() * self.PER_PROCESS
+        self.free = [socket.inet_ntoa(struct.pack(">I", first + i)) for i in range(self.PER_PROCESS)]
+        self.changed = threading.Condition()
+
+    def take(self, count):
+        with self.changed:
+            self.changed.wait_for(lambda: len(self.free) >= count)
+            taken, self.free = self.free[:count], self.free[count:]
+            return taken
+
+    def give_back(self, taken):
+        with self.changed:
+            self.free += taken
+            self.changed.notify_all()
+
+
+class ReusableServer(socketserver.ThreadingTCPServer):
+    # An address goes from case to case, and the last case's connections may still wait out their close.
+    allow_reuse_address = True
+    daemon_threads = True
+
+
 class Case:
     def __init__(self, number, server, step, behaviour):
         self.name = f"{server} {step}: {behaviour}"
         self.server, self.step, self.behaviour = server, step, behaviour
-        # Addresses of this process alone, as the project's own tests choose theirs.
-        base = (os.getpid() * 64 + number * 2) % (1 << 24)
-        self.address = socket.inet_ntoa(struct.pack(">I", (127 << 24) | max(base, 2)))
-        self.game_address = self.address
-        if behaviour == "never connects":
-            self.game_address = socket.inet_ntoa(struct.pack(">I", (127 << 24) | max(base + 1, 3)))
+        # Set by run_case from the process's own addresses.
+        self.address = self.game_address = None
         self.random = random.Random(number)
         self.misbehaved_at = None
         self.answered = set()
@@ -195,6 +220,7 @@ def serve_road(case, listener, steps, is_theirs):
 def black_hole(address, port):
     """A listener whose queue is full, so that a further connect neither succeeds nor is refused."""
     listener = socket.socket()
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind((address, port))
     listener.listen(0)
     fillers = []
@@ -277,20 +303,23 @@ def shows_way_on(client):
     return any(widget["path"].endswith("okButton") and widget["enabled"] for widget in screens["widgets"])
 
 
-def run_case(program, case):
+def run_case(program, case, addresses):
     """Nothing when the case ends as it must; what went wrong otherwise."""
-    servers = []
+    taken = addresses.take(2 if case.behaviour == "never connects" else 1)
+    case.address, case.game_address = taken[0], taken[-1]
+    servers, roads = [], []
     try:
-        http_server = socketserver.ThreadingTCPServer((case.address, MANAGER_PORT), manager_handler(case))
-        http_server.daemon_threads = True
+        http_server = ReusableServer((case.address, MANAGER_PORT), manager_handler(case))
         servers.append(http_server)
         threading.Thread(target=http_server.serve_forever, args=(0.2,), daemon=True).start()
         listeners = []
         for port, steps, server in ((SESSION_PORT, SESSION_STEPS, "session"), (GAME_PORT, GAME_STEPS, "game")):
             listener = socket.create_server((case.address, port))
             listeners.append(listener)
-            threading.Thread(target=serve_road, args=(case, listener, steps, case.server == server),
-                             daemon=True).start()
+            road = threading.Thread(target=serve_road, args=(case, listener, steps, case.server == server),
+                                    daemon=True)
+            road.start()
+            roads.append(road)
         holes = black_hole(case.game_address, GAME_PORT) if case.game_address != case.address else []
         with tempfile.TemporaryDirectory() as folder:
             client = Client(program, case, folder)
@@ -302,11 +331,16 @@ def run_case(program, case):
         return f"could not set the servers up: {error}"
     finally:
         case.stop.set()
+        # A listener closed while its thread waits in accept stays open until the wait ends, and would keep the
+        # next case off the address.
+        for road in roads:
+            road.join()
         for server in servers:
             server.shutdown()
             server.server_close()
         for each in case.sockets + locals().get("listeners", []) + locals().get("holes", []):
             each.close()
+        addresses.give_back(taken)
 
 
 def play(client, case):
@@ -362,9 +396,10 @@ def main():
     program = sys.argv[1]
     chosen = sys.argv[2:]
     cases = [case for case in all_cases() if not chosen or any(word in case.name for word in chosen)]
+    addresses = Addresses()
     failed = 0
     with ThreadPoolExecutor(AT_ONCE) as pool:
-        for case, fault in zip(cases, pool.map(lambda case: run_case(program, case), cases)):
+        for case, fault in zip(cases, pool.map(lambda case: run_case(program, case, addresses), cases)):
             print(f"{'FAILED' if fault else 'ok'}: {case.name}{': ' + fault if fault else ''}", flush=True)
             failed += fault is not None
     print(f"{len(cases) - failed} passed, {failed} failed")
