@@ -107,13 +107,20 @@ void Type(Call& call) {
 
 void PressKey(Call& call) {
     const std::string name = call.Word();
-    const bool isDown = call.Choice<bool>({{"down", true}, {"up", false}});
+    enum class Change { Down, Up, Press };
+    const Change change = call.Choice<Change>({{"down", Change::Down}, {"up", Change::Up}, {"press", Change::Press}});
     if (!call.IsWellFormed())
         return;
-    if (const std::optional<Key> key = ParseKey(name))
-        call.driver.SetKey(*key, isDown);
-    else
+    const std::optional<Key> key = ParseKey(name);
+    if (!key) {
         call.failure = fmt::format("there is no key \"{}\"", name);
+        return;
+    }
+    // A press is down for one frame and up in the next, with no real time between in which the key would stay held.
+    if (change != Change::Up)
+        call.driver.SetKey(*key, true);
+    if (change != Change::Down)
+        call.driver.SetKey(*key, false);
 }
 
 void MoveMouse(Call& call) {
@@ -199,7 +206,7 @@ constexpr Command kCommands[] = {
     {"wait", " SCREEN [SECONDS]", Wait},
     {"tap", " NAME", Tap},
     {"type", " NAME TEXT", Type},
-    {"key", " NAME down|up", PressKey},
+    {"key", " NAME down|up|press", PressKey},
     {"mouse", " DX DY", MoveMouse},
     {"touch", " ID down|move|up|cancel X Y", SetTouch},
     {"dump", "", Dump},

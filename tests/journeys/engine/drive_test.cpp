@@ -24,7 +24,7 @@ TEST_F(DriveCommands, ABadLineGetsOneClearAnswer) {
         {"run", "usage: run SECONDS"},
         {"run inf", "usage: run SECONDS"},
         {"mouse 1 2 3", "usage: mouse DX DY"},
-        {"key W sideways", "usage: key NAME down|up"},
+        {"key W sideways", "usage: key NAME down|up|press"},
         {"key Banana down", "there is no key \"Banana\""},
         {"touch x down 1 1", "usage: touch ID down|move|up|cancel X Y"},
         {"tap nothing here", "no widget \"nothing here\" is shown"},
@@ -51,6 +51,8 @@ TEST_F(DriveCommands, TapsAndTypingAreRealSoAPopupStopsThem) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Say("key W down"), kOk);
     EXPECT_TRUE(Input::IsHeld(Key::W));
+    EXPECT_EQ(Say("key W press"), kOk);
+    EXPECT_FALSE(Input::IsHeld(Key::W));
 
     UIManager::OpenTextUI("Title", "Text");
     EXPECT_EQ(Say("tap send"), kOk);

@@ -40,10 +40,11 @@ protected:
         wren->Do({"key " + key + " up"});
     }
 
-    /// Again and again, because a press is lost while her weapon is busy.
+    /// Again and again, because a press is lost while her weapon is busy. The press is one command: between two, her
+    /// game runs on in real time, and on a busy machine a key held down that long fires a burst that kills him.
     void PressUntil(const std::string& key, const std::function<bool()>& isDone) {
         Await(key, [&] {
-            wren->Do({"key " + key + " down", "run 0.01", "key " + key + " up", "run 0.1"});
+            wren->Do({"key " + key + " press", "run 0.1"});
             return isDone();
         });
     }
