@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 #include "engine/core/files.h"
 #include "engine/core/template.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/widgets.h"
 #include "foundation/screens/ui_manager.h"
@@ -51,8 +52,16 @@ TEST_F(DriveCommands, TapsAndTypingAreRealSoAPopupStopsThem) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(Say("key W down"), kOk);
     EXPECT_TRUE(Input::IsHeld(Key::W));
-    EXPECT_EQ(Say("key W press"), kOk);
-    EXPECT_FALSE(Input::IsHeld(Key::W));
+    EXPECT_EQ(Say("key W up"), kOk);
+    // A press is one frame down and the next up.
+    std::vector<std::string> frames;
+    const HandlerId watch = World::On(Phase::Present).Add([&] {
+        frames.push_back(Input::WentDown(Key::Q) ? "down" : Input::CameUp(Key::Q) ? "up" : "");
+    });
+    EXPECT_EQ(Say("key Q press"), kOk);
+    World::On(Phase::Present).Remove(watch);
+    EXPECT_THAT(frames, testing::ElementsAre("down", "up"));
+    EXPECT_FALSE(Input::IsHeld(Key::Q));
 
     UIManager::OpenTextUI("Title", "Text");
     EXPECT_EQ(Say("tap send"), kOk);
